@@ -1,0 +1,59 @@
+# Plumbrook: `make run` and `make test` set up a fresh Debian 12 machine, build and go.
+
+# Debian packages the build, the asset generator, the tests and the window need.
+PACKAGES := build-essential cmake ninja-build pkg-config clang \
+            libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev \
+            libcairo2-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev \
+            nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-comic-neue xvfb xauth
+
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build build-dev build-asan test-dev test-asan bench fuzz clean
+
+run: deps build
+	./build/release/plumbrook
+
+build: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+test: deps test-dev test-asan
+
+test-dev: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev
+
+test-asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+bench: deps
+	cmake --preset dev -DCMAKE_BUILD_TYPE=Release -B build/bench >/dev/null
+	cmake --build build/bench -j $(JOBS) --target plumbrook_bench
+	./build/bench/bench/plumbrook_bench
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+# Installs what is missing: with apt-get as root, otherwise prints the line to run.
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing: $$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing Debian packages. Run:"; \
+	    echo "  sudo apt-get install -y $$(echo $$missing)"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+clean:
+	rm -rf build

@@ -1,0 +1,40 @@
+#pragma once
+// Finding and reading resource files. A relative path is tried under the asset root
+// first, then under each search path added (relative to the root), in order: with the
+// search path "res", "sounds/pop.mp3" is found as <root>/res/sounds/pop.mp3 and
+// "res/top_.png" as <root>/res/top_.png. Absolute paths are used as they are.
+// A path that cannot be found is reported once as "missing" in the event log.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    void setAssetRoot(std::string root);
+    [[nodiscard]] const std::string& assetRoot() const { return root_; }
+    void addSearchPath(std::string path);
+    void setSearchPaths(std::vector<std::string> paths);
+    [[nodiscard]] const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // The full path of an existing file, or nothing (and a "missing" event).
+    [[nodiscard]] std::optional<std::string> fullPathFor(std::string_view path) const;
+    // As fullPathFor, but silent: for probing.
+    [[nodiscard]] std::optional<std::string> find(std::string_view path) const;
+    [[nodiscard]] bool exists(std::string_view path) const { return find(path).has_value(); }
+
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> readBytes(std::string_view path) const;
+    [[nodiscard]] std::optional<std::string> readText(std::string_view path) const;
+
+private:
+    std::string root_ = ".";
+    std::vector<std::string> searchPaths_;
+};
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/FileUtils.hpp"
+
+#include "engine/Trace.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+FileUtils& FileUtils::instance() {
+    static FileUtils f;
+    return f;
+}
+
+void FileUtils::setAssetRoot(std::string root) { root_ = root.empty() ? "." : std::move(root); }
+void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(std::move(path)); }
+void FileUtils::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+
+std::optional<std::string> FileUtils::find(std::string_view path) const {
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path p(path);
+    if (p.is_absolute()) {
+        if (fs::is_regular_file(p, ec)) return p.string();
+        return std::nullopt;
+    }
+    fs::path direct = fs::path(root_) / p;
+    if (fs::is_regular_file(direct, ec)) return direct.string();
+    for (const auto& sp : searchPaths_) {
+        fs::path base = fs::path(sp).is_absolute() ? fs::path(sp) : fs::path(root_) / sp;
+        fs::path candidate = base / p;
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileUtils::fullPathFor(std::string_view path) const {
+    auto found = find(path);
+    if (!found) trace::missing(path);
+    return found;
+}
+
+std::optional<std::vector<std::uint8_t>> FileUtils::readBytes(std::string_view path) const {
+    auto full = fullPathFor(path);
+    if (!full) return std::nullopt;
+    std::ifstream in(*full, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::string> FileUtils::readText(std::string_view path) const {
+    auto full = fullPathFor(path);
+    if (!full) return std::nullopt;
+    std::ifstream in(*full, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace engine
