@@ -13,9 +13,9 @@
 
 namespace engine {
 
-class FileUtils {
+class Resources {
 public:
-    static FileUtils& instance();
+    static Resources& instance();
 
     void setAssetRoot(std::string root);
     [[nodiscard]] const std::string& assetRoot() const { return root_; }

@@ -1,4 +1,4 @@
-#include "engine/FileUtils.hpp"
+#include "engine/Resources.hpp"
 #include "engine/Trace.hpp"
 
 #include <gtest/gtest.h>
@@ -24,9 +24,9 @@ struct TempTree {
 
 } // namespace
 
-TEST(FileUtils, RootComesBeforeSearchPathsAndMissingIsReportedOnce) {
+TEST(Resources, RootComesBeforeSearchPathsAndMissingIsReportedOnce) {
     TempTree t;
-    auto& files = engine::FileUtils::instance();
+    auto& files = engine::Resources::instance();
     files.setAssetRoot(t.root.string());
     files.setSearchPaths({"res"});
     std::ostringstream events;

@@ -1,4 +1,4 @@
-#include "engine/FileUtils.hpp"
+#include "engine/Resources.hpp"
 
 #include "engine/Trace.hpp"
 
@@ -10,16 +10,16 @@ namespace fs = std::filesystem;
 
 namespace engine {
 
-FileUtils& FileUtils::instance() {
-    static FileUtils f;
+Resources& Resources::instance() {
+    static Resources f;
     return f;
 }
 
-void FileUtils::setAssetRoot(std::string root) { root_ = root.empty() ? "." : std::move(root); }
-void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(std::move(path)); }
-void FileUtils::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
+void Resources::setAssetRoot(std::string root) { root_ = root.empty() ? "." : std::move(root); }
+void Resources::addSearchPath(std::string path) { searchPaths_.push_back(std::move(path)); }
+void Resources::setSearchPaths(std::vector<std::string> paths) { searchPaths_ = std::move(paths); }
 
-std::optional<std::string> FileUtils::find(std::string_view path) const {
+std::optional<std::string> Resources::find(std::string_view path) const {
     if (path.empty()) return std::nullopt;
     std::error_code ec;
     fs::path p(path);
@@ -37,13 +37,13 @@ std::optional<std::string> FileUtils::find(std::string_view path) const {
     return std::nullopt;
 }
 
-std::optional<std::string> FileUtils::fullPathFor(std::string_view path) const {
+std::optional<std::string> Resources::fullPathFor(std::string_view path) const {
     auto found = find(path);
     if (!found) trace::missing(path);
     return found;
 }
 
-std::optional<std::vector<std::uint8_t>> FileUtils::readBytes(std::string_view path) const {
+std::optional<std::vector<std::uint8_t>> Resources::readBytes(std::string_view path) const {
     auto full = fullPathFor(path);
     if (!full) return std::nullopt;
     std::ifstream in(*full, std::ios::binary);
@@ -51,7 +51,7 @@ std::optional<std::vector<std::uint8_t>> FileUtils::readBytes(std::string_view p
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<std::string> FileUtils::readText(std::string_view path) const {
+std::optional<std::string> Resources::readText(std::string_view path) const {
     auto full = fullPathFor(path);
     if (!full) return std::nullopt;
     std::ifstream in(*full, std::ios::binary);
