@@ -1,0 +1,136 @@
+#pragma once
+// The renderer on SDL's 2D renderer: the same code draws into the window (accelerated)
+// and into an off-screen software surface (headless runs, screenshots, tests).
+//
+// Design units (768 x 1280 unless set otherwise, origin bottom left, y up) are stretched
+// exactly onto the output, whatever its pixel size. Consecutive triangles with the same
+// texture and blend function go to SDL in one call.
+//
+// Device copies. A Texture keeps its pixels on the CPU side; the renderer uploads them to
+// an SDL texture the first time the picture is drawn and again whenever its version()
+// changed, and keeps that copy in Texture::deviceCopy(). The renderer tracks every copy
+// it made: a texture that dies frees its copy (flushing any pending batch that uses it
+// first), and a renderer that dies frees all its copies and clears their slots, so no
+// texture is left holding a handle into a dead renderer. A texture drawn by two renderers
+// in turn moves its copy to whichever drew it last.
+//
+// Blending. Pictures are straight alpha. The normal function (SRC_ALPHA,
+// ONE_MINUS_SRC_ALPHA) is SDL's blend mode, an additive one (dst ONE) SDL's add mode. A
+// source factor ONE is read as SRC_ALPHA: files spell it for pictures whose colours are
+// already multiplied by their alpha, which ours are not. Other pairs use a composed custom
+// mode where the SDL backend supports it, else the nearest of blend and add.
+//
+// Frame: beginFrame(clear) ... drawTriangles ... endFrame() [readPixels / savePng] present().
+// Owned by the host (a unique_ptr); never shared with the scene graph.
+
+#include "engine/Renderer.hpp"
+#include "engine/Texture.hpp"
+#include "engine/Types.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+    // An accelerated renderer for `window` (not owned; it must outlive the renderer),
+    // falling back to SDL's software one. Null, with a log line, when SDL refuses both.
+    [[nodiscard]] static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, bool vsync = true);
+    // A software renderer drawing into an RGBA surface of its own, `width` x `height` pixels.
+    [[nodiscard]] static std::unique_ptr<SdlRenderer> offscreen(int width = 768, int height = 1280);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // The design area mapped onto the whole output. Default 768 x 1280.
+    void setDesignSize(Size size);
+    [[nodiscard]] Size designSize() const { return design_; }
+
+    // Starts a frame: the whole output cleared to `clear`.
+    void beginFrame(Color4B clear = {0, 0, 0, 255});
+    // Sends what is still batched to SDL. Reading pixels is valid after it (and before present).
+    void endFrame();
+    // endFrame(), then shows the frame (a no-op for the off-screen surface).
+    void present();
+
+    // Output size in pixels (the window's drawable size, or the surface size).
+    [[nodiscard]] int outputWidth() const;
+    [[nodiscard]] int outputHeight() const;
+
+    // The output as RGBA 8888, rows from the top, outputWidth() * outputHeight() * 4 bytes.
+    // Flushes pending triangles first. Empty if SDL cannot read it (logged).
+    [[nodiscard]] std::vector<std::uint8_t> readPixels();
+    // The output written as a PNG file. False, with a log line naming the path, on failure.
+    [[nodiscard]] bool savePng(const std::string& path);
+
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices, BlendFunc blend) override;
+
+    // Render target: drawing into a texture's pixels.
+    //
+    //   renderer.beginTarget(*canvas, {0, 0, 768, 1280});   // design area -> whole texture
+    //   renderer.drawQuad(brush, corners, BlendFunc::NORMAL);
+    //   renderer.endTarget();                               // canvas->pixels() now hold it
+    //
+    // Between the two calls every draw lands in `target` instead of the output; `area`
+    // (in the units the vertices use, y up) is stretched exactly onto the whole texture,
+    // by default one unit a texel. Drawing starts from the texture's current pixels, or
+    // from `clear` when given. endTarget() reads the result back into the texture's pixels
+    // and marks it dirty, so it keeps it with no device (the GPU copy is already current
+    // and is not uploaded again). Targets do not nest, and a target cannot be drawn while
+    // it is bound (asserts). The texture must stay alive until endTarget().
+    void beginTarget(Texture& target, std::optional<Rect> area = std::nullopt,
+                     std::optional<Color4B> clear = std::nullopt);
+    void endTarget();
+    [[nodiscard]] bool drawingToTarget() const { return target_ != nullptr; }
+
+    // For hosts and benchmarks that talk to SDL directly.
+    [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // The up-to-date device copy of `texture` (uploading it if needed); null if SDL fails.
+    [[nodiscard]] SDL_Texture* deviceTexture(const Texture& texture);
+    // Whether SDL's backend takes composed blend modes (GL backends do, software does not).
+    [[nodiscard]] bool supportsCustomBlend() const { return customBlend_; }
+    // Device copies currently held (for tests and diagnostics).
+    [[nodiscard]] size_t deviceCopyCount() const { return copies_.size(); }
+
+private:
+    struct Copy;  // one device copy: its texture, SDL texture and place in copies_
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+
+    Copy* copyFor(const Texture& texture, bool asTarget);
+    void release(Copy* copy);
+    static void destroyCopy(void* handle);
+    int blendModeFor(BlendFunc blend);
+    void flush();
+    void updateScale();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // owned, only off-screen
+    Size design_{768, 1280};
+    // Design units -> pixels of the current output (or target): x * scale + offset.
+    float scaleX_ = 1, offsetX_ = 0, scaleY_ = -1, offsetY_ = 1280;
+    bool customBlend_ = false;
+    bool software_ = false;
+    int failures_ = 0;  // device errors logged so far; they are not repeated every frame
+
+    std::vector<Copy*> copies_;
+    Texture* target_ = nullptr;
+    Copy* targetCopy_ = nullptr;
+
+    // The pending batch: SDL vertices already in pixels.
+    struct Batch;
+    std::unique_ptr<Batch> batch_;
+};
+
+} // namespace engine

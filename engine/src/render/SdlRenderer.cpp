@@ -1,0 +1,372 @@
+#include "engine/SdlRenderer.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Png.hpp"
+
+#include <SDL.h>
+
+#include <cassert>
+
+namespace engine {
+
+struct SdlRenderer::Copy {
+    SdlRenderer* renderer;
+    const Texture* texture;
+    SDL_Texture* sdl;
+    bool target;   // made with target access, so it can be drawn into
+    size_t index;  // place in renderer->copies_
+};
+
+struct SdlRenderer::Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    // The last blend function asked for and its mode: nearly every draw repeats it.
+    BlendFunc lastFunc = BlendFunc::NORMAL;
+    SDL_BlendMode lastMode = SDL_BLENDMODE_BLEND;
+};
+
+namespace {
+
+// Errors that could repeat every frame are logged a few times only.
+constexpr int kMaxRepeatedLogs = 5;
+
+SDL_BlendFactor sdlFactor(std::uint32_t f) {
+    switch (f) {
+    case gl::ZERO: return SDL_BLENDFACTOR_ZERO;
+    case gl::ONE: return SDL_BLENDFACTOR_ONE;
+    case gl::SRC_COLOR: return SDL_BLENDFACTOR_SRC_COLOR;
+    case gl::ONE_MINUS_SRC_COLOR: return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case gl::SRC_ALPHA: return SDL_BLENDFACTOR_SRC_ALPHA;
+    case gl::ONE_MINUS_SRC_ALPHA: return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case gl::DST_ALPHA: return SDL_BLENDFACTOR_DST_ALPHA;
+    case gl::ONE_MINUS_DST_ALPHA: return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    case gl::DST_COLOR: return SDL_BLENDFACTOR_DST_COLOR;
+    case gl::ONE_MINUS_DST_COLOR: return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    default: return SDL_BLENDFACTOR_ONE;
+    }
+}
+
+bool knownFactor(std::uint32_t f) {
+    return f == gl::ZERO || f == gl::ONE || (f >= gl::SRC_COLOR && f <= gl::ONE_MINUS_DST_COLOR);
+}
+
+void setBatchingHint() { SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1"); }
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsync) {
+    assert(window && "forWindow() needs a window");
+    setBatchingHint();
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) {
+        log("renderer: no accelerated renderer (%s), drawing in software", SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        log("renderer: cannot create a renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
+    assert(width > 0 && height > 0 && "an off-screen surface needs a size");
+    setBatchingHint();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        log("renderer: cannot create a %dx%d surface: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        log("renderer: cannot create a software renderer: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), batch_(std::make_unique<Batch>()) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Composed modes: SDL refuses them up front on backends that cannot do them.
+    SDL_BlendMode probe = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    customBlend_ = SDL_SetRenderDrawBlendMode(renderer_, probe) == 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    batch_->vertices.reserve(1024);
+    batch_->indices.reserve(1536);
+    updateScale();
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (target_) SDL_SetRenderTarget(renderer_, nullptr);
+    // Clear every slot this renderer filled: those textures may outlive it.
+    for (Copy* c : copies_) {
+        c->texture->deviceCopy() = {};
+        SDL_DestroyTexture(c->sdl);
+        delete c;
+    }
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::setDesignSize(Size size) {
+    assert(size.width > 0 && size.height > 0 && "the design size must not be empty");
+    design_ = size;
+    if (!target_) updateScale();
+}
+
+int SdlRenderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+// Exact fit: x' = x * W / w, y' = (h - y) * H / h.
+void SdlRenderer::updateScale() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    scaleX_ = float(w) / design_.width;
+    offsetX_ = 0;
+    scaleY_ = -float(h) / design_.height;
+    offsetY_ = float(h);
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    assert(!target_ && "beginFrame() while drawing into a target");
+    flush();
+    updateScale();
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    assert(!target_ && "endFrame() while drawing into a target; call endTarget() first");
+    flush();
+}
+
+void SdlRenderer::present() {
+    endFrame();
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<std::uint8_t> SdlRenderer::readPixels() {
+    assert(!target_ && "readPixels() reads the output; endTarget() reads a target");
+    flush();
+    const int w = outputWidth(), h = outputHeight();
+    std::vector<std::uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+        log("renderer: cannot read the output: %s", SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+    auto pixels = readPixels();
+    if (pixels.empty()) {
+        log("renderer: nothing to write to %s", path.c_str());
+        return false;
+    }
+    return writePng(path, outputWidth(), outputHeight(), pixels.data());
+}
+
+// --- device copies ---------------------------------------------------------------
+
+void SdlRenderer::destroyCopy(void* handle) {
+    auto* c = static_cast<Copy*>(handle);
+    c->renderer->release(c);
+}
+
+void SdlRenderer::release(Copy* c) {
+    assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
+    // Triangles still batched with this texture go out before it does.
+    if (batch_->texture == c->sdl) flush();
+    c->texture->deviceCopy() = {};
+    SDL_DestroyTexture(c->sdl);
+    copies_[c->index] = copies_.back();
+    copies_[c->index]->index = c->index;
+    copies_.pop_back();
+    delete c;
+}
+
+SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
+    Texture::DeviceCopy& slot = texture.deviceCopy();
+    Copy* c = nullptr;
+    if (slot.handle && slot.owner == this) {
+        c = static_cast<Copy*>(slot.handle);
+        if (asTarget && !c->target) {
+            release(c);
+            c = nullptr;
+        }
+    } else if (slot.handle && slot.destroy) {
+        // Another renderer's copy: this one draws it now.
+        slot.destroy(slot.handle);
+        slot = {};
+    }
+
+    if (!c) {
+        const int w = texture.pixelsWide(), h = texture.pixelsHigh();
+        if (w == 0 || h == 0) return nullptr;
+        SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!sdl) {
+            if (failures_++ < kMaxRepeatedLogs)
+                log("renderer: cannot make a %dx%d device texture for %s: %s", w, h,
+                    texture.path().empty() ? "(picture in memory)" : texture.path().c_str(), SDL_GetError());
+            return nullptr;
+        }
+        if (!software_) SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+        c = new Copy{this, &texture, sdl, asTarget, copies_.size()};
+        copies_.push_back(c);
+        slot.owner = this;
+        slot.handle = c;
+        slot.version = ~texture.version();  // forces the first upload below
+        slot.destroy = &SdlRenderer::destroyCopy;
+    }
+
+    if (slot.version != texture.version()) {
+        if (batch_->texture == c->sdl) flush();  // earlier triangles show the old pixels
+        if (SDL_UpdateTexture(c->sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) != 0 &&
+            failures_++ < kMaxRepeatedLogs)
+            log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
+        slot.version = texture.version();
+    }
+    return c;
+}
+
+SDL_Texture* SdlRenderer::deviceTexture(const Texture& texture) {
+    Copy* c = copyFor(texture, false);
+    return c ? c->sdl : nullptr;
+}
+
+// --- blending ----------------------------------------------------------------------
+
+int SdlRenderer::blendModeFor(BlendFunc f) {
+    if (f == batch_->lastFunc) return batch_->lastMode;
+    // Our pictures are straight alpha: ONE on the source side means "already weighted by
+    // alpha" in files written for premultiplied pictures, which is SRC_ALPHA here.
+    const std::uint32_t src = f.src == gl::ONE ? gl::SRC_ALPHA : f.src;
+    const std::uint32_t dst = f.dst;
+    SDL_BlendMode mode;
+    if (src == gl::SRC_ALPHA && dst == gl::ONE_MINUS_SRC_ALPHA) mode = SDL_BLENDMODE_BLEND;
+    else if (src == gl::SRC_ALPHA && dst == gl::ONE) mode = SDL_BLENDMODE_ADD;
+    else if ((src == gl::DST_COLOR && dst == gl::ZERO) || (src == gl::ZERO && dst == gl::SRC_COLOR))
+        mode = SDL_BLENDMODE_MOD;
+    else if (src == gl::DST_COLOR && dst == gl::ONE_MINUS_SRC_ALPHA) mode = SDL_BLENDMODE_MUL;
+    else if (customBlend_ && knownFactor(src) && knownFactor(dst))
+        mode = SDL_ComposeCustomBlendMode(sdlFactor(src), sdlFactor(dst), SDL_BLENDOPERATION_ADD, sdlFactor(src),
+                                          sdlFactor(dst), SDL_BLENDOPERATION_ADD);
+    else mode = dst == gl::ONE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    batch_->lastFunc = f;
+    batch_->lastMode = mode;
+    return mode;
+}
+
+// --- drawing -----------------------------------------------------------------------
+
+void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendFunc blend) {
+    assert(indices.size() % 3 == 0 && "drawTriangles() takes three indices a triangle");
+    if (vertices.empty() || indices.empty()) return;
+    if (target_ && !targetCopy_) return;  // the target could not be made: its draws are dropped
+    SDL_Texture* sdl = nullptr;
+    if (texture) {
+        assert(texture != target_ && "a render target cannot be drawn into itself");
+        Copy* c = copyFor(*texture, false);
+        if (!c) return;
+        sdl = c->sdl;
+    }
+    const auto mode = static_cast<SDL_BlendMode>(blendModeFor(blend));
+    Batch& b = *batch_;
+    if (!b.indices.empty() && (b.texture != sdl || b.mode != mode)) flush();
+    b.texture = sdl;
+    b.mode = mode;
+
+    const int base = static_cast<int>(b.vertices.size());
+    const float sx = scaleX_, ox = offsetX_, sy = scaleY_, oy = offsetY_;
+    for (const Vertex& v : vertices) {
+        b.vertices.push_back(SDL_Vertex{{v.position.x * sx + ox, v.position.y * sy + oy},
+                                        {v.color.r, v.color.g, v.color.b, v.color.a},
+                                        {v.uv.x, v.uv.y}});
+    }
+    const int count = static_cast<int>(vertices.size());
+    for (int i : indices) {
+        assert(i >= 0 && i < count && "drawTriangles() index out of range");
+        (void)count;
+        b.indices.push_back(base + i);
+    }
+}
+
+void SdlRenderer::flush() {
+    Batch& b = *batch_;
+    if (b.indices.empty()) return;
+    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, b.mode);
+    if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                           b.indices.data(), static_cast<int>(b.indices.size())) != 0 &&
+        failures_++ < kMaxRepeatedLogs)
+        log("renderer: drawing triangles failed: %s", SDL_GetError());
+    b.vertices.clear();
+    b.indices.clear();
+}
+
+// --- render targets ----------------------------------------------------------------
+
+void SdlRenderer::beginTarget(Texture& target, std::optional<Rect> area, std::optional<Color4B> clear) {
+    assert(!target_ && "render targets do not nest");
+    flush();
+    target_ = &target;
+    targetCopy_ = copyFor(target, true);
+    if (!targetCopy_) return;
+    if (SDL_SetRenderTarget(renderer_, targetCopy_->sdl) != 0) {
+        if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot draw into a texture: %s", SDL_GetError());
+        targetCopy_ = nullptr;
+        return;
+    }
+    const float w = float(target.pixelsWide()), h = float(target.pixelsHigh());
+    const Rect a = area.value_or(Rect{0, 0, w, h});
+    assert(a.size.width > 0 && a.size.height > 0 && "a target area must not be empty");
+    // The area's bottom-left corner lands on the texture's bottom row.
+    scaleX_ = w / a.size.width;
+    offsetX_ = -a.minX() * scaleX_;
+    scaleY_ = -h / a.size.height;
+    offsetY_ = a.maxY() * h / a.size.height;
+    if (clear) {
+        SDL_SetRenderDrawColor(renderer_, clear->r, clear->g, clear->b, clear->a);
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlRenderer::endTarget() {
+    assert(target_ && "endTarget() without beginTarget()");
+    flush();
+    if (targetCopy_) {
+        Texture& t = *target_;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, t.mutablePixels(), t.pixelsWide() * 4) == 0) {
+            t.markDirty();
+            t.deviceCopy().version = t.version();  // the device copy already holds these pixels
+        } else if (failures_++ < kMaxRepeatedLogs) {
+            log("renderer: cannot read a target back: %s", SDL_GetError());
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    target_ = nullptr;
+    targetCopy_ = nullptr;
+    updateScale();
+}
+
+} // namespace engine
