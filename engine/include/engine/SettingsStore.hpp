@@ -1,0 +1,62 @@
+#pragma once
+// The persistent key-value settings: booleans, integers, floats and strings under
+// case-sensitive keys ("Parent Mode", "vibration_status"), kept in one small JSON file
+// (docs/settings.md). Every set writes the whole file at once, atomically: a process
+// killed at any moment leaves the old settings or the new ones on disk. A missing file
+// reads as defaults; a damaged one reads as defaults with one log line and is replaced
+// by the next write. Every set emits a "setting" event in the event log.
+//
+// Main thread only. The store opens defaultPath() on first use unless open() named
+// another file first (the desktop's --settings; tests use a temporary file).
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    using Value = std::variant<bool, int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    static SettingsStore& instance();
+
+    // Uses the file at path from now on and reads it.
+    void open(std::string path);
+    // $XDG_CONFIG_HOME/plumbrook/settings.json, else ~/.config/plumbrook/settings.json.
+    [[nodiscard]] static std::string defaultPath();
+    [[nodiscard]] const std::string& path() const;
+
+    // A getter gives the default when the key is absent or holds another type; getFloat
+    // also reads an integer.
+    [[nodiscard]] bool getBool(std::string_view key, bool def = false) const;
+    [[nodiscard]] int getInt(std::string_view key, int def = 0) const;
+    [[nodiscard]] float getFloat(std::string_view key, float def = 0) const;
+    [[nodiscard]] std::string getString(std::string_view key, std::string_view def = {}) const;
+    [[nodiscard]] bool has(std::string_view key) const;
+
+    // Each setter changes the value and writes the file before it returns. When the file
+    // cannot be written the value still holds for this run (one log line). Keys and
+    // strings must be UTF-8 and floats finite; anything else is refused with a log line.
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    // Reads the file again, dropping what is in memory.
+    void reload();
+
+private:
+    SettingsStore() = default;
+    void ensureOpen() const;
+    void set(std::string_view key, Value value);
+    [[nodiscard]] const Value* lookup(std::string_view key) const;
+
+    bool opened_ = false;
+    std::string path_;
+    Values values_;
+};
+
+} // namespace engine
