@@ -25,6 +25,17 @@ struct Vec2 {
     [[nodiscard]] float distance(Vec2 o) const { return (*this - o).length(); }
 };
 
+// Angles about the x, y and z axes (rotation3D), in degrees.
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 struct Size {
     float width = 0, height = 0;
     constexpr Size() = default;
