@@ -1,0 +1,141 @@
+#include "platform/Options.hpp"
+
+#include "platform/StrictNumber.hpp"
+
+#include <set>
+#include <vector>
+
+namespace platform {
+namespace {
+
+enum class Scope { Both, Headless, Desktop };
+
+struct Spec {
+    std::string_view name;
+    bool takesValue;
+    Scope scope;
+};
+
+constexpr Spec kSpecs[] = {
+    {"--headless", false, Scope::Both},  {"--help", false, Scope::Both},
+    {"--res", true, Scope::Both},        {"--settings", true, Scope::Both},
+    {"--start", true, Scope::Both},      {"--seed", true, Scope::Both},
+    {"--script", true, Scope::Headless}, {"--events", true, Scope::Headless},
+    {"--clock", true, Scope::Headless},  {"--fullscreen", false, Scope::Desktop},
+    {"--window", true, Scope::Desktop},
+};
+
+const Spec* find(std::string_view name) {
+    for (const Spec& s : kSpecs)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// "WxH" with both sides from 1 to 16384.
+bool parseWindow(std::string_view v, int& w, int& h) {
+    size_t x = v.find('x');
+    if (x == std::string_view::npos) return false;
+    auto a = parseInteger<int>(v.substr(0, x));
+    auto b = parseInteger<int>(v.substr(x + 1));
+    if (!a || !b || *a < 1 || *b < 1 || *a > 16384 || *b > 16384) return false;
+    w = *a;
+    h = *b;
+    return true;
+}
+
+} // namespace
+
+OptionsResult parseOptions(std::span<const std::string_view> args) {
+    OptionsResult r;
+    Options& o = r.options;
+    std::set<std::string_view> seen;
+    bool headless = false;
+    std::vector<const Spec*> given;
+
+    auto fail = [&](std::string message) {
+        r.error = std::move(message);
+        return r;
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg, value;
+        bool inlineValue = false;
+        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        const Spec* spec = find(name);
+        if (!spec) {
+            if (!arg.starts_with("-")) return fail("unexpected argument \"" + std::string(arg) + "\"");
+            return fail("unknown option \"" + std::string(name) + "\"");
+        }
+        if (!seen.insert(spec->name).second) return fail(std::string(spec->name) + " given twice");
+        if (spec->takesValue) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) return fail(std::string(spec->name) + " needs a value");
+                value = args[++i];
+            }
+            if (value.empty()) return fail(std::string(spec->name) + " needs a value");
+        } else if (inlineValue) {
+            return fail(std::string(spec->name) + " takes no value");
+        }
+        given.push_back(spec);
+
+        std::string v(value);
+        if (name == "--headless") headless = true;
+        else if (name == "--help") o.mode = Options::Mode::Help;
+        else if (name == "--res") o.res = v;
+        else if (name == "--settings") o.settings = v;
+        else if (name == "--start") o.start = v;
+        else if (name == "--script") o.script = v;
+        else if (name == "--events") o.events = v;
+        else if (name == "--fullscreen") o.fullscreen = true;
+        else if (name == "--seed") {
+            o.seed = parseInteger<long>(value);
+            if (!o.seed) return fail("--seed needs a whole number, not \"" + v + "\"");
+        } else if (name == "--clock") {
+            o.clockNs = parseInteger<std::int64_t>(value);
+            if (!o.clockNs || *o.clockNs < 0)
+                return fail("--clock needs nanoseconds (a whole number, 0 or more), not \"" + v + "\"");
+        } else if (name == "--window") {
+            if (!parseWindow(value, o.windowWidth, o.windowHeight))
+                return fail("--window needs WIDTHxHEIGHT in pixels, not \"" + v + "\"");
+        }
+    }
+
+    if (o.mode == Options::Mode::Help) return r;
+    for (const Spec* s : given) {
+        if (s->scope == Scope::Headless && !headless)
+            return fail(std::string(s->name) + " belongs to --headless");
+        if (s->scope == Scope::Desktop && headless)
+            return fail(std::string(s->name) + " is for the window, not --headless");
+    }
+    if (headless) {
+        o.mode = Options::Mode::Headless;
+        if (o.script.empty()) return fail("--headless needs --script FILE");
+    }
+    return r;
+}
+
+std::string usage(std::string_view program) {
+    std::string p(program);
+    return "usage: " + p + " [--res DIR] [--settings FILE] [--start SCENE] [--seed N]\n"
+           "       " + std::string(p.size(), ' ') + " [--fullscreen] [--window WxH]\n"
+           "       " + p + " --headless --script FILE [--events FILE] [--seed N] [--clock NS]\n"
+           "       " + std::string(p.size(), ' ') + " [--settings FILE] [--res DIR] [--start SCENE]\n"
+           "\n"
+           "  --res DIR        asset root (default: the assets folder of the build)\n"
+           "  --settings FILE  settings file (default: the user's; headless: a fresh empty one)\n"
+           "  --start SCENE    open the scene of this layer class instead of the splash\n"
+           "  --seed N         srand48(N) before anything runs\n"
+           "  --fullscreen     start in full screen (F11 toggles)\n"
+           "  --window WxH     window size in pixels (default: fit the screen)\n"
+           "  --headless       no window, no audio device; time advances only by the script\n"
+           "  --script FILE    the commands to run (see docs/headless.md)\n"
+           "  --events FILE    event log, one JSON object a line (default: standard output)\n"
+           "  --clock NS       real-time clock at frame 0, in nanoseconds since the epoch\n";
+}
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The command line of the plumbrook program.
+//
+//   plumbrook [--res DIR] [--settings FILE] [--start SCENE] [--seed N] [--fullscreen] [--window WxH]
+//   plumbrook --headless --script FILE [--events FILE] [--seed N] [--clock NS]
+//             [--settings FILE] [--res DIR] [--start SCENE]
+//
+// Every option takes its value as the next argument or after '=' (--seed=3). Numbers are
+// read strictly; an option given twice, an unknown one or one of the other mode is an
+// error. The options are described in README.md and docs/headless.md.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct Options {
+    enum class Mode { Desktop, Headless, Help };
+    Mode mode = Mode::Desktop;
+
+    // both modes
+    std::string res;       // asset root; empty: the assets next to the build
+    std::string settings;  // settings file; empty: the user's (desktop) or a fresh one (headless)
+    std::string start;     // layer class of the first scene; empty: the app's launch
+    std::optional<long> seed;
+
+    // headless
+    std::string script;
+    std::string events;    // empty: standard output
+    std::optional<std::int64_t> clockNs;
+
+    // desktop
+    bool fullscreen = false;
+    int windowWidth = 0, windowHeight = 0;  // 0: fit the screen
+};
+
+struct OptionsResult {
+    Options options;
+    std::string error;  // empty when the command line was read
+};
+
+// `args` without the program name.
+[[nodiscard]] OptionsResult parseOptions(std::span<const std::string_view> args);
+
+[[nodiscard]] std::string usage(std::string_view program);
+
+} // namespace platform
