@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -257,9 +258,11 @@ private:
     [[nodiscard]] std::vector<RefPtr<EventListener>> ordered(EventListener::Type type, std::string_view customName = {}) const;
     [[nodiscard]] static bool canHear(const EventListener& listener);
     void deliverTouch(TouchPhase phase, ActiveTouch& active);
+    // Numbers the nodes in `place` by their position in the draw order under `node`.
+    static void numberInVisitOrder(const Node* node, std::unordered_map<const Node*, int>& place, int& next);
 
     std::vector<RefPtr<EventListener>> listeners_;
-    std::unordered_map<int, ActiveTouch> touches_;
+    std::unordered_map<int, std::shared_ptr<ActiveTouch>> touches_;
     std::uint64_t nextOrder_ = 0;
     bool inputEnabled_ = true;
 };

@@ -200,6 +200,7 @@ protected:
     void markTransformDirty() { transformDirty_ = true; }
 
 private:
+    friend class EventDispatcher;  // walks the tree in visit order
     void insertChild(RefPtr<Node> child, int z);
     void detachChild(std::size_t index, bool cleanup);
     [[nodiscard]] std::size_t indexOf(const Node* child) const;

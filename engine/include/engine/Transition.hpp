@@ -46,7 +46,7 @@ private:
 
     RefPtr<Scene> in_, out_;
     float duration_;
-    float elapsed_ = 0;
+    double elapsed_ = 0;
     bool finished_ = false;
 };
 
