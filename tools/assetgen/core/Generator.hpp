@@ -1,0 +1,30 @@
+#pragma once
+// Runs the registered recipes on a pool of worker threads and writes the asset tree.
+// A file whose bytes did not change is not rewritten (its time stays), and files an
+// earlier full run wrote that no set registers any more are removed.
+
+#include "core/Items.hpp"
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct GenerateOptions {
+    std::string outDir;               // the asset root
+    int jobs = 2;                     // worker threads
+    std::vector<std::string> only;    // when not empty: items whose path contains one of these
+    bool verbose = false;
+};
+
+struct GenerateReport {
+    int written = 0, unchanged = 0, failed = 0;
+    double seconds = 0;
+};
+
+// The bytes of one item, exactly as written. Throws std::runtime_error on failure.
+std::string produce(const Item& item);
+
+GenerateReport generate(const GenerateOptions& options);
+
+} // namespace assetgen
