@@ -72,12 +72,13 @@ private:
         std::size_t live = 0;
         bool paused = false;
         bool dead = false;
+        bool holes = false;  // some entries were removed and await the sweep
     };
 
     Element* find(const Node* target) const;
     void removeEntry(Element& element, std::size_t index, std::vector<RefPtr<Ref>>& graveyard);
     void killElement(Element& element, std::vector<RefPtr<Ref>>& graveyard);
-    void sweep(std::vector<RefPtr<Ref>>& graveyard);
+    void sweep();
 
     std::vector<std::unique_ptr<Element>> elements_;
     std::unordered_map<const Node*, Element*> byTarget_;

@@ -152,6 +152,7 @@ private:
     std::size_t liveUpdates_ = 0;
     bool ticking_ = false;
     bool dirty_ = false;
+    bool updatesUnsorted_ = false;
     std::uint64_t tick_ = 0;
     std::uint64_t updateOrder_ = 0;
 

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Sprite;
+class SpriteFrame;
 
 class Animate : public ActionInterval {
 public:
@@ -39,7 +40,7 @@ private:
     RefPtr<Animation> animation_;
     bool endless_;
     Sprite* sprite_ = nullptr;
-    RefPtr<Ref> originalFrame_;  // a SpriteFrame, kept when the animation restores it
+    RefPtr<SpriteFrame> originalFrame_;  // kept when the animation restores it
     int shown_ = -1;
     std::size_t frame_ = 0;
     unsigned loop_ = 0;

@@ -22,9 +22,13 @@ public:
 
 protected:
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
+    // Where the move ends when nothing else moves the node.
+    [[nodiscard]] virtual Vec2 endPosition() const { return start_ + delta_; }
+
     Vec2 delta_;
     Vec2 start_;
-    Vec2 previous_;
+    Vec2 previous_;  // the position this move set last
+    Vec2 drift_;     // what others moved the node by meanwhile
 };
 
 class MoveTo : public MoveBy {
@@ -33,6 +37,9 @@ public:
 
     [[nodiscard]] RefPtr<Action> clone() const override;
     void startWithTarget(Node* target) override;
+
+protected:
+    [[nodiscard]] Vec2 endPosition() const override { return end_; }
 
 private:
     MoveTo(float duration, Vec2 position) : MoveBy(duration, {}), end_(position) {}
