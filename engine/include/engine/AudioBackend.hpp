@@ -1,0 +1,35 @@
+#pragma once
+// What the audio engine plays through. Two implementations: SDL2_mixer on the desktop
+// (platform/sdl/MixerAudio) and a silent one that records its calls for headless runs
+// and tests (platform/headless/RecordingAudio). The audio engine resolves paths, logs
+// every call and owns the backend; a backend only sees full paths of existing files.
+//
+// Ids are handed out by the backend, are never negative and are never reused, so a
+// finished id can never name a later sound. Every operation ignores an id it does not
+// know or that has finished. Main thread only.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    // Starts `fullPath` once or looping (until stopped) at `volume` (0..1). Returns the
+    // new id, or -1 when nothing can play (the file cannot be decoded, no channel left).
+    virtual int play(const std::string& fullPath, bool loop, float volume) = 0;
+    // Decodes and keeps `fullPath`, so that its first play costs no decoding.
+    virtual void preload(const std::string& fullPath) = 0;
+    virtual void stop(int id) = 0;
+    virtual void stopAll() = 0;
+    virtual void setVolume(int id, float volume) = 0;
+    // The volume of a playing id; 0 for any other id.
+    [[nodiscard]] virtual float volume(int id) const = 0;
+    [[nodiscard]] virtual bool isPlaying(int id) const = 0;
+    // The ids still playing, in the order they were started.
+    [[nodiscard]] virtual std::vector<int> playingIds() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,193 @@
+#include "platform/sdl/MixerAudio.hpp"
+
+#include "engine/Log.hpp"
+#include "platform/headless/RecordingAudio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Per channel: the id last started on it (written by the main thread before the sound
+// starts) and the id it last reported finished (written by SDL_mixer's callback). The
+// channel is free, and an id on it has ended, once the two agree. Both start at -1.
+std::array<std::atomic<int>, MixerAudio::kMaxChannels> gStarted;
+std::array<std::atomic<int>, MixerAudio::kMaxChannels> gFinished;
+bool gOpen = false;
+
+void SDLCALL onChannelFinished(int channel) {
+    if (channel < 0 || channel >= MixerAudio::kMaxChannels) return;
+    gFinished[size_t(channel)].store(gStarted[size_t(channel)].load());
+}
+
+void resetChannels() {
+    for (size_t c = 0; c < gStarted.size(); ++c) {
+        gStarted[c].store(-1);
+        gFinished[c].store(-1);
+    }
+}
+
+int mixVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+
+} // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::open(Config config) {
+    if (gOpen) {
+        log("audio: the mixer is already open; this one plays nothing");
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("audio: no sound device (%s); playing nothing", SDL_GetError());
+        return nullptr;
+    }
+    // Without MP3 support only WAV and OGG would decode; say so once and go on.
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("audio: MP3 decoding unavailable: %s", Mix_GetError());
+    // The rate may follow the device (chunks are converted to it when decoded); the
+    // buffer size may not, since it is what keeps a tap's sound prompt.
+    if (Mix_OpenAudioDevice(config.sampleRate, MIX_DEFAULT_FORMAT, 2, config.bufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+        log("audio: cannot open the sound device (%s); playing nothing", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int rate = config.sampleRate;
+    Uint16 format = 0;
+    int outputs = 0;
+    Mix_QuerySpec(&rate, &format, &outputs);
+
+    int channels = std::clamp(config.channels, 1, kMaxChannels);
+    resetChannels();
+    Mix_AllocateChannels(channels);
+    Mix_ChannelFinished(onChannelFinished);
+    gOpen = true;
+    return std::unique_ptr<MixerAudio>(new MixerAudio(rate, config.bufferFrames, channels));
+}
+
+MixerAudio::MixerAudio(int sampleRate, int bufferFrames, int channels)
+    : sampleRate_(sampleRate > 0 ? sampleRate : 44100), bufferFrames_(bufferFrames), channels_(channels) {}
+
+MixerAudio::~MixerAudio() {
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    resetChannels();
+    gOpen = false;
+}
+
+Mix_Chunk* MixerAudio::chunkFor(const std::string& fullPath) {
+    auto it = chunks_.find(fullPath);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    // A file that cannot be decoded is remembered as such, so it is reported only once.
+    if (!chunk) log("audio: cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+    chunks_.emplace(fullPath, chunk);
+    return chunk;
+}
+
+int MixerAudio::freeChannel() {
+    for (int c = 0; c < channels_; ++c) {
+        size_t i = size_t(c);
+        if (gStarted[i].load() == gFinished[i].load() && !Mix_Playing(c)) return c;
+    }
+    if (channels_ >= kMaxChannels) {
+        if (!reportedFull_) log("audio: all %d channels are busy; a sound is dropped", channels_);
+        reportedFull_ = true;
+        return -1;
+    }
+    int first = channels_;
+    channels_ = std::min(channels_ * 2, kMaxChannels);
+    Mix_AllocateChannels(channels_);
+    return first;
+}
+
+int MixerAudio::play(const std::string& fullPath, bool loop, float volume) {
+    Mix_Chunk* chunk = chunkFor(fullPath);
+    if (!chunk) return -1;
+    std::erase_if(playing_, [&](const auto& entry) { return !isPlaying(entry.first); });
+    int channel = freeChannel();
+    if (channel < 0) return -1;
+
+    int id = nextId_++;
+    size_t c = size_t(channel);
+    gStarted[c].store(id);
+    Mix_Volume(channel, mixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        gFinished[c].store(id);
+        log("audio: cannot play %s: %s", fullPath.c_str(), Mix_GetError());
+        return -1;
+    }
+    playing_.emplace(id, Playing{channel, volume});
+    return id;
+}
+
+void MixerAudio::preload(const std::string& fullPath) { (void)chunkFor(fullPath); }
+
+int MixerAudio::channelOf(int id) const {
+    auto it = playing_.find(id);
+    if (it == playing_.end()) return -1;
+    size_t c = size_t(it->second.channel);
+    if (gStarted[c].load() != id || gFinished[c].load() == id) return -1;
+    return it->second.channel;
+}
+
+bool MixerAudio::isPlaying(int id) const { return channelOf(id) >= 0; }
+
+void MixerAudio::stop(int id) {
+    int channel = channelOf(id);
+    if (channel >= 0) Mix_HaltChannel(channel);
+    playing_.erase(id);
+}
+
+void MixerAudio::stopAll() {
+    Mix_HaltChannel(-1);
+    playing_.clear();
+}
+
+void MixerAudio::setVolume(int id, float volume) {
+    int channel = channelOf(id);
+    if (channel < 0) return;
+    Mix_Volume(channel, mixVolume(volume));
+    playing_.find(id)->second.volume = volume;
+}
+
+float MixerAudio::volume(int id) const {
+    if (!isPlaying(id)) return 0.0f;
+    return playing_.find(id)->second.volume;
+}
+
+std::vector<int> MixerAudio::playingIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, p] : playing_)
+        if (isPlaying(id)) ids.push_back(id);
+    return ids;
+}
+
+bool MixerAudio::isDecoded(const std::string& fullPath) const {
+    auto it = chunks_.find(fullPath);
+    return it != chunks_.end() && it->second;
+}
+
+void MixerAudio::unloadAll() {
+    stopAll();
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    chunks_.clear();
+}
+
+std::unique_ptr<AudioBackend> makeDesktopAudio() {
+    if (auto mixer = MixerAudio::open()) return mixer;
+    return std::make_unique<RecordingAudio>();
+}
+
+} // namespace engine
