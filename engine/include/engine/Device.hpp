@@ -1,0 +1,34 @@
+#pragma once
+// The device: vibration, a native message box and opening a web page. On the desktop
+// there is nothing to shake, a message box is a real dialog and a page opens in the
+// default browser; headless, the dialog and the page are only written to the event log.
+// Each call is logged: "vibrate" ("seconds"), "message_box" ("title", "text"),
+// "open_url" ("url"). Only http and https addresses are opened; anything else is
+// refused with one log line.
+//
+// Headless is the default, so that tests never raise a dialog or start a browser; the
+// desktop program switches to desktop behaviour at start-up. Main thread only.
+
+#include <string_view>
+
+namespace engine {
+
+class Device {
+public:
+    // Nothing vibrates on a desktop computer; the request is logged with its value.
+    static void vibrate(float seconds);
+    // Shows the message and waits for the dialog to be closed (desktop).
+    static void messageBox(std::string_view text, std::string_view title);
+    // Opens the page in the default browser (desktop). Returns false, with one log line,
+    // when the address is not http(s) or the browser cannot be started.
+    static bool openUrl(std::string_view url);
+
+    static void setHeadless(bool headless);
+    [[nodiscard]] static bool isHeadless();
+
+    // True for an http:// or https:// address with a host and no spaces or control
+    // characters.
+    [[nodiscard]] static bool isWebAddress(std::string_view url);
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/Device.hpp"
+
+#include "engine/Log.hpp"
+#include "engine/Trace.hpp"
+#include "platform/sdl/DesktopShell.hpp"
+
+#include <string>
+
+namespace engine {
+namespace {
+
+bool gHeadless = true;
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Device::setHeadless(bool headless) { gHeadless = headless; }
+bool Device::isHeadless() { return gHeadless; }
+
+void Device::vibrate(float seconds) { trace::emit("vibrate", {{"seconds", seconds}}); }
+
+void Device::messageBox(std::string_view text, std::string_view title) {
+    trace::emit("message_box", {{"title", title}, {"text", text}});
+    if (!gHeadless) desktop::showMessageBox(title, text);
+}
+
+bool Device::isWebAddress(std::string_view url) {
+    std::string_view rest;
+    if (startsWithNoCase(url, "https://")) rest = url.substr(8);
+    else if (startsWithNoCase(url, "http://")) rest = url.substr(7);
+    else return false;
+    if (rest.empty() || rest.front() == '/') return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool Device::openUrl(std::string_view url) {
+    if (!isWebAddress(url)) {
+        std::string shown(url.substr(0, 200));
+        log("device: not opening \"%s\": only http and https addresses are opened", shown.c_str());
+        return false;
+    }
+    trace::emit("open_url", {{"url", url}});
+    if (gHeadless) return true;
+    return desktop::spawnDetached("xdg-open", url);
+}
+
+} // namespace engine
