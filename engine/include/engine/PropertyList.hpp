@@ -25,15 +25,16 @@ public:
     using Array = std::vector<PlistValue>;
     using Dict = std::vector<PlistEntry>;
 
-    PlistValue() : v_(std::string()) {}
-    PlistValue(std::string s) : v_(std::move(s)) {}
-    PlistValue(const char* s) : v_(std::string(s)) {}
-    PlistValue(double d) : v_(d) {}
-    PlistValue(std::int64_t i) : v_(i) {}
-    PlistValue(int i) : v_(std::int64_t{i}) {}
-    PlistValue(bool b) : v_(b) {}
-    PlistValue(Array a) : v_(std::move(a)) {}
-    PlistValue(Dict d) : v_(std::move(d)) {}
+    // Defined below PlistEntry, which a Dict needs complete.
+    PlistValue();
+    PlistValue(std::string s);
+    PlistValue(const char* s);
+    PlistValue(double d);
+    PlistValue(std::int64_t i);
+    PlistValue(int i);
+    PlistValue(bool b);
+    PlistValue(Array a);
+    PlistValue(Dict d);
 
     [[nodiscard]] Kind kind() const { return static_cast<Kind>(v_.index()); }
 
@@ -67,6 +68,16 @@ struct PlistEntry {
     PlistValue value;
     bool operator==(const PlistEntry&) const = default;
 };
+
+inline PlistValue::PlistValue() : v_(std::string()) {}
+inline PlistValue::PlistValue(std::string s) : v_(std::move(s)) {}
+inline PlistValue::PlistValue(const char* s) : v_(std::string(s)) {}
+inline PlistValue::PlistValue(double d) : v_(d) {}
+inline PlistValue::PlistValue(std::int64_t i) : v_(i) {}
+inline PlistValue::PlistValue(int i) : v_(std::int64_t{i}) {}
+inline PlistValue::PlistValue(bool b) : v_(b) {}
+inline PlistValue::PlistValue(Array a) : v_(std::move(a)) {}
+inline PlistValue::PlistValue(Dict d) : v_(std::move(d)) {}
 
 // Parses a whole document (<plist> holding one value). pathForErrors names the file in
 // the log line.

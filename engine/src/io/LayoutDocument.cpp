@@ -1,6 +1,7 @@
 #include "engine/LayoutDocument.hpp"
 
 #include "io/JsonNumbers.hpp"
+#include "io/Utf8.hpp"
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -259,7 +260,10 @@ std::optional<LayoutNode> read(std::string_view text, std::string& error) {
     } else if (reader.node(*root, "root", 0, node)) {
         return node;
     }
-    error = reader.where + ": " + reader.what;
+    // A place deep in the tree keeps its start and its end.
+    std::string& at = reader.where;
+    if (at.size() > 160) at = at.substr(0, 60) + "..." + at.substr(at.size() - 80);
+    error = at + ": " + reader.what;
     return std::nullopt;
 }
 
@@ -342,8 +346,7 @@ std::optional<LayoutNode> parseLayout(std::string_view text, std::string_view pa
         error = e.what();
     }
     if (!root) {
-        std::string path(pathForErrors);
-        log("layout %s: %s", path.c_str(), error.c_str());
+        log("layout %s: %s", utf8::printable(pathForErrors).c_str(), utf8::printable(error, 400).c_str());
     }
     return root;
 }
@@ -354,8 +357,7 @@ std::optional<LayoutNode> loadLayoutDocument(std::string_view path) {
     std::ifstream in(*full, std::ios::binary);
     std::string text(std::istreambuf_iterator<char>(in), {});
     if (!in.is_open() || in.bad()) {
-        std::string p(path);
-        log("layout %s: cannot be read", p.c_str());
+        log("layout %s: cannot be read", utf8::printable(path).c_str());
         return std::nullopt;
     }
     return parseLayout(text, path);

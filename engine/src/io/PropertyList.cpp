@@ -1,5 +1,7 @@
 #include "engine/PropertyList.hpp"
 
+#include "io/Utf8.hpp"
+
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 
@@ -439,8 +441,8 @@ std::optional<PlistValue> parsePropertyList(std::string_view xml, std::string_vi
     Reader reader(xml);
     auto value = reader.document();
     if (!value) {
-        std::string path(pathForErrors);
-        log("plist %s: line %d: %s", path.c_str(), reader.errorLine(), reader.error().c_str());
+        log("plist %s: line %d: %s", utf8::printable(pathForErrors).c_str(), reader.errorLine(),
+            utf8::printable(reader.error(), 300).c_str());
     }
     return value;
 }
@@ -451,8 +453,7 @@ std::optional<PlistValue> loadPropertyList(std::string_view path) {
     std::ifstream in(*full, std::ios::binary);
     std::string text(std::istreambuf_iterator<char>(in), {});
     if (!in.is_open() || in.bad()) {
-        std::string p(path);
-        log("plist %s: cannot be read", p.c_str());
+        log("plist %s: cannot be read", utf8::printable(path).c_str());
         return std::nullopt;
     }
     return parsePropertyList(text, path);

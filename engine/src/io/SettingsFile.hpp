@@ -25,6 +25,4 @@ struct ReadResult {
 // The document for values. Keys and strings must be valid UTF-8 (the store checks).
 [[nodiscard]] std::string serialize(const SettingsStore::Values& values);
 
-[[nodiscard]] bool isUtf8(std::string_view s);
-
 } // namespace engine::settings_file

@@ -2,6 +2,7 @@
 
 #include "io/JsonNumbers.hpp"
 #include "io/SettingsFile.hpp"
+#include "io/Utf8.hpp"
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
@@ -31,35 +32,6 @@ namespace {
 constexpr std::string_view kFormat = "plumbrook-settings";
 constexpr int kVersion = 1;
 } // namespace
-
-bool isUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len;
-        std::uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
-        else return false;
-        if (s.size() - i < len) return false;
-        for (size_t k = 1; k < len; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF.
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
-}
 
 std::optional<ReadResult> parse(std::string_view text, std::string& error) {
     using nlohmann::json;
@@ -288,19 +260,20 @@ void SettingsStore::reload() {
     switch (readWholeFile(path_, text, error)) {
     case ReadStatus::Missing: return; // first launch
     case ReadStatus::Failed:
-        log("settings %s: cannot be read (%s); using defaults", path_.c_str(), error.c_str());
+        log("settings %s: cannot be read (%s); using defaults", utf8::printable(path_).c_str(), error.c_str());
         return;
     case ReadStatus::Ok: break;
     }
     auto read = settings_file::parse(text, error);
     if (!read) {
-        log("settings %s: %s; using defaults until the next change rewrites it", path_.c_str(), error.c_str());
+        log("settings %s: %s; using defaults until the next change rewrites it", utf8::printable(path_).c_str(),
+            utf8::printable(error, 300).c_str());
         return;
     }
     values_ = std::move(read->values);
     if (read->dropped > 0)
-        log("settings %s: ignored %d value(s) of no supported type, the first under \"%s\"", path_.c_str(),
-            read->dropped, read->firstDropped.c_str());
+        log("settings %s: ignored %d value(s) of no supported type, the first under \"%s\"",
+            utf8::printable(path_).c_str(), read->dropped, utf8::printable(read->firstDropped).c_str());
 }
 
 const SettingsStore::Value* SettingsStore::lookup(std::string_view key) const {
@@ -343,8 +316,7 @@ void SettingsStore::setString(std::string_view key, std::string_view value) { se
 
 void SettingsStore::setFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        std::string k(key);
-        log("settings: refused to store a non-finite number under \"%s\"", k.c_str());
+        log("settings: refused to store a non-finite number under \"%s\"", utf8::printable(key).c_str());
         return;
     }
     set(key, value);
@@ -353,7 +325,7 @@ void SettingsStore::setFloat(std::string_view key, float value) {
 void SettingsStore::set(std::string_view key, Value value) {
     ensureOpen();
     const std::string* s = std::get_if<std::string>(&value);
-    if (!settings_file::isUtf8(key) || (s && !settings_file::isUtf8(*s))) {
+    if (!utf8::valid(key) || (s && !utf8::valid(*s))) {
         log("settings: refused a key or string that is not UTF-8");
         return;
     }
@@ -364,9 +336,8 @@ void SettingsStore::set(std::string_view key, Value value) {
 
     std::string failure = writeAtomically(path_, settings_file::serialize(values_));
     if (!failure.empty()) {
-        std::string k(key);
-        log("settings %s: cannot save \"%s\" (%s); it holds until the app ends", path_.c_str(), k.c_str(),
-            failure.c_str());
+        log("settings %s: cannot save \"%s\" (%s); it holds until the app ends", utf8::printable(path_).c_str(),
+            utf8::printable(key).c_str(), utf8::printable(failure).c_str());
     }
 }
 
