@@ -13,7 +13,7 @@ namespace {
 using Key = std::tuple<std::string, std::string, std::string>;
 
 struct Table {
-    std::map<Key, std::shared_ptr<const std::function<void()>>, std::less<>> methods;
+    std::map<Key, std::shared_ptr<const std::function<void()>>> methods;
     bool appMethodsRegistered = false;
 };
 

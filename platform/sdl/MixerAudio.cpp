@@ -64,7 +64,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(Config config) {
 
     int channels = std::clamp(config.channels, 1, kMaxChannels);
     resetChannels();
-    Mix_AllocateChannels(channels);
+    channels = Mix_AllocateChannels(channels);
     Mix_ChannelFinished(onChannelFinished);
     gOpen = true;
     return std::unique_ptr<MixerAudio>(new MixerAudio(rate, config.bufferFrames, channels));
@@ -106,9 +106,8 @@ int MixerAudio::freeChannel() {
         return -1;
     }
     int first = channels_;
-    channels_ = std::min(channels_ * 2, kMaxChannels);
-    Mix_AllocateChannels(channels_);
-    return first;
+    channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+    return channels_ > first ? first : -1;
 }
 
 int MixerAudio::play(const std::string& fullPath, bool loop, float volume) {
