@@ -1,2 +1,30 @@
 // The plumbrook program: the desktop window, or the headless runner with --headless.
-int main() { return 0; }
+//
+// Which application runs is chosen in platform/AppFactory.hpp (the demo until the app's
+// own delegate exists); both hosts and the test harness take it from there.
+
+#include "platform/AppFactory.hpp"
+#include "platform/Options.hpp"
+#include "platform/headless/Runner.hpp"
+#include "platform/sdl/WindowHost.hpp"
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string_view program = argc > 0 ? std::string_view(argv[0]) : "plumbrook";
+    platform::OptionsResult parsed = platform::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "plumbrook: " << parsed.error << "\n\n" << platform::usage(program);
+        return 2;
+    }
+    const platform::Options& options = parsed.options;
+    switch (options.mode) {
+    case platform::Options::Mode::Help: std::cout << platform::usage(program); return 0;
+    case platform::Options::Mode::Headless: return platform::headless::runHeadless(options, platform::makeApplication);
+    case platform::Options::Mode::Desktop: return platform::sdl::runDesktop(options, platform::makeApplication);
+    }
+    return 2;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The first scene, the same way for both hosts: the app's own launch, or (--start) the
+// named scene with what the launch would have set up, so a scene opened directly sees
+// the engine as it would after the splash.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+namespace platform {
+
+// Makes the application delegate (see AppFactory.hpp for the one the program uses).
+using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
+
+// With `start` empty, app->applicationDidFinishLaunching(); else the design resolution
+// (768 x 1280, exact fit), a frame interval of 1/60 s, the "res" search path and the
+// scene of that layer class from the scene registry. False, with `error`, when there is
+// no such scene, no app to launch, or the launch fails.
+[[nodiscard]] bool launch(engine::Application* app, const std::string& start, std::string& error);
+
+} // namespace platform

@@ -1,0 +1,310 @@
+#include "platform/headless/Runner.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/Clock.hpp"
+#include "engine/Director.hpp"
+#include "engine/Events.hpp"
+#include "engine/Node.hpp"
+#include "engine/Resources.hpp"
+#include "engine/Scene.hpp"
+#include "engine/SdlRenderer.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/TextureCache.hpp"
+#include "engine/Trace.hpp"
+#include "platform/Launch.hpp"
+#include "platform/Options.hpp"
+#include "platform/Paths.hpp"
+#include "platform/Services.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+namespace platform::headless {
+namespace {
+
+constexpr float kDesignWidth = 768, kDesignHeight = 1280;
+constexpr float kFrameDt = 1.0f / 60.0f;
+
+// Enough digits to tell values apart, few enough that float noise (0.30000001) stays out.
+double tidy(double v) {
+    double r = std::round(v * 10000.0) / 10000.0;
+    return r == 0 ? 0.0 : r;  // no "-0"
+}
+
+json nodeJson(const engine::Node& node) {
+    json j;
+    j["class"] = std::string(node.className());
+    j["name"] = node.getName();
+    j["tag"] = node.getTag();
+    engine::Vec2 p = node.getPosition();
+    j["x"] = tidy(p.x);
+    j["y"] = tidy(p.y);
+    engine::Vec2 w = node.convertToWorldSpaceAR({0, 0});
+    j["wx"] = tidy(w.x);
+    j["wy"] = tidy(w.y);
+    engine::Size s = node.getContentSize();
+    j["w"] = tidy(s.width);
+    j["h"] = tidy(s.height);
+    j["sx"] = tidy(node.getScaleX());
+    j["sy"] = tidy(node.getScaleY());
+    j["rot"] = tidy(node.getRotation());
+    j["opacity"] = node.getOpacity();
+    j["visible"] = node.isVisible();
+    j["z"] = node.getLocalZOrder();
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && !sprite->getResourcePath().empty()) j["texture"] = sprite->getResourcePath();
+    else j["texture"] = nullptr;
+    j["actions"] = node.getNumberOfRunningActions();
+    json children = json::array();
+    for (const auto& child : node.getChildren()) children.push_back(nodeJson(*child));
+    j["children"] = std::move(children);
+    return j;
+}
+
+// The folder of an output file, made if needed. False when it cannot be.
+bool makeParent(const std::string& path, std::string& why) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) return true;
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Runner::Runner(RunConfig config) : config_(std::move(config)) {}
+
+Runner::~Runner() {
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    app_.reset();
+    renderer_.reset();
+    engine::TextureCache::instance().removeAllTextures();
+    platform::stopServices();
+    engine::clock::setSource({});
+    engine::trace::setSink(nullptr);
+    engine::trace::reset();
+}
+
+bool Runner::fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+}
+
+bool Runner::start() {
+    if (started_) return fail("the runner was already started");
+    started_ = true;
+
+    // First of all, so that nothing (not even a constructor) draws a number before it.
+    if (config_.seed) ::srand48(*config_.seed);
+
+    auto* director = engine::Director::getInstance();
+    director->reset();
+    engine::trace::reset();
+    engine::trace::setSink(config_.events);
+    engine::trace::setTime(0, 0);
+
+    if (config_.clockNs) {
+        std::int64_t base = *config_.clockNs;
+        engine::clock::setSource([this, base] {
+            // Integer arithmetic: 60 frames are exactly one second.
+            return base + static_cast<std::int64_t>(frames_ * 1000000000ull / 60);
+        });
+    }
+    platform::startHeadlessServices([this] { return seconds(); });
+
+    auto& resources = engine::Resources::instance();
+    resources.setAssetRoot(config_.res.empty() ? defaultAssetRoot() : config_.res);
+    resources.setSearchPaths({});
+    engine::TextureCache::instance().removeAllTextures();
+
+    std::string settings = config_.settingsPath;
+    if (settings.empty()) {
+        scratch_ = std::make_unique<ScratchDir>();
+        if (scratch_->path().empty()) return fail("cannot make a folder for the settings file");
+        settings = (fs::path(scratch_->path()) / "settings.json").string();
+    }
+    engine::SettingsStore::instance().open(settings);
+
+    director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
+    director->setFrameSize(kDesignWidth, kDesignHeight);
+    director->setAnimationInterval(1.0 / 60);
+
+    for (const auto& [key, value] : config_.settings) engine::SettingsStore::instance().setBool(key, value);
+
+    if (config_.app) app_ = config_.app();
+    std::string why;
+    if (!launch(app_.get(), config_.start, why)) return fail(why);
+    return true;
+}
+
+bool Runner::finished() const { return quit_ || engine::Director::getInstance()->hasEnded(); }
+
+void Runner::frame() {
+    auto* director = engine::Director::getInstance();
+    director->mainLoop(kFrameDt);
+    ++frames_;
+    // Events between frames (input, settings) carry the time the frame ended at.
+    engine::trace::setTime(director->getTotalFrames(), director->getTotalTime());
+}
+
+void Runner::step(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count && !finished(); ++i) frame();
+}
+
+bool Runner::apply(const Command& c) {
+    using K = Command::Kind;
+    if (!started_) return fail("the runner was not started");
+    if (finished()) return true;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    switch (c.kind) {
+    case K::Wait:
+    case K::Frames: step(c.frames); break;
+    case K::Tap:
+        dispatcher->dispatchTouch(engine::TouchPhase::Began, c.id, c.a);
+        step(1);
+        if (finished()) break;
+        dispatcher->dispatchTouch(engine::TouchPhase::Ended, c.id, c.a);
+        step(1);
+        break;
+    case K::Down: dispatcher->dispatchTouch(engine::TouchPhase::Began, c.id, c.a); break;
+    case K::Move: dispatcher->dispatchTouch(engine::TouchPhase::Moved, c.id, c.a); break;
+    case K::Up: dispatcher->dispatchTouch(engine::TouchPhase::Ended, c.id, c.a); break;
+    case K::Drag: {
+        dispatcher->dispatchTouch(engine::TouchPhase::Began, c.id, c.a);
+        step(1);
+        std::uint64_t n = c.frames == 0 ? 1 : c.frames;
+        for (std::uint64_t i = 1; i <= n && !finished(); ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(n);
+            dispatcher->dispatchTouch(engine::TouchPhase::Moved, c.id, c.a + (c.b - c.a) * t);
+            step(1);
+        }
+        if (finished()) break;
+        dispatcher->dispatchTouch(engine::TouchPhase::Ended, c.id, c.b);
+        step(1);
+        break;
+    }
+    case K::KeyBack:
+        dispatcher->dispatchKey(engine::KeyCode::KEY_BACK, true);
+        dispatcher->dispatchKey(engine::KeyCode::KEY_BACK, false);
+        break;
+    case K::Background:
+        if (!app_) return fail("background: no application is running");
+        app_->applicationDidEnterBackground();
+        break;
+    case K::Foreground:
+        if (!app_) return fail("foreground: no application is running");
+        app_->applicationWillEnterForeground();
+        break;
+    case K::Set: engine::SettingsStore::instance().setBool(c.text, c.value); break;
+    case K::Shot:
+        if (!saveShot(c.text)) return false;
+        break;
+    case K::Dump: {
+        std::string why;
+        if (!makeParent(c.text, why)) return fail("dump " + c.text + ": " + why);
+        std::ofstream out(c.text, std::ios::binary | std::ios::trunc);
+        out << dumpScene() << '\n';
+        out.close();
+        if (!out) return fail("dump " + c.text + ": cannot write the file");
+        break;
+    }
+    case K::Quit: quit_ = true; break;
+    }
+    return true;
+}
+
+int Runner::run(const Script& script) {
+    if (script.error) {
+        error_ = describe(*script.error);
+        return 2;
+    }
+    for (const Command& c : script.commands) {
+        if (finished()) break;
+        if (!apply(c)) {
+            error_ = describe({c.line, error_});
+            return 2;
+        }
+    }
+    return 0;
+}
+
+std::string Runner::dumpScene() const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "null";
+    return nodeJson(*scene).dump(1);
+}
+
+bool Runner::saveShot(const std::string& path) {
+    std::string why;
+    if (!makeParent(path, why)) return fail("shot " + path + ": " + why);
+    if (!renderer_) {
+        renderer_ = engine::SdlRenderer::offscreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+        if (!renderer_) return fail("shot " + path + ": no off-screen surface");
+    }
+    renderer_->beginFrame({0, 0, 0, 255});
+    engine::Director::getInstance()->drawScene(*renderer_);
+    renderer_->endFrame();
+    if (!renderer_->savePng(path)) return fail("shot " + path + ": cannot write the picture");
+    return true;
+}
+
+int runHeadless(const Options& options, const platform::AppFactory& app) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+        std::cerr << "plumbrook: cannot read the script " << options.script << '\n';
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Script script = parseScript(text.str());
+    if (script.error) {
+        std::cerr << "plumbrook: " << options.script << ": " << describe(*script.error) << '\n';
+        return 2;
+    }
+
+    std::ofstream file;
+    std::ostream* events = &std::cout;
+    if (!options.events.empty()) {
+        file.open(options.events, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            std::cerr << "plumbrook: cannot write the event log " << options.events << '\n';
+            return 2;
+        }
+        events = &file;
+    }
+
+    RunConfig config;
+    config.seed = options.seed;
+    config.clockNs = options.clockNs;
+    config.settingsPath = options.settings;
+    config.res = options.res;
+    config.start = options.start;
+    config.events = events;
+    config.app = app;
+
+    Runner runner(std::move(config));
+    if (!runner.start()) {
+        std::cerr << "plumbrook: " << runner.error() << '\n';
+        return 2;
+    }
+    int code = runner.run(script);
+    if (code != 0) std::cerr << "plumbrook: " << options.script << ": " << runner.error() << '\n';
+    return code;
+}
+
+} // namespace platform::headless

@@ -1,0 +1,109 @@
+#pragma once
+// The headless runner: the app with no window and no sound device, stepped exactly
+// 1/60 s a frame by a script (plumbrook --headless) or by a test (tests/harness). Both
+// drive the same object, so a test that passes ran what the program runs.
+//
+//   Runner runner({.seed = 1, .start = "AlphabetScene", .events = &log, .app = makeApplication});
+//   if (!runner.start()) fail(runner.error());
+//   runner.apply({.kind = Command::Kind::Tap, .a = {120, 1100}});
+//
+// The runner owns the engine's process-wide state for its lifetime: start() resets the
+// director, the event log, the clock, the texture cache and the resource paths, opens the
+// settings file and starts the recorded audio; the destructor puts them back to rest. One
+// runner at a time. Commands run between frames; only wait, frames, tap and drag advance
+// time (the timing of each is in docs/headless.md). Nothing here throws across a frame.
+
+#include "platform/Launch.hpp"
+#include "platform/headless/Script.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Application;
+class Node;
+class SdlRenderer;
+} // namespace engine
+
+namespace platform {
+class ScratchDir;
+struct Options;
+} // namespace platform
+
+namespace platform::headless {
+
+struct RunConfig {
+    std::optional<long> seed;             // srand48 before anything runs; unset: left alone
+    std::optional<std::int64_t> clockNs;  // the real-time clock at frame 0; unset: the system's
+    std::string settingsPath;             // empty: a new file in a scratch folder
+    // Written to the settings store at frame 0, before the app starts (they are logged).
+    std::vector<std::pair<std::string, bool>> settings;
+    std::string res;                      // asset root; empty: defaultAssetRoot()
+    std::string start;                    // layer class of the first scene; empty: the app's launch
+    std::ostream* events = nullptr;       // event log (not owned); null: none
+    platform::AppFactory app;                       // the application delegate; may be empty
+};
+
+class Runner {
+public:
+    explicit Runner(RunConfig config);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Sets the engine up and launches the app, or opens the `start` scene (without the
+    // app's launch, but with its set-up: design size, frame interval, "res" search path).
+    // False, with error(), when the scene is unknown or the app does not launch.
+    [[nodiscard]] bool start();
+
+    // Carries out one command. False, with error(), when it could not be done (a shot
+    // that cannot be written, "background" with no app). After quit or the app's end,
+    // further commands do nothing.
+    [[nodiscard]] bool apply(const Command& command);
+
+    // The whole script: 0 when it ran to its end, hit quit or the app ended; 2 (with the
+    // line and the reason in error()) when a command failed.
+    [[nodiscard]] int run(const Script& script);
+
+    // True after quit or once the app ended (Director::end()).
+    [[nodiscard]] bool finished() const;
+    [[nodiscard]] const std::string& error() const { return error_; }
+
+    // Frames run and simulated seconds since start(), counted by the runner: they go on
+    // while the app is in the background, when the director's own time stands still.
+    [[nodiscard]] std::uint64_t framesRun() const { return frames_; }
+    [[nodiscard]] double seconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
+
+    // The running scene as JSON ("null" when there is none); keys in docs/headless.md.
+    [[nodiscard]] std::string dumpScene() const;
+    // The current frame drawn off-screen (768 x 1280) and saved as PNG.
+    [[nodiscard]] bool saveShot(const std::string& path);
+
+    [[nodiscard]] engine::Application* app() const { return app_.get(); }
+
+private:
+    void frame();
+    void step(std::uint64_t count);
+    bool fail(std::string message);
+
+    RunConfig config_;
+    std::unique_ptr<ScratchDir> scratch_;
+    std::unique_ptr<engine::Application> app_;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    std::uint64_t frames_ = 0;
+    bool started_ = false;
+    bool quit_ = false;
+    std::string error_;
+};
+
+// plumbrook --headless: reads the script and runs it. Messages go to standard error;
+// the result is the exit code (0, or 2 for anything that stopped the run).
+[[nodiscard]] int runHeadless(const Options& options, const platform::AppFactory& app);
+
+} // namespace platform::headless

@@ -1,0 +1,231 @@
+#include "platform/sdl/WindowHost.hpp"
+
+#include "engine/Application.hpp"
+#include "engine/Director.hpp"
+#include "engine/Events.hpp"
+#include "engine/Log.hpp"
+#include "engine/Resources.hpp"
+#include "engine/SdlRenderer.hpp"
+#include "engine/SettingsStore.hpp"
+#include "engine/TextureCache.hpp"
+#include "platform/Options.hpp"
+#include "platform/Paths.hpp"
+#include "platform/Services.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+namespace platform::sdl {
+namespace {
+
+constexpr double kDesignAspect = 768.0 / 1280.0;  // width / height
+constexpr double kScreenShare = 0.9;              // of the usable height (or width)
+
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
+
+engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+} // namespace
+
+std::unique_ptr<WindowHost> WindowHost::create(const WindowConfig& config) {
+    int w = config.width, h = config.height;
+    if (w <= 0 || h <= 0) {
+        // Portrait, as tall as the screen comfortably allows, never wider than it.
+        SDL_Rect usable{0, 0, 1280, 1024};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            engine::log("window: no display bounds (%s); assuming 1280 x 1024", SDL_GetError());
+        h = static_cast<int>(usable.h * kScreenShare);
+        w = static_cast<int>(h * kDesignAspect);
+        if (w > usable.w * kScreenShare) {
+            w = static_cast<int>(usable.w * kScreenShare);
+            h = static_cast<int>(w / kDesignAspect);
+        }
+        w = std::max(w, 1);
+        h = std::max(h, 1);
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window) {
+        engine::log("window: cannot open a %d x %d window: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::forWindow(window, true);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<WindowHost>(new WindowHost(window, std::move(renderer)));
+}
+
+WindowHost::WindowHost(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer)
+    : window_(window), renderer_(std::move(renderer)) {
+    updateFrameSize();
+}
+
+WindowHost::~WindowHost() {
+    renderer_.reset();  // before its window
+    SDL_DestroyWindow(window_);
+}
+
+engine::Vec2 WindowHost::toDesign(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    engine::Size design = engine::Director::getInstance()->getWinSize();
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    return {static_cast<float>(x) * design.width / static_cast<float>(w),
+            static_cast<float>(h - y) * design.height / static_cast<float>(h)};
+}
+
+void WindowHost::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+bool WindowHost::isFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void WindowHost::updateFrameSize() {
+    engine::Director::getInstance()->setFrameSize(static_cast<float>(renderer_->outputWidth()),
+                                                  static_cast<float>(renderer_->outputHeight()));
+}
+
+void WindowHost::toBackground() {
+    if (background_) return;
+    background_ = true;
+    if (mouseDown_) {
+        mouseDown_ = false;
+        dispatcher()->cancelAllTouches();
+    }
+    if (auto* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
+}
+
+void WindowHost::toForeground() {
+    if (!background_) return;
+    background_ = false;
+    if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+}
+
+void WindowHost::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_WINDOWEVENT:
+        if (e.window.windowID != SDL_GetWindowID(window_)) break;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: toBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: toForeground(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (mouseDown_) {
+                mouseDown_ = false;
+                dispatcher()->cancelAllTouches();
+            }
+            break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || background_ || mouseDown_) break;
+        mouseDown_ = true;
+        dispatcher()->dispatchTouch(engine::TouchPhase::Began, 0, toDesign(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if (mouseDown_) dispatcher()->dispatchTouch(engine::TouchPhase::Moved, 0, toDesign(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        dispatcher()->dispatchTouch(engine::TouchPhase::Ended, 0, toDesign(e.button.x, e.button.y));
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (isBackKey(e.key.keysym.sym)) {
+            dispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, true);
+        } else if (e.key.keysym.sym == SDLK_F11) {
+            if (SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                engine::log("window: cannot switch full screen: %s", SDL_GetError());
+            updateFrameSize();
+        }
+        break;
+    case SDL_KEYUP:
+        if (isBackKey(e.key.keysym.sym)) dispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, false);
+        break;
+    default: break;
+    }
+}
+
+bool WindowHost::frame(float dt) {
+    auto* director = engine::Director::getInstance();
+    SDL_Event e;
+    while (!quit_ && !director->hasEnded() && SDL_PollEvent(&e)) handle(e);
+    if (quit_ || director->hasEnded()) return false;
+    director->mainLoop(dt);
+    if (director->hasEnded()) return false;
+    if (!background_) {
+        renderer_->beginFrame({0, 0, 0, 255});
+        director->drawScene(*renderer_);
+        renderer_->present();
+    }
+    return true;
+}
+
+void WindowHost::run() {
+    auto* director = engine::Director::getInstance();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (;;) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = std::min(static_cast<float>((now - last) / ticks), kMaxFrameSeconds);
+        last = now;
+        if (!frame(dt)) break;
+        // Minimised, nothing is drawn; a slow beat is enough to notice the restore.
+        double interval = background_ ? 0.05 : director->getAnimationInterval();
+        double spent = (SDL_GetPerformanceCounter() - now) / ticks;
+        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000.0));
+    }
+}
+
+int runDesktop(const Options& options, const AppFactory& makeApp) {
+    if (options.seed) ::srand48(*options.seed);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "plumbrook: cannot start SDL video: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    engine::Resources::instance().setAssetRoot(options.res.empty() ? defaultAssetRoot() : options.res);
+    if (!options.settings.empty()) engine::SettingsStore::instance().open(options.settings);
+    startDesktopServices();
+
+    std::unique_ptr<engine::Application> app = makeApp ? makeApp() : nullptr;
+    if (app) app->initGLContextAttrs();
+    int code = 0;
+    std::unique_ptr<WindowHost> host =
+        WindowHost::create({options.windowWidth, options.windowHeight, options.fullscreen, "Plumbrook"});
+    if (!host) {
+        std::cerr << "plumbrook: cannot open the window\n";
+        code = 1;
+    } else {
+        std::string why;
+        if (!launch(app.get(), options.start, why)) {
+            std::cerr << "plumbrook: " << why << '\n';
+            code = 2;
+        } else {
+            if (auto* view = engine::Director::getInstance()->getOpenGLView()) host->setTitle(view->getName());
+            host->run();
+        }
+    }
+
+    engine::Director::getInstance()->reset();
+    app.reset();
+    host.reset();
+    engine::TextureCache::instance().removeAllTextures();
+    stopServices();
+    SDL_Quit();
+    return code;
+}
+
+} // namespace platform::sdl

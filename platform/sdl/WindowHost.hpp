@@ -1,0 +1,84 @@
+#pragma once
+// The desktop host: one portrait SDL window showing the director's running scene.
+//
+// The window is sized to fit the screen (90 % of the usable height, the design aspect)
+// unless a size is given, and may be resized: the design area (768 x 1280) is always
+// stretched exactly onto the whole window. Input becomes engine input: the left mouse
+// button is touch 0 (down, moves while held, up; in design units, origin bottom left),
+// Escape and Backspace are the back key, F11 toggles full screen. Minimising the window
+// sends the app to the background, restoring it brings it back. Frames run at the
+// director's animation interval with real time; a long pause (a stalled machine, a
+// debugger) counts as one short frame so that nothing jumps.
+//
+// Needs SDL's video subsystem initialised. The host does not own the app; it reaches it
+// through engine::Application::getInstance().
+
+#include "engine/Types.hpp"
+#include "platform/Launch.hpp"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class SdlRenderer;
+}
+
+namespace platform {
+struct Options;
+}
+
+namespace platform::sdl {
+
+struct WindowConfig {
+    int width = 0, height = 0;  // pixels; 0: fit the screen
+    bool fullscreen = false;
+    std::string title = "Plumbrook";
+};
+
+class WindowHost {
+public:
+    // Null, with a log line, when SDL cannot make the window or a renderer for it.
+    [[nodiscard]] static std::unique_ptr<WindowHost> create(const WindowConfig& config);
+    ~WindowHost();
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Handles the pending SDL events, then runs one director frame of `dt` seconds and
+    // draws it. False once the window was closed or the app ended.
+    bool frame(float dt);
+    // Frames until the window is closed or the app ends.
+    void run();
+
+    // Window coordinates (pixels from the top left) to design units.
+    [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
+    void setTitle(const std::string& title);
+    [[nodiscard]] SDL_Window* window() const { return window_; }
+    [[nodiscard]] bool isFullscreen() const;
+    [[nodiscard]] bool inBackground() const { return background_; }
+    [[nodiscard]] bool quitRequested() const { return quit_; }
+
+    // The longest step one frame may take, in seconds.
+    static constexpr float kMaxFrameSeconds = 0.1f;
+
+private:
+    WindowHost(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer);
+    void handle(const SDL_Event& event);
+    void toBackground();
+    void toForeground();
+    void updateFrameSize();
+
+    SDL_Window* window_;
+    std::unique_ptr<engine::SdlRenderer> renderer_;
+    bool mouseDown_ = false;
+    bool background_ = false;
+    bool quit_ = false;
+};
+
+// The desktop program: the window, desktop audio and device, the app (or the --start
+// scene), frames until the window closes. Returns the exit code.
+[[nodiscard]] int runDesktop(const Options& options, const AppFactory& makeApp);
+
+} // namespace platform::sdl
