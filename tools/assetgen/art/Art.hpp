@@ -19,4 +19,8 @@ std::vector<Picture> wellDonePictures();   // the well-done popup, home and play
 // Every picture of the shared set.
 std::vector<Picture> allSharedPictures();
 
+// Hands a group's pictures to the generator (assetgen::picture); call it from the group's
+// own ASSETGEN_SET block.
+void registerPictures(const std::vector<Picture>& pictures);
+
 }  // namespace art
