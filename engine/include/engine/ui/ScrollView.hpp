@@ -1,0 +1,70 @@
+#pragma once
+// A scroll view: a window of its content size onto an inner container that a drag moves.
+// Children added with addChild go into the inner container. Buttons inside still take
+// taps; once a finger has moved more than a few units (kDragThreshold) the drag scrolls the
+// container and the button's touch ends as CANCELED. The container is kept within the
+// content (its edges never come inside the view), unless bounce is on, which lets it
+// go past by a little while dragging and springs it back at release.
+
+#include "engine/ui/Widget.hpp"
+
+namespace engine::ui {
+
+class ScrollView : public Widget {
+public:
+    enum class Direction { HORIZONTAL, VERTICAL };
+    static constexpr float kDragThreshold = 10;
+
+    static RefPtr<ScrollView> create();
+
+    [[nodiscard]] std::string_view className() const override { return "ScrollView"; }
+
+    void setDirection(Direction direction) { direction_ = direction; }
+    [[nodiscard]] Direction getDirection() const { return direction_; }
+    // At least the view's own size.
+    void setInnerContainerSize(Size size);
+    [[nodiscard]] Size getInnerContainerSize() const;
+    [[nodiscard]] Node* getInnerContainer() const { return inner_.get(); }
+    void setBounceEnabled(bool enabled) { bounce_ = enabled; }
+    [[nodiscard]] bool isBounceEnabled() const { return bounce_; }
+    // Shows the start (left or top) of the content.
+    void jumpToLeft();
+    void jumpToTop();
+    [[nodiscard]] Vec2 getInnerContainerPosition() const;
+    // Moves the container, kept within the content.
+    void setInnerContainerPosition(Vec2 position);
+    [[nodiscard]] bool isScrolling() const { return dragging_; }
+
+    void setContentSize(Size size) override;
+
+    // Into the inner container.
+    void addChild(RefPtr<Node> child) { addChildToInner(std::move(child), 0); }
+    void addChild(RefPtr<Node> child, int localZOrder) { addChildToInner(std::move(child), localZOrder); }
+    void addChild(RefPtr<Node> child, int localZOrder, int tag);
+    void addChild(RefPtr<Node> child, int localZOrder, std::string_view name);
+
+    ScrollView();
+
+protected:
+    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+    bool onTouchBegan(Touch* touch) override;
+    void onTouchMoved(Touch* touch) override;
+    void onTouchEnded(Touch* touch) override;
+    void onTouchCancelled(Touch* touch) override;
+
+private:
+    void addChildToInner(RefPtr<Node> child, int z);
+    void dragBegan(Vec2 world);
+    // True while the touch is a drag.
+    bool dragMoved(Vec2 world, Widget* pressed);
+    void dragEnded();
+    [[nodiscard]] Vec2 clamped(Vec2 position, float slack) const;
+
+    RefPtr<Node> inner_;
+    Direction direction_ = Direction::HORIZONTAL;
+    bool bounce_ = false;
+    bool dragging_ = false;
+    Vec2 dragStart_, dragLast_;
+};
+
+} // namespace engine::ui
