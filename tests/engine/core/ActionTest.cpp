@@ -411,9 +411,10 @@ TEST_F(ActionTest, ACallFuncMayStopEveryActionOfItsOwnNode) {
     EXPECT_EQ(after, 0);
     EXPECT_EQ(node->getPosition(), Vec2(10, 20));
     // The rotation stepped in frame 15 before the sequence stopped everything; the fade,
-    // after it in the list, did not.
+    // after it in the list, did not: it stays where 14 frames took it (100 * 46/60, not
+    // the 75 a 15th step would give).
     EXPECT_NEAR(node->getRotation(), 32.5, 1e-3);
-    EXPECT_NEAR(node->getOpacity(), 100, 0);
+    EXPECT_EQ(node->getOpacity(), 77);
 }
 
 TEST_F(ActionTest, ANodeMayRemoveItselfFromInsideItsAction) {
@@ -460,18 +461,34 @@ TEST_F(ActionTest, ANodeMayRemoveItselfFromInsideItsAction) {
 }
 
 TEST_F(ActionTest, AnActionMayRemoveAnotherNodeAndItsActionsStopAtOnce) {
-    int destroyed = 0;
-    Node* first = addNode();
-    Node* second = addNode(&destroyed);
-    int secondSteps = 0;
-    second->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0), CallFunc::create([&] { ++secondSteps; }))));
-    first->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([second] { second->removeFromParent(); })));
-    run(6);
-    // The second node was visited after the first in frame 6: it never ran that frame.
-    EXPECT_EQ(secondSteps, 5);
-    EXPECT_EQ(destroyed, 1);
-    run(10);
-    EXPECT_EQ(secondSteps, 5);
+    // Nodes are stepped in the order they got their first action. In frame 6 the first
+    // node removes the second: visited before the remover, the second has had its step of
+    // that frame; visited after it, it never runs that frame. Either way never again.
+    struct Case {
+        const char* name;
+        bool removedNodeStartsFirst;
+        int stepsBy6;
+    };
+    const Case cases[] = {{"removed node visited first", true, 6}, {"removed node visited after", false, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int destroyed = 0, secondSteps = 0;
+        Node* first = addNode();
+        Node* second = addNode(&destroyed);
+        auto counting = [&] {
+            second->runAction(
+                RepeatForever::create(Sequence::create(DelayTime::create(0), CallFunc::create([&] { ++secondSteps; }))));
+        };
+        if (c.removedNodeStartsFirst) counting();
+        first->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([second] { second->removeFromParent(); })));
+        if (!c.removedNodeStartsFirst) counting();
+        run(6);
+        EXPECT_EQ(secondSteps, c.stepsBy6);
+        EXPECT_EQ(destroyed, 1);
+        run(10);
+        EXPECT_EQ(secondSteps, c.stepsBy6);
+        first->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, ActionsStartedFromInsideAnActionFirstAdvanceInTheNextFrame) {
