@@ -176,6 +176,7 @@ public:
     // --- the particles, for tests and tools ---------------------------------------------------
     struct Particle {
         Vec2 pos;           // node space
+        Vec2 start;         // where it was born (radius mode: the centre it circles)
         Vec2 dir;           // gravity mode: velocity, units a second
         float radialAccel = 0, tangentialAccel = 0;
         float radius = 0, deltaRadius = 0;       // radius mode
