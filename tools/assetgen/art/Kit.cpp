@@ -1644,3 +1644,202 @@ void addFrames(std::vector<Picture>& out, const std::string& prefix, int width, 
 }
 
 }  // namespace art
+
+// ---------------------------------------------------------------- board creatures and treats
+
+namespace art {
+
+void ant(cairo_t* cr, double cx, double cy, double len, double phase) {
+  const double L = len, lw = std::max(2.5, L * 0.025);
+  const double t = 2 * kPi * phase;
+  const double bob = std::abs(std::sin(t)) * L * 0.02;
+  const Color body = mix(pal::red, pal::brown, 0.35);
+  const double groundY = cy + L * 0.3;
+  // six legs, three pairs stepping in turn; the far legs are drawn first, darker
+  auto leg = [&](double hipX, double reach, double ph, Color c) {
+    double s = std::sin(t + ph);
+    double footX = hipX + reach + s * L * 0.06;
+    double lift = std::max(0.0, std::cos(t + ph)) * L * 0.05;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hipX, cy + L * 0.02 - bob);
+    cairo_curve_to(cr, hipX + reach * 0.6, cy - L * 0.02 - bob, footX, cy + L * 0.1, footX,
+                   groundY - lift);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, L * 0.045 + lw * 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    setColor(cr, c);
+    cairo_set_line_width(cr, L * 0.045);
+    cairo_stroke(cr);
+  };
+  const Color farLeg = darker(body, 0.25);
+  for (int i = 0; i < 3; ++i) leg(cx - L * 0.02 + i * L * 0.04, (i - 1) * L * 0.2, kPi + i * 2.1, farLeg);
+  // shadow
+  ellipse(cr, cx, groundY + L * 0.01, L * 0.42, L * 0.035);
+  setColor(cr, withAlpha(pal::ink, 0.15));
+  cairo_fill(cr);
+  // abdomen, waist, head
+  ellipse(cr, cx - L * 0.27, cy - L * 0.04 - bob, L * 0.23, L * 0.18);
+  paint(cr, body, cy - L * 0.22, cy + L * 0.14, lw);
+  shine(cr, cx - L * 0.33, cy - L * 0.13 - bob, L * 0.08, L * 0.04, 0.5);
+  ellipse(cr, cx + L * 0.02, cy - bob, L * 0.11, L * 0.09);
+  paint(cr, body, cy - L * 0.09, cy + L * 0.09, lw);
+  for (int i = 0; i < 3; ++i) leg(cx - L * 0.0 + i * L * 0.04, (i - 1) * L * 0.22, i * 2.1, body);
+  // feelers nod with the steps
+  const double hx = cx + L * 0.27, hy = cy - L * 0.1 - bob;
+  for (int s : {0, 1}) {
+    double nod = std::sin(t + s * 1.3) * L * 0.03;
+    double bx = hx - L * 0.04 + s * L * 0.1, by = hy - L * 0.36 + nod;
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx - L * 0.02 + s * L * 0.05, hy - L * 0.13);
+    cairo_curve_to(cr, hx - L * 0.03 + s * L * 0.06, hy - L * 0.25, bx - L * 0.05, by + L * 0.05,
+                   bx, by);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, lw * 1.1);
+    cairo_stroke(cr);
+    circle(cr, bx, by, L * 0.035);
+    paintFlat(cr, pal::yellow, lw * 0.8);
+  }
+  circle(cr, hx, hy, L * 0.16);
+  paint(cr, body, hy - L * 0.16, hy + L * 0.16, lw);
+  shine(cr, hx - L * 0.05, hy - L * 0.08, L * 0.06, L * 0.035, 0.5);
+  const double blink = (phase > 0.55 && phase < 0.65) ? 0.1 : 1.0;
+  eye(cr, hx + L * 0.05, hy - L * 0.03, L * 0.06, 0.5, 0, blink);
+  smile(cr, hx + L * 0.06, hy + L * 0.07, L * 0.09, 0.6, lw * 0.7);
+  cheeks(cr, hx - L * 0.04, hx - L * 0.04, hy + L * 0.06, L * 0.035);
+}
+
+void iceCreamCone(cairo_t* cr, double cx, double cy, double h, Color scoop, bool withFace) {
+  const double lw = std::max(2.0, h * 0.03);
+  const double top = cy - h / 2, coneTop = cy - h * 0.02, tip = cy + h / 2;
+  const double w = h * 0.46;
+  // the waffle cone
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - w * 0.5, coneTop);
+  cairo_line_to(cr, cx + w * 0.5, coneTop);
+  cairo_line_to(cr, cx + w * 0.06, tip - h * 0.02);
+  cairo_curve_to(cr, cx + w * 0.03, tip, cx - w * 0.03, tip, cx - w * 0.06, tip - h * 0.02);
+  cairo_close_path(cr);
+  shadeFill(cr, pal::tan, coneTop, tip);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  setColor(cr, darker(pal::tan, 0.3));
+  cairo_set_line_width(cr, lw * 0.6);
+  for (int i = -4; i <= 4; ++i) {
+    cairo_move_to(cr, cx + i * w * 0.22 - w, coneTop);
+    cairo_line_to(cr, cx + i * w * 0.22 + w, tip + h * 0.3);
+    cairo_move_to(cr, cx + i * w * 0.22 + w, coneTop);
+    cairo_line_to(cr, cx + i * w * 0.22 - w, tip + h * 0.3);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  outline(cr, lw);
+  // the scoop with a wavy drip line, a cherry on top
+  const double sy = top + h * 0.3, sr = w * 0.62;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, sy, sr, kPi, 2 * kPi);
+  cairo_line_to(cr, cx + sr * 1.02, coneTop + h * 0.02);
+  for (int i = 0; i < 4; ++i) {
+    double x0 = cx + sr * 1.02 - (i + 1) * sr * 0.51;
+    cairo_curve_to(cr, x0 + sr * 0.38, coneTop + h * 0.1, x0 + sr * 0.13, coneTop + h * 0.1, x0,
+                   coneTop + h * 0.02);
+  }
+  cairo_close_path(cr);
+  paint(cr, scoop, sy - sr, coneTop + h * 0.08, lw);
+  shine(cr, cx - sr * 0.4, sy - sr * 0.45, sr * 0.3, sr * 0.16, 0.6);
+  // sprinkles
+  const Color bits[] = {pal::yellow, pal::blue, pal::lime, pal::white};
+  for (int i = 0; i < 6; ++i) {
+    double a = kPi * (1.15 + i * 0.14), d = sr * (0.55 + 0.2 * (i % 2));
+    double x = cx + d * std::cos(a), y = sy + d * std::sin(a) * 0.9 + (withFace ? 0 : sr * 0.3);
+    if (withFace && i > 1 && i < 4) continue;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, i * 0.9);
+    roundedRect(cr, -h * 0.025, -h * 0.008, h * 0.05, h * 0.016, h * 0.008);
+    cairo_restore(cr);
+    setColor(cr, bits[i % 4]);
+    cairo_fill(cr);
+  }
+  circle(cr, cx + sr * 0.12, sy - sr * 1.02, h * 0.07);
+  paint(cr, pal::red, sy - sr - h * 0.1, sy - sr, lw);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx + sr * 0.14, sy - sr * 1.02 - h * 0.06);
+  cairo_curve_to(cr, cx + sr * 0.2, sy - sr - h * 0.14, cx + sr * 0.3, sy - sr - h * 0.16,
+                 cx + sr * 0.4, sy - sr - h * 0.17);
+  setColor(cr, pal::leaf);
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  if (withFace) {
+    eye(cr, cx - sr * 0.32, sy - sr * 0.05, sr * 0.17, 0, 0.2);
+    eye(cr, cx + sr * 0.32, sy - sr * 0.05, sr * 0.17, 0, 0.2);
+    smile(cr, cx, sy + sr * 0.28, sr * 0.4, 0.6, lw * 0.8);
+    cheeks(cr, cx - sr * 0.6, cx + sr * 0.6, sy + sr * 0.25, sr * 0.14);
+  }
+}
+
+void elephantHead(cairo_t* cr, double cx, double cy, double r, double swing, double flap) {
+  const double lw = std::max(2.5, r * 0.08);
+  const Color skin = mix(pal::grey, pal::skyDeep, 0.25);
+  // big round ears behind the head
+  for (int s : {-1, 1}) {
+    double ex = cx + s * r * (0.95 + flap * 0.12), ey = cy - r * 0.05;
+    cairo_save(cr);
+    cairo_translate(cr, ex, ey);
+    cairo_rotate(cr, rad(s * (10 + flap * 12)));
+    ellipse(cr, 0, 0, r * (0.62 + flap * 0.08), r * 0.78);
+    cairo_restore(cr);
+    paint(cr, skin, ey - r * 0.8, ey + r * 0.8, lw);
+    cairo_save(cr);
+    cairo_translate(cr, ex + s * r * 0.04, ey);
+    cairo_rotate(cr, rad(s * (10 + flap * 12)));
+    ellipse(cr, 0, 0, r * (0.42 + flap * 0.06), r * 0.56);
+    cairo_restore(cr);
+    setColor(cr, pal::pink);
+    cairo_fill(cr);
+  }
+  ellipse(cr, cx, cy, r * 0.86, r * 0.92);
+  paint(cr, skin, cy - r, cy + r, lw);
+  shine(cr, cx - r * 0.35, cy - r * 0.55, r * 0.28, r * 0.14, 0.5);
+  // the trunk hangs from between the eyes and curls up at its end
+  const double sw = std::clamp(swing, -1.0, 1.0);
+  const double tx = cx + sw * r * 0.45, ty = cy + r * 1.05;
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy + r * 0.05);
+  cairo_curve_to(cr, cx, cy + r * 0.6, tx - sw * r * 0.1, ty - r * 0.1, tx, ty);
+  cairo_curve_to(cr, tx + sw * r * 0.12, ty - r * 0.05, tx + sw * r * 0.22, ty - r * 0.2,
+                 tx + sw * r * 0.25, ty - r * 0.32);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, r * 0.3 + lw * 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, skin);
+  cairo_set_line_width(cr, r * 0.3);
+  cairo_stroke(cr);
+  // folds across the trunk
+  for (int i = 1; i <= 3; ++i) {
+    double fy = cy + r * (0.35 + i * 0.15);
+    double fx = cx + sw * r * 0.08 * i;
+    cairo_new_path(cr);
+    cairo_move_to(cr, fx - r * 0.1, fy);
+    cairo_curve_to(cr, fx - r * 0.04, fy + r * 0.04, fx + r * 0.04, fy + r * 0.04, fx + r * 0.1,
+                   fy);
+    setColor(cr, darker(skin, 0.35));
+    cairo_set_line_width(cr, lw * 0.6);
+    cairo_stroke(cr);
+  }
+  eye(cr, cx - r * 0.34, cy - r * 0.22, r * 0.2, 0.1, 0.1);
+  eye(cr, cx + r * 0.34, cy - r * 0.22, r * 0.2, -0.1, 0.1);
+  cheeks(cr, cx - r * 0.55, cx + r * 0.55, cy + r * 0.22, r * 0.18);
+  // a small smile on each side of the trunk
+  for (int s : {-1, 1}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx + s * r * 0.28, cy + r * 0.38, r * 0.12, rad(s > 0 ? 20 : 60),
+              rad(s > 0 ? 120 : 160));
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, lw * 0.8);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace art

@@ -194,3 +194,18 @@ void addFrames(std::vector<Picture>& out, const std::string& prefix, int width, 
                const std::function<void(cairo_t*, double phase)>& draw);
 
 }  // namespace art
+
+// ---- board creatures and treats (the letters, numbers and jigsaw boards) ----
+namespace art {
+
+// A smiling ant seen from the side, facing right, about len long (head to tail) and centred
+// on (cx, cy); phase 0..1 is one step of its six legs and a nod of its feelers.
+void ant(cairo_t* cr, double cx, double cy, double len, double phase);
+// An ice cream cone of height h (scoops to tip) centred on (cx, cy), scoops of the given
+// colour topped with a cherry; a little smiling face on the scoop when face is true.
+void iceCreamCone(cairo_t* cr, double cx, double cy, double h, Color scoop, bool face);
+// An elephant's face of radius r with big flapping ears and a trunk; swing -1..1 curls the
+// trunk to the left or right, flap 0..1 spreads the ears.
+void elephantHead(cairo_t* cr, double cx, double cy, double r, double swing, double flap);
+
+}  // namespace art
