@@ -1,0 +1,63 @@
+#include "app/AppDelegate.hpp"
+
+#include "app/SplashScene.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/Director.hpp"
+#include "engine/Resources.hpp"
+#include "engine/SceneRegistry.hpp"
+#include "menus/GameIcons.hpp"
+#include "menus/MainScene.hpp"
+#include "menus/MainScene2.hpp"
+
+#include <cstdlib>
+
+AppDelegate::AppDelegate()
+    : resumeTracks_{"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3",
+                    "res/sounds/BGMusic/BGMusic3.mp3", "res/sounds/BGMusic/BGMusic4.mp3",
+                    "res/sounds/BGMusic/BGMusic5.mp3"} {
+    registerScenes();
+    SoundManager::getInstance()->reload();
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::registerScenes() {
+    engine::SceneRegistry::add("SplashScene", [] { return SplashScene::scene(); });
+    engine::SceneRegistry::add("MainScene", [] { return MainScene::createScene(); });
+    engine::SceneRegistry::add("MainScene2", [] { return MainScene2::createScene(); });
+    registerGameScenes();
+}
+
+void AppDelegate::initGLContextAttrs() {
+    engine::GLContextAttrs attrs;
+    attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    auto* director = engine::Director::getInstance();
+    if (!director->getOpenGLView())
+        director->setOpenGLView(engine::View::createWithRect("Plumbrook", {0, 0, 768, 1280}, 1.0f));
+    director->setDesignResolutionSize(768, 1280, engine::ResolutionPolicy::EXACT_FIT);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+    engine::Resources::instance().addSearchPath("res");
+    director->runWithScene(SplashScene::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    SoundManager* sound = SoundManager::getInstance();
+    sound->stopMusic();
+    sound->StopAllSoundEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    SoundManager* sound = SoundManager::getInstance();
+    sound->playMusic(resumeTracks_[static_cast<std::size_t>(lrand48() % 5)], true);
+    sound->SetBGVolume(0.3f);
+}

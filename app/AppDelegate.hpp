@@ -1,0 +1,31 @@
+#pragma once
+// The application delegate: sets up the view ("Plumbrook", 768 x 1280, exact fit), the
+// 1/60 s frame interval and the "res" search path, and runs the splash. Going to the
+// background stops the frame loop and every sound; coming back starts the frame loop
+// and a random resume track at volume 0.3 (when music is on).
+//
+// Making the delegate registers every scene of the app with the scene registry (so the
+// hosts' --start can open any of them by layer class) and starts a new run of the
+// services (the sound manager re-reads its switches).
+
+#include "engine/Application.hpp"
+
+#include <string>
+#include <vector>
+
+class AppDelegate : public engine::Application {
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // SplashScene, MainScene, MainScene2 and every built game.
+    static void registerScenes();
+
+private:
+    std::vector<std::string> resumeTracks_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The home button overlay every game lays over itself (at z 5): a tap on the button goes
+// back to the game's menu page. Under Parent Mode a tap does nothing; the button has to
+// be held: a hint appears at the top of the screen and, if the finger is still on the
+// button 2.5 s later, the game is left. Made once per game scene, it also has the texture
+// cache drop every picture no node uses any more (the scene that was left).
+//
+//   RefPtr<CommonLayer> home = CommonLayer::create();
+//   home->setPosition(0, 0);
+//   home->SetHomeButton({0.9f * w, 0.91f * h}, "res/Q_Well_done/home_btn.png",
+//                       "res/Q_Well_done/home_btn.png", 29, 1);
+//   addChild(home, 5);
+//
+// The menu and its item belong to the scene graph; the overlay keeps non-owning
+// references. Main thread only.
+
+#include "engine/Layer.hpp"
+#include "engine/Menu.hpp"
+
+#include <string>
+
+class CommonLayer : public engine::Layer {
+public:
+    static constexpr const char* kHintPicture = "res/top_.png";
+    static constexpr float kHoldSeconds = 2.5f;
+
+    // Null when the creation step fails.
+    static engine::RefPtr<CommonLayer> create();
+    [[nodiscard]] std::string_view className() const override { return "CommonLayer"; }
+
+    bool init() override;
+
+    // Builds the button at `position` (overlay space) with `tag`; `page` is the menu page
+    // it leaves for: 1 (MainScene) or 2 (MainScene2); any other value leaves nothing.
+    void SetHomeButton(engine::Vec2 position, const std::string& normal, const std::string& selected, int tag, int page);
+
+    // A tap released on the button.
+    void MenuCallBack(engine::Ref* sender);
+    // The Parent Mode timer, 2.5 s after a hold started: leaves if the finger is still down.
+    void ButtonPressedFor3Seconds(engine::Ref* sender);
+    // Watches for a Parent Mode hold.
+    void update(float dt) override;
+
+    [[nodiscard]] engine::MenuItemSprite* homeItem() const { return item_; }
+
+    CommonLayer() = default;
+
+private:
+    void leave();
+
+    engine::Size winSize_;
+    engine::Vec2 origin_;
+    bool hintAllowed_ = true;
+    engine::MenuItemSprite* item_ = nullptr;
+    engine::Menu* menu_ = nullptr;
+    int returnPage_ = 0;
+};

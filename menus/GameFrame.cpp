@@ -1,0 +1,289 @@
+#include "menus/GameFrame.hpp"
+
+#include "core/CommonLayer.hpp"
+#include "core/GameData.hpp"
+#include "core/KZAdsHelper.hpp"
+#include "core/ParticleCollection.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/Actions.hpp"
+#include "engine/Director.hpp"
+#include "engine/Layout.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/SimpleAudio.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/SpriteFrame.hpp"
+#include "engine/TextureCache.hpp"
+#include "engine/Transition.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+using engine::RefPtr;
+using engine::Vec2;
+
+const std::vector<std::string>& commonBoatSounds() {
+    static const std::vector<std::string> sounds{
+        "res/sounds/BoatSound/rowboat1.mp3", "res/sounds/BoatSound/rowboat2.mp3", "res/sounds/BoatSound/rowboat3.mp3",
+        "res/sounds/BoatSound/1.mp3",        "res/sounds/BoatSound/2.mp3",        "res/sounds/BoatSound/3.mp3",
+        "res/sounds/BoatSound/4.mp3",
+    };
+    return sounds;
+}
+
+const std::string& randomEntry(const std::vector<std::string>& list) {
+    return list[static_cast<std::size_t>(lrand48() % static_cast<long>(list.size()))];
+}
+
+GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_{nullptr, {}, profile_.boat.speed} {}
+
+bool GameFrame::init() {
+    if (!Layer::init()) return false;
+    startMusic();
+    takeMeasuredSize();
+    addBackground();
+    wireLayoutButtons();
+    if (!initGame()) return false;
+    registerTouch();
+    addHomeButton();
+    setUpBoat();
+    return true;
+}
+
+// --- creation steps ------------------------------------------------------------------------
+
+void GameFrame::startMusic() {
+    if (profile_.tracks.empty()) return;
+    SoundManager* sound = SoundManager::getInstance();
+    sound->playMusic(randomEntry(profile_.tracks), true);
+    if (profile_.musicVolume) sound->SetBGVolume(*profile_.musicVolume);
+}
+
+void GameFrame::takeMeasuredSize() {
+    auto* director = engine::Director::getInstance();
+    measured_ = profile_.measure == SceneProfile::Measure::Window ? director->getWinSize() : director->getVisibleSize();
+    origin_ = director->getVisibleOrigin();
+}
+
+void GameFrame::addBackground() {
+    if (!profile_.layout.empty()) {
+        RefPtr<engine::Node> root = engine::layout::load(profile_.layout);
+        if (!root) return;  // the loader has said why
+        layoutRoot_ = root.get();
+        addChild(root, 0);
+    } else if (!profile_.background.empty()) {
+        RefPtr<engine::Sprite> picture = engine::Sprite::create(profile_.background);
+        picture->setPosition(origin_.x + measured_.width / 2, origin_.y + measured_.height / 2);
+        addChild(picture, 0);
+    }
+}
+
+void GameFrame::wireLayoutButtons() {
+    if (!layoutRoot_) return;
+    for (const RefPtr<engine::Node>& child : layoutRoot_->getChildren()) {
+        if (child->getName().rfind("btn", 0) != 0) continue;
+        auto* widget = dynamic_cast<engine::ui::Widget*>(child.get());
+        if (!widget) continue;
+        if (widget->getTag() == profile_.hiddenTag) {
+            widget->setVisible(false);
+            continue;
+        }
+        widget->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+}
+
+void GameFrame::registerTouch() {
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    if (profile_.allAtOnce) {
+        auto touch = engine::EventListenerTouchAllAtOnce::create();
+        touch->onTouchesBegan = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesBegan(t, e); };
+        touch->onTouchesMoved = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesMoved(t, e); };
+        touch->onTouchesEnded = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesEnded(t, e); };
+        dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
+    } else {
+        auto touch = engine::EventListenerTouchOneByOne::create();
+        touch->setSwallowTouches(profile_.swallowTouches);
+        touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+        if (profile_.touchMoved)
+            touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+        if (profile_.touchEnded)
+            touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+        dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
+    }
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void GameFrame::addHomeButton() {
+    if (!profile_.homeButton) return;
+    RefPtr<CommonLayer> home = CommonLayer::create();
+    if (!home) return;
+    home->setPosition(0, 0);
+    home->SetHomeButton({profile_.homePosition.x * measured_.width, profile_.homePosition.y * measured_.height},
+                        kHomePicture, kHomePicture, profile_.homeTag, profile_.returnPage);
+    addChild(home, kHomeZ);
+}
+
+void GameFrame::setUpBoat() {
+    const BoatProfile& b = profile_.boat;
+    switch (b.source) {
+    case BoatProfile::Source::None: return;
+    case BoatProfile::Source::Layout:
+        boat_.node = layoutRoot_ ? layoutRoot_->getChildByName(BoatProfile::kLayoutName) : nullptr;
+        if (!boat_.node) return;
+        boat_.size = boat_.node->getContentSize();
+        break;
+    case BoatProfile::Source::Sprite: {
+        RefPtr<engine::Sprite> sprite = engine::Sprite::create(BoatProfile::kPicture);
+        boat_.size = sprite->getContentSize();
+        sprite->setPosition(b.position.value_or(Vec2{0.5f * measured_.width, origin_.y + 0.5f * boat_.size.height}));
+        boat_.node = sprite.get();
+        addChild(sprite, b.z);
+        break;
+    }
+    }
+    BoatAnimation();
+    if (b.stepInterval > 0) schedule([this](float) { stepBoat(); }, b.stepInterval, "boat");
+    else scheduleUpdate();
+}
+
+// --- the boat -------------------------------------------------------------------------------
+
+void GameFrame::BoatAnimation() {
+    engine::Node* boat = boat_.node;
+    if (!boat) return;
+    // The wrap test only; the step's move waits for the first frame.
+    if (boat->getPositionX() > measured_.width + 0.5f * boat_.size.width)
+        boat->setPositionX(origin_.x - 0.5f * boat_.size.width);
+
+    RefPtr<engine::Animation> animation = engine::Animation::create();
+    const engine::Rect rect{0, 0, boat_.size.width, boat_.size.height};
+    char path[128];
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 10}) {  // frame 0009 is not shown
+        std::snprintf(path, sizeof path,
+                      i < 10 ? "res/R_Background_for_all/KIDS-BOAT-ANIMATION-SMALL/kids_in_boat000%d.png"
+                             : "res/R_Background_for_all/KIDS-BOAT-ANIMATION-SMALL/kids_in_boat00%d.png",
+                      i);
+        if (RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(path, rect)) animation->addSpriteFrame(frame);
+    }
+    animation->setDelayPerUnit(0.2f);
+    animation->setLoops(engine::Animation::kLoopForever);
+    boat->runAction(engine::Animate::create(animation));
+}
+
+void GameFrame::update(float /*dt*/) { stepBoat(); }
+
+void Boat::step(float measuredWidth, float originX) {
+    if (!node) return;
+    if (node->getPositionX() > measuredWidth + 0.5f * size.width) node->setPositionX(originX - 0.5f * size.width);
+    else node->setPositionX(node->getPositionX() + speed);
+}
+
+bool Boat::tap(Vec2 point, const std::vector<std::string>& sounds) {
+    if (!node || !node->getBoundingBox().containsPoint(point)) return false;
+    speed = static_cast<float>(lrand48() % 6 + 1);
+    node->setPositionX(node->getPositionX() + speed);
+    if (!sounds.empty()) SoundManager::getInstance()->playEffect(randomEntry(sounds));
+    return true;
+}
+
+bool GameFrame::boatTap(Vec2 point) {
+    // The layout's boat lives in the layout root's space.
+    if (!boat_.node || !boat_.node->getParent()) return false;
+    Vec2 local = boat_.node->getParent()->convertToNodeSpace(convertToWorldSpace(point));
+    if (!boat_.tap(local, profile_.boat.sounds)) return false;
+    if (profile_.boat.vibrates) vibrateIfOn(30);
+    return true;
+}
+
+// --- input ----------------------------------------------------------------------------------
+
+bool GameFrame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+    Vec2 point = convertTouchToNodeSpace(touch);
+    if (!boatTap(point)) tapFeedback(point);
+    return true;
+}
+
+void GameFrame::onKeyReleased(engine::KeyCode key) {
+    if (key == engine::KeyCode::KEY_BACK) keyBackPressed();
+}
+
+void GameFrame::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
+    if (!widget) return;
+    using Type = engine::ui::Widget::TouchEventType;
+    switch (type) {
+    case Type::BEGAN: widget->setScale(profile_.pressedScale); break;
+    case Type::MOVED: break;
+    case Type::CANCELED: widget->setScale(profile_.restScale); break;
+    case Type::ENDED:
+        widget->setScale(profile_.restScale);
+        onButtonReleased(widget, widget->getTag());
+        break;
+    }
+}
+
+void GameFrame::keyBackPressed() {
+    if (profile_.adOnBack) KZAdsHelper::getAdsHelper()->showFullPageAds();
+    SoundManager* sound = SoundManager::getInstance();
+    switch (profile_.stopOnBack) {
+    case SceneProfile::StopOnBack::None: break;
+    case SceneProfile::StopOnBack::SimpleAudio:
+        engine::SimpleAudio::stopAllEffects();
+        engine::SimpleAudio::stopBackgroundMusic();
+        break;
+    case SceneProfile::StopOnBack::AllSound: sound->StopAllSoundEffects(); break;
+    case SceneProfile::StopOnBack::AllSoundThenMusic:
+        sound->StopAllSoundEffects();
+        sound->stopMusic();
+        break;
+    }
+    RefPtr<engine::Scene> page = createMenuPage(profile_.returnPage);
+    if (!page) return;
+    auto* director = engine::Director::getInstance();
+    if (profile_.transitionOnBack) director->replaceScene(engine::TransitionProgressOutIn::create(1.0f, page));
+    else director->replaceScene(page);
+}
+
+// --- tap feedback ---------------------------------------------------------------------------
+
+bool vibrateIfOn(long value) {
+    if (!GameData::instance()->isVibrationOn()) return false;
+    KZAdsHelper::getAdsHelper()->vibrate(value);
+    return true;
+}
+
+void GameFrame::tapFeedback(Vec2 point) { playTapFeedback(this, point, profile_.feedback); }
+
+void playTapFeedback(engine::Node* layer, Vec2 point, const TapFeedback& fb) {
+    const bool common = fb.form == TapFeedback::Form::Common;
+    using S = FeedbackStep;
+    const std::array<S, 3> order =
+        fb.order.value_or(common ? std::array{S::Sound, S::Particle, S::Vibrate} : std::array{S::Vibrate, S::Sound, S::Particle});
+    for (S step : order) {
+        switch (step) {
+        case S::Sound:
+            if (!fb.effects.empty()) SoundManager::getInstance()->playEffect(randomEntry(fb.effects));
+            break;
+        case S::Vibrate: vibrateIfOn(fb.vibration); break;
+        case S::Particle: {
+            RefPtr<engine::ParticleSystem> burst;
+            if (common) {
+                ParticleCollection* particles = ParticleCollection::getInstance();
+                burst = fb.burst == TapFeedback::Burst::Transport ? particles->createTransportParticle()
+                                                                  : particles->createCommonParticle();
+            } else {
+                if (fb.particleFiles.empty() || fb.particlePictures.empty()) break;
+                const std::string& file = randomEntry(fb.particleFiles);
+                burst = engine::ParticleSystem::create(file);
+                burst->setTexture(engine::TextureCache::instance().addImage(randomEntry(fb.particlePictures)));
+                burst->setAutoRemoveOnFinish(true);
+            }
+            burst->setPosition(point);
+            layer->addChild(burst, common ? 3 : 5);
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,226 @@
+#pragma once
+// The frame every game scene is built on: one layer class per game, configured by a
+// SceneProfile value instead of nineteen copies of the same wiring. The frame lays out
+// the scene (music, measured size, layout or background, layout buttons, home button,
+// boat), installs the touch and key listeners, answers the back key, gives the tap
+// feedback for touches no target of the game claims, and drifts the boat.
+//
+//   class AlphabetScene : public GameFrame {
+//   public:
+//       static engine::RefPtr<engine::Scene> createScene() { return makeScene<AlphabetScene>(); }
+//       std::string_view className() const override { return "AlphabetScene"; }
+//       AlphabetScene() : GameFrame(profile()) {}
+//   protected:
+//       bool initGame() override;                    // the game's own objects
+//       bool onTouchBegan(engine::Touch*, engine::Event*) override;
+//       void onButtonReleased(engine::ui::Widget*, int tag) override;
+//   };
+//
+// docs/game-frame.md walks through it. Everything the frame adds belongs to the scene
+// graph; the layer keeps non-owning references (layoutRoot_, boat_), valid while it lives.
+// Random choices are entry lrand48() % n of a list. Main thread only.
+
+#include "engine/Events.hpp"
+#include "engine/Layer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/ui/Widget.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The seven boat sounds most scenes use: rowboat1–3, then 1–4.
+const std::vector<std::string>& commonBoatSounds();
+
+// A random entry of a list: list[lrand48() % size]. The list must not be empty.
+const std::string& randomEntry(const std::vector<std::string>& list);
+
+// The scene of a menu page: 1 = MainScene, 2 = MainScene2; null for any other page.
+engine::RefPtr<engine::Scene> createMenuPage(int page);
+
+// True when vibration is on in the settings store; then asks the platform bridge to
+// vibrate for `value` (30, 50 or 500).
+bool vibrateIfOn(long value);
+
+// The boat of children drifting along the bottom of a scene: a non-owning reference to
+// its node (valid while the scene lives), its size and its speed in design units a step.
+struct Boat {
+    engine::Node* node = nullptr;
+    engine::Size size;
+    float speed = 0;
+
+    // Past the right edge by half its width: back to the left edge of the visible area
+    // (half its width beyond it); otherwise `speed` to the right. Never vertical.
+    void step(float measuredWidth, float originX);
+    // A point in the boat's parent space inside its box: new speed 1-6 (lrand48), a step
+    // right by it at once, and a random one of `sounds`. False, and nothing, otherwise.
+    bool tap(engine::Vec2 point, const std::vector<std::string>& sounds);
+};
+
+// --- the profile -------------------------------------------------------------------------
+
+// One step of the tap feedback. Their order is the order of the random draws.
+enum class FeedbackStep { Sound, Particle, Vibrate };
+
+struct TapFeedback {
+    enum class Form {
+        Common,       // a burst of the particle collection, added at z 3
+        OwnParticle,  // a burst of the game's own files and pictures, added at z 5
+    };
+    // Which burst of the particle collection the common form makes.
+    enum class Burst { Common, Transport };
+
+    Form form = Form::Common;
+    Burst burst = Burst::Common;
+    std::vector<std::string> effects;  // the funny sounds; empty: no sound
+    long vibration = 30;               // handed to KZAdsHelper::vibrate when vibration is on
+    // Empty: the form's usual order (common: sound, particle, vibrate; own particle:
+    // vibrate, sound, particle).
+    std::optional<std::array<FeedbackStep, 3>> order;
+    std::vector<std::string> particleFiles;     // own-particle form
+    std::vector<std::string> particlePictures;  // own-particle form
+};
+
+struct BoatProfile {
+    enum class Source {
+        None,
+        Layout,  // the layout root's child "kids_in_boat0001"
+        Sprite,  // a sprite of the small boat picture the frame makes
+    };
+    static constexpr const char* kLayoutName = "kids_in_boat0001";
+    static constexpr const char* kPicture = "res/R_Background_for_all/KIDS-BOAT-ANIMATION-SMALL/kids_in_boat0001.png";
+
+    Source source = Source::None;
+    // Source::Sprite: where the boat is put, in design units; unset: (0.5 × measured
+    // width, origin y + 0.5 × boat height). Its z in the layer.
+    std::optional<engine::Vec2> position;
+    int z = 0;
+    float speed = 0;                       // design units a step; 0 waits for the first tap
+    std::vector<std::string> sounds = commonBoatSounds();
+    bool vibrates = false;                 // a boat tap also vibrates (duration 30)
+    float stepInterval = 0;                // seconds between boat steps; 0: every frame
+};
+
+struct SceneProfile {
+    enum class Measure { Window, Visible };
+    enum class StopOnBack {
+        None,
+        SimpleAudio,              // all effects and the background music (simple audio interface)
+        AllSound,                 // all sound (sound manager)
+        AllSoundThenMusic,        // all sound, then the music (sound manager)
+    };
+    static constexpr int kNoTag = -1000000;  // no layout button is hidden
+
+    Measure measure = Measure::Visible;
+    // A ".csb" layout whose root is added at z 0, or else a picture added centred.
+    std::string layout;
+    std::string background;
+    int hiddenTag = kNoTag;
+    float pressedScale = 0.9f, restScale = 1.0f;
+
+    // Home button overlay: position as fractions of the measured size, tag, return page.
+    bool homeButton = true;
+    engine::Vec2 homePosition{0.9f, 0.91f};
+    int homeTag = -1;
+    int returnPage = 1;
+
+    // A random entry is started looping; then the volume, when one is given.
+    std::vector<std::string> tracks;
+    std::optional<float> musicVolume;
+
+    // One-by-one listener (began always; moved and ended when asked), or all at once.
+    bool allAtOnce = false;
+    bool touchMoved = false, touchEnded = false;
+    bool swallowTouches = true;
+
+    TapFeedback feedback;
+    BoatProfile boat;
+
+    // Back key: a full-page ad, the sounds stopped, a progress-out-in transition of 1.0 s.
+    bool adOnBack = false;
+    StopOnBack stopOnBack = StopOnBack::None;
+    bool transitionOnBack = false;
+};
+
+// --- the frame -----------------------------------------------------------------------------
+
+class GameFrame : public engine::Layer {
+public:
+    static constexpr const char* kHomePicture = "res/Q_Well_done/home_btn.png";
+    static constexpr int kHomeZ = 5;
+
+    // A new scene holding a new layer of the game; the scene is empty when the layer's
+    // creation step fails.
+    template <class Game>
+    static engine::RefPtr<engine::Scene> makeScene() {
+        engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+        engine::RefPtr<Game> layer = engine::make<Game>();
+        if (layer->init()) scene->addChild(layer);
+        return scene;
+    }
+
+    // The creation step in the reference order: Layer::init, music, measured size,
+    // layout or background, layout buttons, initGame(), registerTouch(), home button,
+    // boat. A game with another order overrides it and calls the steps below itself.
+    bool init() override;
+
+    // Leaves for the return page: ad, sounds stopped, new menu page (with a transition
+    // where the profile says so).
+    virtual void keyBackPressed();
+    // The boat's endless frame animation (small boat, nine frames without 0009, 0.2 s).
+    virtual void BoatAnimation();
+    // The boat step (or nothing without a boat); games with more motion override it and
+    // call stepBoat() themselves.
+    void update(float dt) override;
+
+    [[nodiscard]] const SceneProfile& profile() const { return profile_; }
+
+protected:
+    explicit GameFrame(SceneProfile profile);
+
+    // --- creation steps, in the reference order ---------------------------------------
+    void startMusic();
+    void takeMeasuredSize();
+    void addBackground();
+    void wireLayoutButtons();
+    // The game's own objects; true on success.
+    virtual bool initGame() { return true; }
+    void registerTouch();
+    void addHomeButton();
+    // Finds (or makes) the boat, takes its size, BoatAnimation(), schedules the step.
+    void setUpBoat();
+
+    // --- input: override what the game needs -------------------------------------------
+    // Default: the boat tap, else the tap feedback. Always claims the touch.
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
+    virtual void onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
+    virtual void onTouchesBegan(const std::vector<engine::Touch*>& /*touches*/, engine::Event* /*event*/) {}
+    virtual void onTouchesMoved(const std::vector<engine::Touch*>& /*touches*/, engine::Event* /*event*/) {}
+    virtual void onTouchesEnded(const std::vector<engine::Touch*>& /*touches*/, engine::Event* /*event*/) {}
+    // Code 6 (the back key) calls keyBackPressed(); other keys are ignored.
+    virtual void onKeyReleased(engine::KeyCode key);
+    // Layout buttons: pressed scale on began, rest scale on canceled, rest scale and then
+    // onButtonReleased on ended; moved does nothing.
+    virtual void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    virtual void onButtonReleased(engine::ui::Widget* /*widget*/, int /*tag*/) {}
+
+    // --- the frame's reactions, for the games' own handlers -----------------------------
+    // A touch point in layer space inside the boat's box: Boat::tap with the profile's
+    // sounds, then a vibration of 30 when the profile says so. False otherwise.
+    bool boatTap(engine::Vec2 point);
+    // The boat's step with the measured width and the visible origin.
+    void stepBoat() { boat_.step(measured_.width, origin_.x); }
+    // The tap feedback of the profile at a point in layer space.
+    void tapFeedback(engine::Vec2 point);
+
+    SceneProfile profile_;
+    engine::Size measured_;         // window or visible size, taken at creation
+    engine::Vec2 origin_;           // visible origin, taken at creation
+    engine::Node* layoutRoot_ = nullptr;
+    Boat boat_;                     // its size is taken when it is found; some games reuse it
+};
+
+// The tap feedback of `fb` at `point` (layer space) on `layer`.
+void playTapFeedback(engine::Node* layer, engine::Vec2 point, const TapFeedback& fb);

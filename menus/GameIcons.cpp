@@ -1,0 +1,50 @@
+#include "menus/GameIcons.hpp"
+
+#include "engine/SceneRegistry.hpp"
+
+#include <array>
+#include <string>
+
+// A game's unit adds its include here and puts its createScene in its row below.
+
+namespace {
+
+constexpr std::array kGames = {
+    // menu page one
+    GameEntry{1, 21, "BubblesGame", nullptr},
+    GameEntry{1, 22, "FindDifference", nullptr},
+    GameEntry{1, 23, "Jigsaw", nullptr},
+    GameEntry{1, 24, "MemoryMatch", nullptr},
+    GameEntry{1, 25, "DragPuzzle", nullptr},
+    GameEntry{1, 26, "PaintLayer", nullptr},
+    GameEntry{1, 27, "AlphabetScene", nullptr},
+    GameEntry{1, 28, "WheelScene", nullptr},
+    GameEntry{1, 29, "NumberScene", nullptr},
+    // menu page two
+    GameEntry{2, 21, "BabyDress", nullptr},
+    GameEntry{2, 22, "FeedDog", nullptr},
+    GameEntry{2, 23, "AnimalSounds", nullptr},
+    GameEntry{2, 24, "TransportationGame", nullptr},
+    GameEntry{2, 25, "BooScene", nullptr},
+    GameEntry{2, 26, "BuildTruck", nullptr},
+    GameEntry{2, 27, "PuzzleLayer", nullptr},
+    GameEntry{2, 28, "ConstructionScene", nullptr},
+    GameEntry{2, 29, "OpenBoxScene", nullptr},
+    // no icon
+    GameEntry{0, 0, "Match", nullptr},
+};
+
+} // namespace
+
+std::span<const GameEntry> gameEntries() { return kGames; }
+
+const GameEntry* gameForIcon(int page, int iconTag) {
+    for (const GameEntry& g : kGames)
+        if (g.page == page && g.iconTag == iconTag) return g.createScene ? &g : nullptr;
+    return nullptr;
+}
+
+void registerGameScenes() {
+    for (const GameEntry& g : kGames)
+        if (g.createScene) engine::SceneRegistry::add(std::string(g.layerClass), g.createScene);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// A menu page: a landscape from a layout file with nine game icons, an arrow to the other
+// page, a settings button that opens the settings popup only when held for 2.0 s, a turtle
+// walking along the bank, the children's boat on the water, an aeroplane or a sparrow
+// crossing the sky every 7 s, and fireflies. Taps on the boat, the turtle and the flyers
+// give sounds, other taps the tap feedback; a horizontal swipe of more than 5 % of the
+// width turns the page; the back key ends the app.
+//
+// The two pages (MainScene, MainScene2) differ only in the values of a MenuPage::Page;
+// everything else is this class. The nodes belong to the scene graph; the page keeps
+// non-owning references to them, valid while it lives. Flyers that leave the lists leave
+// the layer too, so a page that stays open for hours does not pile them up.
+
+#include "engine/Animation.hpp"
+#include "engine/Events.hpp"
+#include "engine/Layer.hpp"
+#include "engine/Scene.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/ui/Widget.hpp"
+#include "menus/GameFrame.hpp"
+
+#include <string>
+#include <vector>
+
+class MenuPage : public engine::Layer {
+public:
+    // The values in which the two pages differ.
+    struct Page {
+        int number;               // 1 or 2
+        const char* layout;       // "MainScene.csb" / "MainScene2.csb"
+        int swipeDirection;       // -1: a leftward drag turns the page; +1: a rightward one
+        bool flyerVibrates;       // a flyer tap also vibrates
+        bool updateAfterBoat;     // the frame step is scheduled right after the boat
+    };
+
+    static constexpr const char* kHintPicture = "res/top_.png";
+    static constexpr float kSettingsHoldSeconds = 2.0f;
+
+    bool init() override;
+
+    void registerTouch();
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // The settings button's hold timer (it fires 2.0 s after the press).
+    void ButtonPressedFor3Seconds(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void BoatAnimation();
+    void TurtleAnimation();
+    void CreateAnimal(float dt);
+    void CreateAnimation(int type);
+    void RestoreTurtleSpeed();
+    void update(float dt) override;
+
+    // --- read by tests and the benchmark -------------------------------------------------
+    [[nodiscard]] bool isPopupOpen() const { return popupOpen_; }
+    [[nodiscard]] std::size_t flyerCount() const { return flyers_.size(); }
+    [[nodiscard]] float boatSpeed() const { return boat_.speed; }
+    [[nodiscard]] float turtleSpeed() const { return turtleSpeed_; }
+
+protected:
+    explicit MenuPage(Page page);
+
+private:
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onKeyReleased(engine::KeyCode key);
+    // An icon, the arrow or the settings button was released (also the settings timer).
+    void buttonEnded(engine::ui::Widget* widget);
+    void openOtherPage(bool slide);
+    // Frees the flyer at `index` from the lists and the layer.
+    void dropFlyer(std::size_t index);
+
+    Page page_;
+    engine::Size visibleSize_;
+    engine::Vec2 origin_;
+    engine::Node* layoutRoot_ = nullptr;
+    Boat boat_;
+    engine::Node* turtle_ = nullptr;
+    engine::RefPtr<engine::Animation> turtleAnimation_;
+    float turtleSpeed_ = 0.3f;
+    std::vector<engine::Sprite*> flyers_;
+    std::vector<float> flyerSpeeds_;
+    std::vector<int> flyerDirections_;
+    bool settingsArmed_ = true;
+    bool settingsFired_ = false;
+    bool popupOpen_ = false;
+    engine::Vec2 dragStart_, dragPoint_;
+    bool dragging_ = false;
+
+    // Filled in the constructor.
+    std::vector<std::string> effects_;
+    std::vector<std::string> tracks_;
+    std::vector<std::string> boatSounds_;
+    TapFeedback feedback_;
+};
