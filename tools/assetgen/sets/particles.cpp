@@ -1,0 +1,235 @@
+// The particle files: XML property lists with the keys of docs/art.md section 4. Every
+// burst is short and soft (a tenth to half a second of emission, particles living about
+// a second); only the fireflies of the menu page never stop. Each file names its picture
+// (textureFileName) as a resource path; the game code often swaps in another picture.
+
+#include "core/Registry.hpp"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace assetgen;
+
+namespace {
+
+struct Rgba {
+    double r = 1, g = 1, b = 1, a = 1;
+};
+
+// One emitter's values, in the units of the file: seconds, points, points per second,
+// degrees (0 = right, counter-clockwise), colours 0-1.
+struct Emitter {
+    int maxParticles = 30;
+    double duration = 0.1;  // -1: endless
+    double life = 1.0, lifeVar = 0.25;
+    double speed = 200, speedVar = 60;
+    double angle = 90, angleVar = 180;
+    double startSize = 40, startSizeVar = 10, finishSize = 12, finishSizeVar = 4;
+    double rotationStart = 0, rotationStartVar = 0, rotationEnd = 0, rotationEndVar = 0;
+    Rgba startColor, startColorVar{0, 0, 0, 0}, finishColor{1, 1, 1, 0}, finishColorVar{0, 0, 0, 0};
+    double gravityX = 0, gravityY = 0;
+    double radialAccel = 0, radialAccelVar = 0, tangentialAccel = 0, tangentialAccelVar = 0;
+    double sourceX = 0, sourceY = 0, sourceVarX = 0, sourceVarY = 0;
+    int emitterType = 0;  // 0 gravity, 1 radius
+    double maxRadius = 0, maxRadiusVar = 0, minRadius = 0, minRadiusVar = 0;
+    double rotatePerSecond = 0, rotatePerSecondVar = 0;
+    int blendSource = 770, blendDestination = 771;  // source alpha, one minus source alpha
+    std::string texture;
+};
+
+std::string real(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4g", v);
+    return buf;
+}
+
+std::string plist(const Emitter& e) {
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<plist version=\"1.0\">\n"
+        "<dict>\n";
+    auto realKey = [&](const char* key, double v) {
+        out += "\t<key>" + std::string(key) + "</key>\n\t<real>" + real(v) + "</real>\n";
+    };
+    auto intKey = [&](const char* key, int v) {
+        out += "\t<key>" + std::string(key) + "</key>\n\t<integer>" + std::to_string(v) + "</integer>\n";
+    };
+    auto colour = [&](const char* prefix, const char* suffix, const Rgba& c) {
+        const char* channels[] = {"Red", "Green", "Blue", "Alpha"};
+        const double values[] = {c.r, c.g, c.b, c.a};
+        for (int i = 0; i < 4; ++i) realKey((std::string(prefix) + channels[i] + suffix).c_str(), values[i]);
+    };
+    intKey("maxParticles", e.maxParticles);
+    realKey("duration", e.duration);
+    realKey("particleLifespan", e.life);
+    realKey("particleLifespanVariance", e.lifeVar);
+    realKey("speed", e.speed);
+    realKey("speedVariance", e.speedVar);
+    realKey("angle", e.angle);
+    realKey("angleVariance", e.angleVar);
+    realKey("startParticleSize", e.startSize);
+    realKey("startParticleSizeVariance", e.startSizeVar);
+    realKey("finishParticleSize", e.finishSize);
+    realKey("finishParticleSizeVariance", e.finishSizeVar);
+    realKey("rotationStart", e.rotationStart);
+    realKey("rotationStartVariance", e.rotationStartVar);
+    realKey("rotationEnd", e.rotationEnd);
+    realKey("rotationEndVariance", e.rotationEndVar);
+    colour("startColor", "", e.startColor);
+    colour("startColorVariance", "", e.startColorVar);
+    colour("finishColor", "", e.finishColor);
+    colour("finishColorVariance", "", e.finishColorVar);
+    realKey("gravityx", e.gravityX);
+    realKey("gravityy", e.gravityY);
+    realKey("radialAcceleration", e.radialAccel);
+    realKey("radialAccelVariance", e.radialAccelVar);
+    realKey("tangentialAcceleration", e.tangentialAccel);
+    realKey("tangentialAccelVariance", e.tangentialAccelVar);
+    realKey("sourcePositionx", e.sourceX);
+    realKey("sourcePositiony", e.sourceY);
+    realKey("sourcePositionVariancex", e.sourceVarX);
+    realKey("sourcePositionVariancey", e.sourceVarY);
+    intKey("emitterType", e.emitterType);
+    realKey("maxRadius", e.maxRadius);
+    realKey("maxRadiusVariance", e.maxRadiusVar);
+    realKey("minRadius", e.minRadius);
+    realKey("minRadiusVariance", e.minRadiusVar);
+    realKey("rotatePerSecond", e.rotatePerSecond);
+    realKey("rotatePerSecondVariance", e.rotatePerSecondVar);
+    intKey("blendFuncSource", e.blendSource);
+    intKey("blendFuncDestination", e.blendDestination);
+    out += "\t<key>textureFileName</key>\n\t<string>" + e.texture + "</string>\n";
+    out += "</dict>\n</plist>\n";
+    return out;
+}
+
+// The emitters, by file. The tap bursts sit at the emitter's own position (the caller
+// places the system at the touch); the fireflies place themselves over the menu page.
+std::vector<std::pair<std::string, Emitter>> emitters() {
+    std::vector<std::pair<std::string, Emitter>> out;
+
+    // Grapes: a round handful of purple and violet balls that drop as they fade.
+    Emitter grape;
+    grape.maxParticles = 24;
+    grape.duration = 0.1;
+    grape.speed = 230, grape.speedVar = 70;
+    grape.startSize = 44, grape.startSizeVar = 10, grape.finishSize = 20, grape.finishSizeVar = 6;
+    grape.startColor = {0.72, 0.45, 0.95, 1}, grape.startColorVar = {0.15, 0.12, 0.05, 0};
+    grape.finishColor = {0.85, 0.6, 1, 0};
+    grape.gravityY = -260;
+    grape.texture = "res/Particles/Common/ball.png";
+    out.emplace_back("res/Particles/particle_grape.plist", grape);
+
+    // Common: the picture's own colours, spinning out in every direction.
+    Emitter common;
+    common.maxParticles = 18;
+    common.duration = 0.1;
+    common.speed = 260, common.speedVar = 60;
+    common.startSize = 52, common.startSizeVar = 10, common.finishSize = 24, common.finishSizeVar = 6;
+    common.rotationStart = 0, common.rotationStartVar = 30, common.rotationEnd = 0, common.rotationEndVar = 180;
+    common.gravityY = -150;
+    common.texture = "res/Particles/Common/1.png";
+    out.emplace_back("res/Particles/particle_common.plist", common);
+
+    // Explosion: a quick warm pop of twinkles that slows down as it spreads.
+    Emitter pop;
+    pop.maxParticles = 36;
+    pop.duration = 0.1;
+    pop.life = 0.7, pop.lifeVar = 0.2;
+    pop.speed = 380, pop.speedVar = 120;
+    pop.startSize = 40, pop.startSizeVar = 12, pop.finishSize = 6, pop.finishSizeVar = 3;
+    pop.rotationEndVar = 270;
+    pop.startColor = {1, 0.85, 0.35, 1}, pop.startColorVar = {0, 0.15, 0.2, 0};
+    pop.finishColor = {1, 0.45, 0.2, 0};
+    pop.radialAccel = -300;
+    pop.texture = "res/Particles/Common/5.png";
+    out.emplace_back("res/Particles/particle_explosion.plist", pop);
+
+    // Hearts floating up and fading, a little pinker each.
+    Emitter heart;
+    heart.maxParticles = 14;
+    heart.duration = 0.2;
+    heart.life = 1.1, heart.lifeVar = 0.3;
+    heart.speed = 170, heart.speedVar = 50;
+    heart.angle = 90, heart.angleVar = 50;
+    heart.startSize = 46, heart.startSizeVar = 10, heart.finishSize = 30, heart.finishSizeVar = 8;
+    heart.rotationStartVar = 20, heart.rotationEndVar = 20;
+    heart.startColor = {1, 0.75, 0.85, 1}, heart.startColorVar = {0, 0.15, 0.1, 0};
+    heart.finishColor = {1, 0.55, 0.75, 0};
+    heart.gravityY = 60;
+    heart.texture = "res/Particles/Common/particle_heart.png";
+    out.emplace_back("res/Particles/particle_heart.plist", heart);
+
+    // Fireflies over the meadow of the menu page, endless, drifting slowly, glowing.
+    Emitter fly;
+    fly.maxParticles = 36;
+    fly.duration = -1;
+    fly.life = 3.5, fly.lifeVar = 1.0;
+    fly.speed = 24, fly.speedVar = 14;
+    fly.angle = 90, fly.angleVar = 180;
+    fly.startSize = 22, fly.startSizeVar = 8, fly.finishSize = 28, fly.finishSizeVar = 8;
+    fly.startColor = {0.9, 1, 0.45, 0.95}, fly.startColorVar = {0.1, 0, 0.1, 0.05};
+    fly.finishColor = {0.75, 1, 0.35, 0};
+    fly.tangentialAccelVar = 12;
+    fly.sourceX = 384, fly.sourceY = 700, fly.sourceVarX = 370, fly.sourceVarY = 330;
+    fly.blendDestination = 1;  // additive: they glow
+    fly.texture = "res/Particles/firefly.png";
+    out.emplace_back("res/Particles/particle_firefly.plist", fly);
+
+    // Well done: a firework of stars in every colour, falling as they fade.
+    Emitter hooray;
+    hooray.maxParticles = 60;
+    hooray.duration = 0.15;
+    hooray.life = 1.2, hooray.lifeVar = 0.3;
+    hooray.speed = 320, hooray.speedVar = 90;
+    hooray.startSize = 42, hooray.startSizeVar = 12, hooray.finishSize = 14, hooray.finishSizeVar = 6;
+    hooray.rotationStartVar = 180, hooray.rotationEndVar = 360;
+    hooray.startColor = {0.8, 0.6, 0.6, 1}, hooray.startColorVar = {0.2, 0.4, 0.4, 0};
+    hooray.finishColor = {1, 1, 0.7, 0};
+    hooray.gravityY = -280;
+    hooray.texture = "res/Particles/star.png";
+    out.emplace_back("res/Particles/particle_Welldone.plist", hooray);
+
+    // Ribbon: curly streamers in bright colours thrown up out of the gift box.
+    Emitter ribbon;
+    ribbon.maxParticles = 40;
+    ribbon.duration = 0.3;
+    ribbon.life = 1.3, ribbon.lifeVar = 0.3;
+    ribbon.speed = 420, ribbon.speedVar = 100;
+    ribbon.angle = 90, ribbon.angleVar = 45;
+    ribbon.startSize = 46, ribbon.startSizeVar = 10, ribbon.finishSize = 34, ribbon.finishSizeVar = 8;
+    ribbon.rotationStartVar = 180, ribbon.rotationEnd = 360, ribbon.rotationEndVar = 180;
+    ribbon.startColor = {0.7, 0.6, 0.6, 1}, ribbon.startColorVar = {0.3, 0.4, 0.4, 0};
+    ribbon.finishColor = {0.8, 0.7, 0.7, 0}, ribbon.finishColorVar = {0.2, 0.3, 0.3, 0};
+    ribbon.gravityY = -520;
+    ribbon.texture = "res/Particles/ribbon.png";
+    out.emplace_back("res/Particles/particle_ribbon.plist", ribbon);
+
+    // Card magic: golden twinkles swirling out of a matched card.
+    Emitter magic;
+    magic.maxParticles = 30;
+    magic.duration = 0.25;
+    magic.life = 0.9, magic.lifeVar = 0.25;
+    magic.speed = 150, magic.speedVar = 50;
+    magic.startSize = 34, magic.startSizeVar = 10, magic.finishSize = 4, magic.finishSizeVar = 2;
+    magic.rotationEndVar = 360;
+    magic.startColor = {1, 0.92, 0.5, 1}, magic.startColorVar = {0, 0.08, 0.3, 0};
+    magic.finishColor = {1, 1, 1, 0};
+    magic.tangentialAccel = 160, magic.tangentialAccelVar = 40;
+    magic.sourceVarX = 60, magic.sourceVarY = 80;
+    magic.blendDestination = 1;
+    magic.texture = "res/Particles/star.png";
+    out.emplace_back("res/Particles/particle_CardMagic.plist", magic);
+
+    return out;
+}
+
+} // namespace
+
+ASSETGEN_SET(particles) {
+    for (const auto& [path, emitter] : emitters()) {
+        needPicture(emitter.texture, path);
+        file(path, [emitter] { return plist(emitter); });
+    }
+}
