@@ -4,7 +4,8 @@
 // taps; once a finger has moved more than a few units (kDragThreshold) the drag scrolls the
 // container and the button's touch ends as CANCELED. The container is kept within the
 // content (its edges never come inside the view), unless bounce is on, which lets it
-// go past by a little while dragging and springs it back at release.
+// go past by a little while dragging and springs it back at release. What lies outside
+// the window is neither drawn nor touchable.
 
 #include "engine/ui/Widget.hpp"
 
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] bool isScrolling() const { return dragging_; }
 
     void setContentSize(Size size) override;
+    // The content is drawn clipped to the view's window.
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld, std::uint8_t parentOpacity) override;
 
     // Into the inner container.
     void addChild(RefPtr<Node> child) { addChildToInner(std::move(child), 0); }
@@ -47,6 +50,7 @@ public:
 
 protected:
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+    [[nodiscard]] bool acceptsTouchInside(Vec2 worldPoint) const override { return hitTest(worldPoint); }
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;

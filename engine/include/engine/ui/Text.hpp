@@ -1,8 +1,9 @@
 #pragma once
 // A text label: a string in a TrueType font at a size, rendered into a picture that is
 // redrawn when the string, the font, the size or the colour change. Lines are split at
-// '\n' and aligned left, centre or right within the widest line; the content size is the
-// rendered picture's size. A font that cannot be opened is logged once and draws nothing.
+// '\n' and aligned left, centre or right within the widest line (or within a fixed text
+// area); the content size is the rendered picture's size. A font that cannot be found or
+// opened is reported once and draws nothing.
 
 #include "engine/Renderer.hpp"
 #include "engine/Texture.hpp"
@@ -33,6 +34,10 @@ public:
     void setTextHorizontalAlignment(TextHAlignment alignment);
     [[nodiscard]] TextHAlignment getTextHorizontalAlignment() const { return align_; }
     void setTextColor(Color4B color);
+    // A fixed box: the text is aligned within its width and centred in its height; the
+    // content size stays the box. Size (0, 0), the default: the box is the text's size.
+    void setTextAreaSize(Size size);
+    [[nodiscard]] Size getTextAreaSize() const { return area_; }
     [[nodiscard]] Color4B getTextColor() const { return textColor_; }
 
     // The rendered picture (null: nothing to draw). Renders first if something changed.
@@ -49,6 +54,7 @@ private:
     float fontSize_ = 24;
     TextHAlignment align_ = TextHAlignment::LEFT;
     Color4B textColor_{255, 255, 255, 255};
+    Size area_;
     RefPtr<Texture> texture_;
     bool dirty_ = true;
 };

@@ -76,6 +76,9 @@ protected:
     // A widget below a scroll view lets it watch its touches; the default passes them
     // on to the nearest widget above.
     virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
+    // Whether a touch at this world point may reach the widgets inside this one (a scroll
+    // view lets through only the touches within its window).
+    [[nodiscard]] virtual bool acceptsTouchInside(Vec2 /*worldPoint*/) const { return true; }
     // The nearest ancestor that is a widget, or null.
     [[nodiscard]] Widget* parentWidget() const;
 
@@ -101,6 +104,7 @@ private:
     bool highlighted_ = false;
     bool tracking_ = false;  // a touch began on it and is still ours
     bool stolen_ = false;    // the touch was taken over by a scroll view above
+    int touchId_ = -1;
 };
 
 } // namespace engine::ui
