@@ -1,0 +1,250 @@
+// The counting board: ten number animations (the numeral over that many of its things: one
+// rabbit, two monkeys, three pigs, ...), the number buttons in their normal and dimmed
+// looks, the song button, one particle picture per number and the board's background.
+//
+// Every number plays frames 0001-0008 and then 0010 (0009 is never drawn); frame i of the
+// nine is drawn at phase i / 9, so the loop closes. The things hop one after another from
+// left to right, as if counted, and the numeral swells a little as they go; phase 0 is the
+// calm rest pose the picture shows during the pause before each pass.
+#include "art/Kit.hpp"
+#include "core/Registry.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace art;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTau = 2 * kPi;
+
+constexpr int kPicW = 640, kPicH = 480;
+constexpr int kButton = 130, kSongW = 240, kSongH = 120;
+constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+
+// A short hump of the given width starting at `at` (wrapping), 0 elsewhere.
+double bump(double t, double at, double width) {
+  double u = t - at;
+  u -= std::floor(u);
+  return u < width ? std::sin(kPi * u / width) : 0.0;
+}
+
+enum class Thing { Rabbit, Monkey, Pig, Ant, Truck, Lion, Cow, Puppy, Frog, IceCream };
+
+struct Number {
+  int value;
+  Thing thing;
+  Color colour;
+};
+
+const Number kNumbers[] = {
+    {1, Thing::Rabbit, pal::red},     {2, Thing::Monkey, pal::orange}, {3, Thing::Pig, pal::green},
+    {4, Thing::Ant, pal::blue},       {5, Thing::Truck, pal::purple},  {6, Thing::Lion, pal::rose},
+    {7, Thing::Cow, pal::teal},       {8, Thing::Puppy, pal::red},     {9, Thing::Frog, pal::orange},
+    {10, Thing::IceCream, pal::green},
+};
+
+// One thing standing on the ground line at y, about s tall and wide; k tells the copies apart.
+void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, int k, double t) {
+  const double lw = std::max(2.0, s * 0.025);
+  // the shadow stays on the ground while the thing hops
+  ellipse(cr, cx, groundY, s * 0.34, s * 0.05);
+  setColor(cr, withAlpha(pal::ink, 0.16));
+  cairo_fill(cr);
+  auto head = [&](Animal a, double lift) {
+    double r = s * 0.31;
+    double cy = groundY - s * 0.47 - lift;
+    if (a == Animal::Rabbit) {  // its long ears need the room above
+      r = s * 0.3;
+      cy = groundY - r * 1.05 - lift;
+    }
+    animalHead(cr, a, cx, cy, r);
+  };
+  switch (thing) {
+    case Thing::Rabbit: head(Animal::Rabbit, 0); break;
+    case Thing::Monkey: head(Animal::Monkey, 0); break;
+    case Thing::Pig: head(Animal::Pig, 0); break;
+    case Thing::Lion: head(Animal::Lion, 0); break;
+    case Thing::Cow: head(Animal::Cow, 0); break;
+    case Thing::Puppy: head(Animal::Puppy, 0); break;
+    case Thing::Frog: head(Animal::Frog, 0); break;
+    case Thing::Ant: ant(cr, cx, groundY - s * 0.3, s * 1.0, std::fmod(t * 2 + k * 0.25, 1.0)); break;
+    case Thing::Truck: {
+      const Color cabs[] = {pal::red, pal::blue, pal::orange, pal::green, pal::purple};
+      truck(cr, cx, groundY - s * 0.3, s * 0.95, cabs[k % 5], pal::yellow, lw);
+      break;
+    }
+    case Thing::IceCream: {
+      const Color scoops[] = {pal::pink, pal::lemon, pal::lime, pal::lilac, pal::coral};
+      iceCreamCone(cr, cx, groundY - s * 0.5, s * 0.95, scoops[k % 5], true);
+      break;
+    }
+  }
+}
+
+void numberFrame(cairo_t* cr, const Number& n, double t) {
+  const double w = kPicW, h = kPicH;
+  // a card hanging from the top edge: a soft sky over a strip of grass the things stand on
+  roundedRect(cr, 10, -40, w - 20, h + 40 - 12, 46);
+  setColor(cr, withAlpha(pal::ink, 0.22));
+  cairo_fill(cr);
+  roundedRect(cr, 10, -40, w - 20, h + 40 - 18, 46);
+  shadeFill(cr, lighter(n.colour, 0.85), 0, h);
+  cairo_save(cr);
+  cairo_clip(cr);
+  hillBand(cr, w, h * 0.82, 8, 260, n.value * 0.7, h + 10);
+  shadeFill(cr, pal::lime, h * 0.8, h);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  roundedRect(cr, 10, -40, w - 20, h + 40 - 18, 46);
+  outline(cr, 6);
+
+  // the numeral swells as the counting runs
+  const double swell = 1.0 + 0.08 * (0.5 - 0.5 * std::cos(kTau * t));
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, 98);
+  cairo_scale(cr, swell, swell);
+  lettering(cr, std::to_string(n.value), 0, 0, 150, n.colour, 10);
+  cairo_restore(cr);
+
+  // the things, one or two rows, each hopping in its turn from left to right
+  const int count = n.value;
+  const int top = count <= 4 ? count : (count + 1) / 2;
+  const int rows = count <= 4 ? 1 : 2;
+  const double areaW = w - 70, areaTop = 184, areaBottom = h - 24;
+  const double rowH = (areaBottom - areaTop) / rows;
+  const double cell = std::min(areaW / top, rowH);
+  const double s = std::min(cell * 0.95, 250.0);
+  int k = 0;
+  for (int row = 0; row < rows; ++row) {
+    const int inRow = row == 0 ? top : count - top;
+    const double groundY = areaTop + rowH * (row + 1) - 4;
+    const double x0 = w / 2 - cell * inRow / 2 + cell / 2;
+    for (int i = 0; i < inRow; ++i, ++k) {
+      double hop = bump(t, 0.9 * k / count, std::max(0.22, 1.6 / count));
+      double x = x0 + i * cell;
+      cairo_save(cr);
+      cairo_translate(cr, 0, -hop * s * 0.22);
+      // squash a little as it leaves and lands
+      double squash = 1.0 - 0.06 * hop * (1 - hop) * 4;
+      cairo_translate(cr, x, groundY);
+      cairo_scale(cr, 1.0 / squash, squash);
+      cairo_translate(cr, -x, -groundY);
+      drawThing(cr, n.thing, x, groundY, s, k, t);
+      cairo_restore(cr);
+    }
+  }
+}
+
+void numberButton(cairo_t* cr, int w, int h, const Number& n, bool dimmed) {
+  const std::string label = std::to_string(n.value);
+  const double r = w * 0.46;
+  if (dimmed) {
+    // pressed into the board: no shadow, paler, the numeral greyed
+    circle(cr, w / 2.0, h / 2.0 + 4, r * 0.92);
+    shadeFill(cr, lighter(mix(n.colour, pal::grey, 0.75), 0.35), h * 0.1, h);
+    outline(cr, 4);
+    letteringFit(cr, label, w / 2.0, h / 2.0 + 4, h * 0.48, w * 0.7, lighter(pal::grey, 0.5));
+    return;
+  }
+  roundButton(cr, w / 2.0, h / 2.0, r, n.colour);
+  letteringFit(cr, label, w / 2.0, h / 2.0 - 4, h * 0.5, w * 0.72, pal::white);
+}
+
+void songButton(cairo_t* cr, int w, int h, bool dimmed) {
+  const Color body = dimmed ? lighter(mix(pal::blue, pal::grey, 0.75), 0.35) : pal::blue;
+  if (dimmed) {
+    roundedRect(cr, 6, 10, w - 12, h - 14, h * 0.4);
+    shadeFill(cr, body, 10, h - 4);
+    outline(cr, 4);
+  } else {
+    roundedRect(cr, 4, 10, w - 8, h - 12, h * 0.4);
+    setColor(cr, withAlpha(pal::ink, 0.28));
+    cairo_fill(cr);
+    roundedRect(cr, 4, 2, w - 8, h - 12, h * 0.4);
+    paint(cr, body, 2, h - 10, 5);
+    shine(cr, w * 0.3, h * 0.22, w * 0.18, h * 0.07, 0.5);
+  }
+  const double y = h / 2.0 + (dimmed ? 2 : -4);
+  musicNote(cr, h * 0.42, y, h * 0.5, dimmed ? pal::grey : pal::yellow, 2.5);
+  letteringFit(cr, "123", w * 0.6, y, h * 0.42, w * 0.6,
+               dimmed ? lighter(pal::grey, 0.5) : pal::white);
+}
+
+// A meadow under a rainbow, a light board for the buttons and water for the boat.
+void countingBackground(cairo_t* cr, int w, int h) {
+  vgradientRect(cr, 0, 0, w, h * 0.5, lighter(pal::skyDeep, 0.35), lighter(pal::sky, 0.4));
+  const Color bands[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::blue, pal::purple};
+  for (int i = 0; i < 6; ++i) {
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2.0, h * 0.42, w * 0.62 - i * 22, kPi, 2 * kPi);
+    setColor(cr, withAlpha(bands[i], 0.55));
+    cairo_set_line_width(cr, 22);
+    cairo_stroke(cr);
+  }
+  cloud(cr, w * 0.08, h * 0.41, 170, 70);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  cloud(cr, w * 0.93, h * 0.4, 170, 70);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  hillBand(cr, w, h * 0.42, 20, 380, 1.4, h);
+  paint(cr, pal::green, h * 0.4, h, 0);
+  // a little fence along the meadow
+  for (int i = 0; i < 14; ++i) {
+    double x = 14 + i * 57.0;
+    roundedRect(cr, x, h * 0.8, 16, 60, 7);
+    paint(cr, pal::cream, h * 0.8, h * 0.8 + 60, 3);
+  }
+  roundedRect(cr, 0, h * 0.8 + 16, w, 12, 5);
+  paint(cr, pal::tan, h * 0.8 + 16, h * 0.8 + 28, 3);
+  grassTufts(cr, 0, w, h * 0.86, 18, pal::leaf, 23);
+  // the button board
+  roundedRect(cr, 20, h * 0.395, w - 40, h * 0.375, 44);
+  setColor(cr, withAlpha(pal::ink, 0.22));
+  cairo_fill(cr);
+  roundedRect(cr, 20, h * 0.39, w - 40, h * 0.375, 44);
+  shadeFill(cr, lighter(pal::sky, 0.7), h * 0.39, h * 0.765);
+  outline(cr, 6);
+  roundedRect(cr, 34, h * 0.39 + 14, w - 68, h * 0.375 - 28, 34);
+  setColor(cr, withAlpha(pal::white, 0.6));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  waveBand(cr, -10, w + 10, h * 0.885, 8, 180, 1.0, h + 10);
+  shadeFill(cr, pal::water, h * 0.88, h);
+  cairo_new_path(cr);
+  waveCrests(cr, 20, w - 20, h * 0.885, 10, 0.6);
+}
+
+}  // namespace
+
+ASSETGEN_SET(numbers_art) {
+  using namespace assetgen;
+  for (const Number& n : kNumbers) {
+    const std::string v = std::to_string(n.value);
+    const std::string base = "res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v;
+    const int played = int(std::size(kPlayed));
+    for (int i = 0; i < played; ++i) {
+      const double phase = double(i) / played;
+      picture(framePath(base, kPlayed[i]), kPicW, kPicH,
+              [&n, phase](cairo_t* cr, int, int) { numberFrame(cr, n, phase); });
+    }
+    picture("res/F_Game_counting/Buttons/" + v + ".png", kButton, kButton,
+            [&n](cairo_t* cr, int w, int h) { numberButton(cr, w, h, n, false); });
+    picture("res/F_Game_counting/Buttons/" + v + "_d.png", kButton, kButton,
+            [&n](cairo_t* cr, int w, int h) { numberButton(cr, w, h, n, true); });
+    picture("res/Particles/counting/" + v + "_p.png", 64, 64, [&n, v](cairo_t* cr, int w, int h) {
+      glow(cr, w / 2.0, h / 2.0, w * 0.5, pal::white, 0.8);
+      letteringFit(cr, v, w / 2.0, h / 2.0, h * 0.62, w * 0.95, n.colour);
+    });
+  }
+  picture("res/F_Game_counting/Buttons/song.png", kSongW, kSongH,
+          [](cairo_t* cr, int w, int h) { songButton(cr, w, h, false); });
+  picture("res/F_Game_counting/Buttons/song_d.png", kSongW, kSongH,
+          [](cairo_t* cr, int w, int h) { songButton(cr, w, h, true); });
+  picture("res/F_Game_counting/counting_bg.png", 768, 1280,
+          [](cairo_t* cr, int w, int h) { countingBackground(cr, w, h); });
+}
