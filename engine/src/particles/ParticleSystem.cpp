@@ -3,6 +3,7 @@
 #include "engine/Log.hpp"
 #include "engine/PropertyList.hpp"
 #include "engine/Resources.hpp"
+#include "engine/Scheduler.hpp"
 #include "engine/TextureCache.hpp"
 #include "io/Utf8.hpp"
 #include "particles/ParticleRandom.hpp"
@@ -35,9 +36,11 @@ Color4F color(const PlistValue& dict, std::string_view prefix, float fallback) {
     return {channel("Red"), channel("Green"), channel("Blue"), channel("Alpha")};
 }
 
+// Files spell the variances both ways: "startColorVarianceRed" and "startColorRedVariance".
 Color4F colorVariance(const PlistValue& dict, std::string_view prefix) {
     auto channel = [&](std::string_view name) {
-        return number(dict, std::string(prefix) + std::string(name) + "Variance", 0.0f);
+        const std::string p(prefix), n(name);
+        return number(dict, p + "Variance" + n, number(dict, p + n + "Variance", 0.0f));
     };
     return {channel("Red"), channel("Green"), channel("Blue"), channel("Alpha")};
 }
@@ -234,7 +237,8 @@ void ParticleSystem::update(float dt) {
             if (getParticleCount() >= totalParticles_) emitCounter_ = 0;
         }
         elapsed_ += dt;
-        if (duration_ != DURATION_INFINITY && elapsed_ >= duration_) stopSystem();
+        // Within the timing core's tolerance, so 0.1 s at 60 frames a second is six frames.
+        if (duration_ != DURATION_INFINITY && elapsed_ + float(kTimeEpsilon) >= duration_) stopSystem();
     }
 
     // Move and age every particle; the dead ones go, the others keep their order.
