@@ -276,41 +276,35 @@ void seasideLandscape(cairo_t* cr) {
   palmTree(cr, 40, 930, 560, 0.25);
   palmTree(cr, 735, 935, 520, -0.3);
   {
-    // a beach umbrella and a sandcastle by the bank
-    double x = 175, ground = 945;
+    // a bucket and spade by the sandcastle, low enough to show under the icons
+    double x = 300, ground = 945;
     cairo_new_path(cr);
-    cairo_move_to(cr, x, ground);
-    cairo_line_to(cr, x + 10, ground - 120);
+    cairo_move_to(cr, x - 30, ground - 56);
+    cairo_line_to(cr, x + 30, ground - 56);
+    cairo_line_to(cr, x + 22, ground);
+    cairo_line_to(cr, x - 22, ground);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint(cr, pal::blue, ground - 56, ground, 4);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, ground - 56, 28, kPi * 1.05, kPi * 1.95);
     setColor(cr, pal::ink);
-    cairo_set_line_width(cr, 9);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    roundedRect(cr, x - 30, ground - 60, 60, 10, 5);
+    paint(cr, lighter(pal::blue, 0.3), ground - 60, ground - 50, 4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 44, ground - 80);
+    cairo_line_to(cr, x + 58, ground - 22);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, 10);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(cr);
-    setColor(cr, pal::white);
+    setColor(cr, pal::yellow);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    double ux = x + 10, uy = ground - 120;
-    cairo_new_path(cr);
-    cairo_arc(cr, ux, uy + 10, 80, kPi, 2 * kPi);
-    cairo_close_path(cr);
-    paint(cr, pal::red, uy - 70, uy + 10, 5);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, ux, uy + 10, 80, kPi, 2 * kPi);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    for (int i = 0; i < 3; ++i) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, ux, uy - 80);
-      cairo_line_to(cr, ux - 60 + i * 50, uy + 20);
-      cairo_line_to(cr, ux - 35 + i * 50, uy + 20);
-      cairo_close_path(cr);
-      setColor(cr, pal::white);
-      cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, ux, uy + 10, 80, kPi, 2 * kPi);
-    cairo_close_path(cr);
-    outline(cr, 5);
+    ellipse(cr, x + 60, ground - 14, 13, 17);
+    paint(cr, pal::yellow, ground - 31, ground + 3, 4);
   }
   {
     double x = 585, ground = 945;
