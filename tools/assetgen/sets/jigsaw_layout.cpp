@@ -1,0 +1,47 @@
+// "JigsawPuzzle.csb", the jigsaw board: its background with the tile tray, the four tile
+// places (tags 36 top left, 37 top right, 38 bottom left, 39 bottom right), a hidden spare
+// button (41) and the boat "kids_in_boat0001" on the water.
+//
+// The places form a 2 x 2 grid round the tray's centre with a gap of 10 units on each side
+// of each tile, so that when the game slides every tile 10 units towards the centre along
+// both axes the four close into one picture. The gap follows the tiles' registered size.
+
+#include "sets/BoardLayout.hpp"
+
+#include <string>
+
+using namespace assetgen;
+using namespace assetgen::board;
+
+namespace {
+
+constexpr const char* kBackground = "res/l_Animal_jigsaw/jigsaw_bg.png";
+constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kFirstTile = "res/l_Animal_jigsaw/Cow/01.png";
+constexpr double kCentreX = 384, kCentreY = 640;  // the tray's centre in the background
+constexpr double kGap = 10;
+
+std::string jigsawLayout() {
+    const auto [tileW, tileH] = pictureSize(kFirstTile).value_or(std::pair{300, 300});
+    const double dx = tileW / 2.0 + kGap, dy = tileH / 2.0 + kGap;
+    json children = json::array();
+    children.push_back(sprite("bg", kBackground, kCentreX, kCentreY));
+    children.push_back(place("tile_place_1", 36, kCentreX - dx, kCentreY + dy));
+    children.push_back(place("tile_place_2", 37, kCentreX + dx, kCentreY + dy));
+    children.push_back(place("tile_place_3", 38, kCentreX - dx, kCentreY - dy));
+    children.push_back(place("tile_place_4", 39, kCentreX + dx, kCentreY - dy));
+    children.push_back(button("btn_home", 41, 77, 1165, kHome, kHome));
+    children.push_back(boat(40));
+    return document(screen(std::move(children)));
+}
+
+} // namespace
+
+ASSETGEN_SET(jigsaw_layout) {
+    const std::string by = "JigsawPuzzle.csb";
+    needPicture(kBackground, by);
+    needPicture(kFirstTile, by);
+    needPicture(kHome, by);
+    needPicture(kSmallBoat, by);
+    file("JigsawPuzzle.csb", jigsawLayout);
+}

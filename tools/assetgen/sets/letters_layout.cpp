@@ -1,0 +1,59 @@
+// "AlphabetsLayer.csb", the letters board: its background, the 26 letter buttons (tags 201
+// for A to 226 for Z) in four rows of seven, the song button (227) at the end of the last
+// row, a hidden spare button (1001) and the boat "kids_in_boat0001" on the water. The
+// letter picture itself is not in the layout: the scene hangs it from the top edge, over the
+// space the background leaves above the buttons.
+//
+// A button's disabled picture is its dimmed look, which marks the letter being sung or
+// the one last chosen.
+
+#include "sets/BoardLayout.hpp"
+
+#include <string>
+
+using namespace assetgen;
+using namespace assetgen::board;
+
+namespace {
+
+constexpr const char* kButtons = "res/K_Alphabet/Buttons/";
+constexpr const char* kBackground = "res/K_Alphabet/alphabet_bg.png";
+constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+
+// Seven columns 106 apart, rows from the top.
+constexpr double kColumn0 = 384 - 3 * 106.0, kColumnStep = 106;
+constexpr double kRows[] = {770, 640, 510, 380};
+constexpr double kSongX = 384 + 2.5 * 106, kSongY = 380;
+
+std::string alphabetsLayout() {
+    json children = json::array();
+    children.push_back(sprite("bg", kBackground, 384, 640));
+    for (int i = 0; i < 26; ++i) {
+        const std::string letter(1, char('A' + i));
+        const double x = kColumn0 + (i % 7) * kColumnStep, y = kRows[i / 7];
+        children.push_back(button("btn_" + letter, 201 + i, x, y, kButtons + letter + ".png",
+                                  kButtons + letter + "_d.png"));
+    }
+    children.push_back(button("btn_song", 227, kSongX, kSongY, std::string(kButtons) + "song.png",
+                              std::string(kButtons) + "song_d.png"));
+    children.push_back(button("btn_home", 1001, 77, 128, kHome, kHome));
+    children.push_back(boat(40));
+    return document(screen(std::move(children)));
+}
+
+} // namespace
+
+ASSETGEN_SET(letters_layout) {
+    const std::string by = "AlphabetsLayer.csb";
+    needPicture(kBackground, by);
+    for (int i = 0; i < 26; ++i) {
+        const std::string letter(1, char('A' + i));
+        needPicture(kButtons + letter + ".png", by);
+        needPicture(kButtons + letter + "_d.png", by);
+    }
+    needPicture(std::string(kButtons) + "song.png", by);
+    needPicture(std::string(kButtons) + "song_d.png", by);
+    needPicture(kHome, by);
+    needPicture(kSmallBoat, by);
+    file("AlphabetsLayer.csb", alphabetsLayout);
+}

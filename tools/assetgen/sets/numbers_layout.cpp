@@ -1,0 +1,56 @@
+// "NumberLayer.csb", the counting board: its background, the number buttons 1 to 10 (tags
+// 31 to 40) in two rows of five, the song button (41) under them, a hidden spare button
+// (1001) and the boat "kids_in_boat0001" on the water. The number picture is not in the
+// layout: the scene hangs it from the top edge.
+//
+// A button's disabled picture is its dimmed look, which marks the number being sung or
+// the one last chosen.
+
+#include "sets/BoardLayout.hpp"
+
+#include <string>
+
+using namespace assetgen;
+using namespace assetgen::board;
+
+namespace {
+
+constexpr const char* kButtons = "res/F_Game_counting/Buttons/";
+constexpr const char* kBackground = "res/F_Game_counting/counting_bg.png";
+constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+
+// Five columns 140 apart; 1-5 on the upper row, 6-10 below, the song button under them.
+constexpr double kColumn0 = 384 - 2 * 140.0, kColumnStep = 140;
+constexpr double kRows[] = {700, 550};
+constexpr double kSongY = 400;
+
+std::string numberLayout() {
+    json children = json::array();
+    children.push_back(sprite("bg", kBackground, 384, 640));
+    for (int n = 1; n <= 10; ++n) {
+        const std::string v = std::to_string(n);
+        const double x = kColumn0 + ((n - 1) % 5) * kColumnStep, y = kRows[(n - 1) / 5];
+        children.push_back(button("btn_" + v, 30 + n, x, y, kButtons + v + ".png", kButtons + v + "_d.png"));
+    }
+    children.push_back(button("btn_song", 41, 384, kSongY, std::string(kButtons) + "song.png",
+                              std::string(kButtons) + "song_d.png"));
+    children.push_back(button("btn_home", 1001, 77, 128, kHome, kHome));
+    children.push_back(boat(40));
+    return document(screen(std::move(children)));
+}
+
+} // namespace
+
+ASSETGEN_SET(numbers_layout) {
+    const std::string by = "NumberLayer.csb";
+    needPicture(kBackground, by);
+    for (int n = 1; n <= 10; ++n) {
+        needPicture(kButtons + std::to_string(n) + ".png", by);
+        needPicture(kButtons + std::to_string(n) + "_d.png", by);
+    }
+    needPicture(std::string(kButtons) + "song.png", by);
+    needPicture(std::string(kButtons) + "song_d.png", by);
+    needPicture(kHome, by);
+    needPicture(kSmallBoat, by);
+    file("NumberLayer.csb", numberLayout);
+}
