@@ -51,6 +51,10 @@ public:
 
     float process(float x);
     void reset() { z1_ = z2_ = 0; }
+    // Takes other's coefficients and keeps this filter's memory (for sweeps).
+    void retune(const Biquad& other) {
+        b0_ = other.b0_, b1_ = other.b1_, b2_ = other.b2_, a1_ = other.a1_, a2_ = other.a2_;
+    }
     // Filters a whole mono or interleaved sound in place (one state per channel).
     void apply(Audio& audio) const;
 

@@ -26,6 +26,14 @@ Voice childVoice();
 // std::runtime_error when espeak-ng cannot speak.
 Audio speak(const std::string& text, const Voice& voice = friendlyVoice());
 
+// Sings a syllable on a note: said on one flat pitch, then retuned so that its voiced
+// middle sits on hz (the length changes with the retuning, by less than a few tenths).
+Audio sing(const std::string& syllable, double hz, const Voice& voice = friendlyVoice());
+
+// The fundamental frequency of the loudest voiced stretch of a sound (autocorrelation
+// over 70–600 Hz); 0 when nothing voiced is found.
+double estimatePitch(const Audio& audio);
+
 // The phonemes espeak-ng would say for text (to check pronunciations).
 std::string phonemes(const std::string& text, const Voice& voice = friendlyVoice());
 

@@ -1,0 +1,55 @@
+// The shared effects: balloon pops, the funny sounds of the tap feedback lists, the boat
+// sounds (rowing and the children's cheers), the fireworks of the well-done celebration
+// and the menu page's plane and bird.
+
+#include "core/Registry.hpp"
+#include "sound/Effects.hpp"
+
+#include <string>
+
+using namespace assetgen;
+
+ASSETGEN_SET(sounds_shared) {
+    for (int i = 1; i <= 4; ++i)
+        sound("res/sounds/BalloonPop/pop" + std::to_string(i) + ".mp3", SoundKind::Effect, [i] { return effects::pop(i); });
+
+    sound("res/sounds/FunnySounds/Ding.mp3", SoundKind::Effect, [] { return effects::ding(); });
+    for (int i = 1; i <= 5; ++i)
+        sound("res/sounds/FunnySounds/random" + std::to_string(i) + ".mp3", SoundKind::Effect,
+              [i] { return effects::funny(i); });
+    sound("res/sounds/FunnySounds/SqueakyShoe.mp3", SoundKind::Effect, [] { return effects::squeakyShoe(); });
+    for (int i = 1; i <= 6; ++i)
+        sound("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3", SoundKind::Effect,
+              [i] { return effects::funnyNoise(i); });
+
+    for (int i = 1; i <= 3; ++i)
+        sound("res/sounds/BoatSound/rowboat" + std::to_string(i) + ".mp3", SoundKind::Effect,
+              [i] { return effects::rowing(i); });
+    // 1–4: the common list's cheers; the match game's five by name
+    struct Cheer {
+        const char* path;
+        const char* words;
+        int chord;
+    };
+    static const Cheer cheers[] = {
+        {"res/sounds/BoatSound/1.mp3", "Yay!", 0},
+        {"res/sounds/BoatSound/2.mp3", "Wahoo!", 5},
+        {"res/sounds/BoatSound/3.mp3", "Go, go, go!", 7},
+        {"res/sounds/BoatSound/4.mp3", "Hooray!", 2},
+        {"res/sounds/BoatSound/Gogogo.mp3", "Go go go go!", 9},
+        {"res/sounds/BoatSound/iloveyou.mp3", "I love you!", 4},
+        {"res/sounds/BoatSound/Wahoo.mp3", "Wa-hoooo!", 7},
+        {"res/sounds/BoatSound/Yay.mp3", "Yaaay!", 0},
+    };
+    for (const Cheer& c : cheers)
+        sound(c.path, SoundKind::Speech, [c] { return effects::cheer(c.words, c.chord); });
+    sound("res/sounds/BoatSound/laughing.mp3", SoundKind::Speech, [] { return effects::laughing(); });
+
+    sound("res/sounds/Firecracker/firecracker.mp3", SoundKind::Effect, [] { return effects::firecracker(); });
+    for (int i = 2; i <= 4; ++i)
+        sound("res/sounds/Firecracker/FireworksVar" + std::to_string(i) + ".mp3", SoundKind::Effect,
+              [i] { return effects::firework(i); });
+
+    sound("res/sounds/Transport/Plane1.mp3", SoundKind::Effect, [] { return effects::plane(); });
+    sound("res/sounds/bird.mp3", SoundKind::Effect, [] { return effects::bird(); });
+}
