@@ -328,21 +328,21 @@ void drawHoldHint(cairo_t* cr, int w, int h) {
   roundedRect(cr, 6, 6, w - 12, h - 16, (h - 16) / 2.0);
   paint(cr, pal::lemon, 6, h - 10, 6);
   // a little home button with a ring filling round it: keep holding
-  const double cx = 58, cy = (h - 4) / 2.0, r = 36;
+  const double cx = 60, cy = (h - 10) / 2.0 + 3, r = 31;
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   setColor(cr, withAlpha(pal::ink, 0.18));
-  cairo_set_line_width(cr, 9);
+  cairo_set_line_width(cr, 8);
   cairo_stroke(cr);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, rad(-90), rad(180));
   setColor(cr, pal::orange);
-  cairo_set_line_width(cr, 9);
+  cairo_set_line_width(cr, 8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
   cairo_save(cr);
-  cairo_translate(cr, cx - 29, cy - 29);
-  drawHomeButton(cr, 58);
+  cairo_translate(cr, cx - 26, cy - 26);
+  drawHomeButton(cr, 52);
   cairo_restore(cr);
   words(cr, "Hold to exit", w / 2.0 + 40, cy, 56, w - 170, pal::coral, 4);
 }
