@@ -55,6 +55,11 @@ public:
         return font;
     }
 
+    ~Fonts() {
+        for (auto& [key, font] : open_) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+
 private:
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
     std::set<std::string> broken_;
