@@ -23,12 +23,12 @@ test: deps test-dev test-asan
 test-dev: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
-	ctest --preset dev
+	ctest --preset dev -j $(JOBS)
 
 test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+	ctest --preset asan -j $(JOBS)
 
 bench: deps
 	cmake --preset dev -DCMAKE_BUILD_TYPE=Release -B build/bench >/dev/null
