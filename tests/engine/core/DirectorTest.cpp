@@ -69,6 +69,39 @@ TEST_F(DirectorTest, ReplaceSceneDestroysTheOldSceneWithItsListenersTimersAndAct
     EXPECT_THAT(eventLines("\"scene\""), ElementsAre(HasSubstr("\"name\":\"MainScene\""), HasSubstr("\"name\":\"AlphabetScene\"")));
 }
 
+TEST_F(DirectorTest, AScenePassedOverBeforeItRanIsDestroyedWithItsTimersAndActions) {
+    // Each passed-over scene has a timer and a running action, set up as scenes do in
+    // their creation; none of them may live on (or ever run) once the scene is dropped.
+    struct Case {
+        const char* name;
+        bool throughTransition;
+    };
+    const Case cases[] = {{"replaced twice in one frame", false}, {"transition replaced before its end", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        int skippedDestroyed = 0, skippedHits = 0, finalHits = 0;
+        director().runWithScene(sceneWith(make<ProbeLayer>(nullptr, "MainScene")));
+        auto skipped = sceneWith(busyLayer(&skippedDestroyed, "SkippedScene", &skippedHits));
+        if (c.throughTransition) {
+            director().replaceScene(TransitionMoveInR::create(1.0f, skipped));
+            frames(30);
+        } else {
+            director().replaceScene(skipped);
+        }
+        skipped.reset();
+        director().replaceScene(sceneWith(busyLayer(nullptr, "FinalScene", &finalHits)));
+        frames(2);
+        EXPECT_EQ(skippedDestroyed, 1);
+        EXPECT_EQ(director().getScheduler()->timerCount(), 1u);
+        EXPECT_EQ(director().getActionManager()->getNumberOfRunningActions(), 1u);
+        EXPECT_EQ(dispatcher().listenerCount(), 2u);
+        frames(30);
+        EXPECT_EQ(skippedHits, 0);
+        EXPECT_GT(finalHits, 0);
+    }
+}
+
 TEST_F(DirectorTest, SceneEventNamesTheSceneItselfWhenItHasNoChildrenAndTheIncomingSceneOfATransition) {
     director().runWithScene(Scene::create());
     director().replaceScene(TransitionProgressOutIn::create(1.0f, sceneWith(make<ProbeLayer>(nullptr, "WheelScene"))));

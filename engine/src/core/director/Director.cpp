@@ -9,6 +9,7 @@
 #include "engine/Transition.hpp"
 
 #include <cassert>
+#include <utility>
 
 namespace engine {
 
@@ -65,7 +66,10 @@ void Director::replaceScene(RefPtr<Scene> scene) {
         return;
     }
     trace::emit("scene", {{"name", sceneName(scene.get())}});
-    pending_ = std::move(scene);  // a scene still pending from earlier is dropped unseen
+    // A scene still pending from earlier is dropped unseen, and with it whatever its
+    // creation started: its actions hold its nodes and would otherwise keep them.
+    RefPtr<Scene> dropped = std::exchange(pending_, std::move(scene));
+    if (dropped && dropped != pending_ && dropped != running_) dropped->cleanup();
 }
 
 void Director::setNextSceneQuietly(RefPtr<Scene> scene) {
@@ -81,6 +85,10 @@ void Director::applyPendingScene() {
     RefPtr<Scene> old = running_;
     auto* transition = dynamic_cast<TransitionScene*>(next.get());
     auto* oldTransition = dynamic_cast<TransitionScene*>(old.get());
+    // A transition replaced before its end hands over nothing: its incoming scene, never
+    // entered, goes with it.
+    RefPtr<Scene> strandedIn = oldTransition ? RefPtr<Scene>(oldTransition->getInScene()) : nullptr;
+    if (strandedIn == next) strandedIn.reset();
 
     if (transition && old && !oldTransition) {
         // The outgoing scene stays running under the transition until it ends.
@@ -93,9 +101,11 @@ void Director::applyPendingScene() {
             old->onExit();
         }
         old->cleanup();
+        if (strandedIn) strandedIn->cleanup();
     }
     running_ = next;
     old.reset();
+    strandedIn.reset();
 
     if (transition) {
         dispatcher_->cancelAllTouches();
@@ -136,7 +146,7 @@ void Director::end() {
 
 void Director::reset() {
     RefPtr<Scene> old = std::move(running_);
-    pending_.reset();
+    if (RefPtr<Scene> pending = std::move(pending_)) pending->cleanup();
     if (old) {
         if (old->isRunning()) old->onExit();
         old->cleanup();
