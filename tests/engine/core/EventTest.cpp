@@ -196,6 +196,9 @@ TEST_F(EventTest, ListenersOfNodesNotRunningAreSkippedAndEndWithTheirNode) {
     loose->removeFromParent();
     EXPECT_EQ(dispatcher().listenerCount(), 0u);
     EXPECT_FALSE(key->isRegistered());
+    // A listener kept by someone else names no node once its node has gone.
+    loose.reset();
+    EXPECT_EQ(key->getAssociatedNode(), nullptr);
 }
 
 TEST_F(EventTest, KeyboardHearsPressAndReleaseAndBackIsSix) {

@@ -90,6 +90,7 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     std::erase_if(listeners_, [&](const RefPtr<EventListener>& l) {
         if (l->node_ != node) return false;
         l->registered_ = false;
+        l->node_ = nullptr;  // the node may be on its way out: nothing may reach it through here
         keep.push_back(l);
         return true;
     });
