@@ -30,9 +30,11 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Optimised and without -Werror: some compiler warnings only appear at -O3 and are not
+# ours to fail on here (the dev build keeps them as errors).
 bench: deps
-	cmake --preset dev -DCMAKE_BUILD_TYPE=Release -B build/bench >/dev/null
-	cmake --build build/bench -j $(JOBS) --target plumbrook_bench
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/plumbrook_bench
 
 fuzz: deps
