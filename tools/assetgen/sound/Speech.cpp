@@ -4,42 +4,156 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace assetgen {
 
 namespace {
 
-std::mutex espeakMutex;
-std::vector<short> collected;  // guarded by espeakMutex
-int espeakRate = 0;
+// espeak-ng keeps state from one utterance to the next (the voice's flutter and the
+// wave generator's phases run on), so the same words would come out a little different
+// depending on what was said before, that is on the order of the jobs. Every utterance
+// is therefore made by a fresh process: this program started again with the request in
+// its environment, which speaks, writes the samples to its standard output and exits
+// before main(). No shell is involved; the text travels as an environment value.
+constexpr const char* kWorkerEnv = "ASSETGEN_SPEECH_WORKER";
+constexpr const char* kTextEnv = "ASSETGEN_SPEECH_TEXT";
+constexpr const char* kVoiceEnv = "ASSETGEN_SPEECH_VOICE";
+
+std::vector<short> collected;  // only in the worker
 
 int collect(short* wav, int count, espeak_EVENT*) {
     if (wav != nullptr && count > 0) collected.insert(collected.end(), wav, wav + count);
     return 0;  // go on
 }
 
-void ensureInitialised() {
-    if (espeakRate > 0) return;
-    espeakRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (espeakRate <= 0) throw std::runtime_error("espeak-ng could not start (is espeak-ng-data installed?)");
-    espeak_SetSynthCallback(collect);
+bool writeAll(int fd, const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
-void applyVoice(const Voice& v) {
-    if (espeak_SetVoiceByName(v.name.c_str()) != EE_OK) throw std::runtime_error("espeak-ng has no voice " + v.name);
-    espeak_SetParameter(espeakRATE, v.rate, 0);
-    espeak_SetParameter(espeakPITCH, v.pitch, 0);
-    espeak_SetParameter(espeakRANGE, v.range, 0);
-    espeak_SetParameter(espeakWORDGAP, v.wordGap, 0);
+// The worker's side: "wave" writes the int32 sample rate and the int16 samples,
+// "phonemes" the IPA text. Exit code 0 on success.
+int runWorker(const std::string& mode, const std::string& text, const std::string& voiceSpec) {
+    std::istringstream in(voiceSpec);
+    std::string name;
+    int rate = 0, pitch = 0, range = 0, gap = 0;
+    if (!(in >> name >> rate >> pitch >> range >> gap)) return 2;
+    const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (sampleRate <= 0) return 3;
+    if (espeak_SetVoiceByName(name.c_str()) != EE_OK) return 4;
+    espeak_SetParameter(espeakRATE, rate, 0);
+    espeak_SetParameter(espeakPITCH, pitch, 0);
+    espeak_SetParameter(espeakRANGE, range, 0);
+    espeak_SetParameter(espeakWORDGAP, gap, 0);
     espeak_SetParameter(espeakVOLUME, 100, 0);
     espeak_SetParameter(espeakPUNCTUATION, espeakPUNCT_NONE, 0);
+    if (mode == "phonemes") {
+        std::string out;
+        const void* ptr = text.c_str();
+        while (ptr != nullptr) {
+            const char* ph = espeak_TextToPhonemes(&ptr, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+            if (ph == nullptr) break;
+            if (!out.empty()) out += ' ';
+            out += ph;
+        }
+        return writeAll(STDOUT_FILENO, out.data(), out.size()) ? 0 : 5;
+    }
+    espeak_SetSynthCallback(collect);
+    std::srand(1);  // its noise sources draw from the C library's generator
+    const unsigned flags = espeakCHARS_UTF8 | (text.rfind('<', 0) == 0 ? espeakSSML : 0u);
+    if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr) != EE_OK) return 6;
+    espeak_Synchronize();
+    const std::int32_t r = sampleRate;
+    if (!writeAll(STDOUT_FILENO, &r, sizeof r)) return 5;
+    return writeAll(STDOUT_FILENO, collected.data(), collected.size() * sizeof(short)) ? 0 : 5;
+}
+
+// Runs before main() in every start of the program; only a worker acts.
+const bool workerChecked = [] {
+    const char* mode = std::getenv(kWorkerEnv);
+    if (mode == nullptr) return false;
+    const char* text = std::getenv(kTextEnv);
+    const char* voice = std::getenv(kVoiceEnv);
+    std::_Exit(text != nullptr && voice != nullptr ? runWorker(mode, text, voice) : 2);
+}();
+
+std::string selfPath() {
+    std::vector<char> buf(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) throw std::runtime_error("speech: cannot find the generator's own program");
+    return std::string(buf.data(), static_cast<std::size_t>(n));
+}
+
+// Starts a worker and returns everything it wrote.
+std::string runWorkerProcess(const char* mode, const std::string& text, const Voice& v) {
+    if (v.name.find_first_of(" \t\n") != std::string::npos) throw std::invalid_argument("speech: bad voice name");
+    static const std::string exe = selfPath();
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("ASSETGEN_SPEECH_", 0) != 0) env.push_back(entry);
+    }
+    env.push_back(std::string(kWorkerEnv) + "=" + mode);
+    env.push_back(std::string(kTextEnv) + "=" + text);
+    env.push_back(std::string(kVoiceEnv) + "=" + v.name + " " + std::to_string(v.rate) + " " +
+                  std::to_string(v.pitch) + " " + std::to_string(v.range) + " " + std::to_string(v.wordGap));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string arg0 = exe;
+    char* argv[] = {arg0.data(), nullptr};
+
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("speech: pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        throw std::runtime_error("speech: could not start a worker");
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("espeak-ng could not say \"" + text + "\" (is espeak-ng-data installed? voice " + v.name + ")");
+    return out;
 }
 
 } // namespace
@@ -56,28 +170,21 @@ Voice childVoice() {
 }
 
 Audio speak(const std::string& text, const Voice& voice) {
-    std::vector<short> raw;
-    int rate = 0;
-    {
-        std::lock_guard lock(espeakMutex);
-        ensureInitialised();
-        applyVoice(voice);
-        // espeak-ng's noise sources draw from the C library's generator: give every
-        // utterance the same start, so the bytes do not depend on the order of the jobs.
-        std::srand(1);
-        collected.clear();
-        unsigned flags = espeakCHARS_UTF8 | (text.rfind('<', 0) == 0 ? espeakSSML : 0u);
-        espeak_ERROR err = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr);
-        if (err != EE_OK) throw std::runtime_error("espeak-ng could not say \"" + text + "\"");
-        espeak_Synchronize();
-        raw.swap(collected);
-        rate = espeakRate;
+    const std::string bytes = runWorkerProcess("wave", text, voice);
+    std::int32_t rate = 0;
+    if (bytes.size() < sizeof rate) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
+    std::memcpy(&rate, bytes.data(), sizeof rate);
+    const std::size_t count = (bytes.size() - sizeof rate) / sizeof(short);
+    if (count == 0 || rate <= 0) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
+    std::vector<float> samples(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        short v = 0;
+        std::memcpy(&v, bytes.data() + sizeof rate + i * sizeof(short), sizeof v);
+        samples[i] = static_cast<float>(v) / 32768.0f;
     }
-    if (raw.empty()) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
-    std::vector<float> samples(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) samples[i] = static_cast<float>(raw[i]) / 32768.0f;
     Audio audio = resample(samples, rate, kSampleRate);
     trimSilence(audio, 0.02);
+    if (audio.frames() == 0) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
     return audio;
 }
 
@@ -134,18 +241,7 @@ Audio sing(const std::string& syllable, double hz, const Voice& voice) {
 }
 
 std::string phonemes(const std::string& text, const Voice& voice) {
-    std::lock_guard lock(espeakMutex);
-    ensureInitialised();
-    applyVoice(voice);
-    std::string out;
-    const void* ptr = text.c_str();
-    while (ptr != nullptr) {
-        const char* ph = espeak_TextToPhonemes(&ptr, espeakCHARS_UTF8, espeakPHONEMES_IPA);
-        if (ph == nullptr) break;
-        if (!out.empty()) out += ' ';
-        out += ph;
-    }
-    return out;
+    return runWorkerProcess("phonemes", text, voice);
 }
 
 } // namespace assetgen
