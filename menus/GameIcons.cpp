@@ -1,6 +1,7 @@
 #include "menus/GameIcons.hpp"
 
 #include "engine/SceneRegistry.hpp"
+#include "games/puzzles/Jigsaw.hpp"
 
 #include <array>
 #include <string>
@@ -13,7 +14,7 @@ constexpr std::array kGames = {
     // menu page one
     GameEntry{1, 21, "BubblesGame", nullptr},
     GameEntry{1, 22, "FindDifference", nullptr},
-    GameEntry{1, 23, "Jigsaw", nullptr},
+    GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
     GameEntry{1, 24, "MemoryMatch", nullptr},
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", nullptr},

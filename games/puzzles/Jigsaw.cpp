@@ -1,0 +1,159 @@
+#include "games/puzzles/Jigsaw.hpp"
+
+#include "core/SoundManager.hpp"
+#include "engine/Actions.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+using engine::RefPtr;
+using engine::Vec2;
+
+namespace {
+
+struct AnimalRow {
+    const char* tiles;  // "%d" is the tile number, 1-4
+    const char* whole;
+    const char* sound;
+};
+
+constexpr AnimalRow kAnimalTable[Jigsaw::kAnimals] = {
+    {"res/l_Animal_jigsaw/Cow/0%d.png", "res/l_Animal_jigsaw/Cow.png", "res/sounds/AnimalSound/cow1.mp3"},
+    {"res/l_Animal_jigsaw/Elephant/0%d.png", "res/l_Animal_jigsaw/elephant.png", "res/sounds/FindDifference/elephantgood.mp3"},
+    {"res/l_Animal_jigsaw/Frog/0%d.png", "res/l_Animal_jigsaw/frog.png", "res/sounds/AnimalSound/frog1.mp3"},
+    {"res/l_Animal_jigsaw/Monkey/0%d.png", "res/l_Animal_jigsaw/monkey.png", "res/sounds/AnimalSound/monkey1.mp3"},
+    {"res/l_Animal_jigsaw/Pig/0%d.png", "res/l_Animal_jigsaw/pig.png", "res/sounds/AnimalSound/pig1.mp3"},
+    {"res/l_Animal_jigsaw/Rabbit/0%d.png", "res/l_Animal_jigsaw/rabbit.png", "res/sounds/AnimalSound/rabbit1.mp3"},
+    {"res/l_Animal_jigsaw/Rhino/0%d.png", "res/l_Animal_jigsaw/rhino.png", "res/sounds/FindDifference/rhinogood.mp3"},
+    {"res/l_Animal_jigsaw/Tortoise/0%d.png", "res/l_Animal_jigsaw/tortoise.png", "res/sounds/AnimalSound/T-turtle.mp3"},
+};
+
+constexpr float kTurns[4] = {0, 90, 180, 270};  // a tile's starting rotation, degrees
+constexpr float kTurnTime = 0.1f;               // one quarter turn
+constexpr float kSlideTime = 1.0f;              // the tiles close the 10-unit gaps
+constexpr float kCelebrationDelay = 1.2f;       // from the closing to the celebration
+constexpr float kFirstBurst = 0.1f;
+constexpr int kFullPictureZ = 2;
+constexpr int kPopupZ = 2;                      // in the layout root
+
+// Each tile, in tag order, slides 10 units along both axes towards the grid's centre.
+constexpr Vec2 kSlides[4] = {{+10, -10}, {-10, -10}, {+10, +10}, {-10, +10}};
+
+SceneProfile jigsawProfile() {
+    SceneProfile p = puzzle::baseProfile("JigsawPuzzle.csb");
+    // A tap elsewhere: vibration, a funny sound, the common particle.
+    p.feedback.order = {FeedbackStep::Vibrate, FeedbackStep::Sound, FeedbackStep::Particle};
+    p.touchMoved = true;  // registered; they do nothing
+    p.touchEnded = true;
+    return p;
+}
+
+puzzle::PuzzleProfile jigsawPuzzle() {
+    puzzle::PuzzleProfile p;
+    p.playAgain = &Jigsaw::createScene;
+    p.backTags = {29, 41};
+    p.wellDone.z = kPopupZ;
+    p.wellDone.randomPicture = true;
+    p.wellDone.scale = 0.8f;
+    p.wellDone.end = puzzle::WellDoneStyle::End::BelowTop;
+    return p;
+}
+
+} // namespace
+
+Jigsaw::Jigsaw() : PuzzleFrame(jigsawProfile(), jigsawPuzzle()) {
+    for (const AnimalRow& row : kAnimalTable) {
+        tilePatterns_.emplace_back(row.tiles);
+        wholePictures_.emplace_back(row.whole);
+        animalSounds_.emplace_back(row.sound);
+    }
+}
+
+bool Jigsaw::initGame() {
+    InitObjects();
+    completed_ = false;
+    ready_ = true;
+    return true;
+}
+
+void Jigsaw::InitObjects() {
+    animal_ = static_cast<int>(lrand48() % kAnimals);
+    tiles_.clear();
+    if (!layoutRoot_) return;  // no layout, no places for the tiles
+    const std::string& pattern = tilePatterns_[static_cast<std::size_t>(animal_)];
+    for (int tag : kTileTags) {
+        char path[96];
+        std::snprintf(path, sizeof path, pattern.c_str(), tag - 35);
+        RefPtr<engine::Sprite> tile = engine::Sprite::create(path);
+        if (engine::Node* place = layoutRoot_->getChildByTag(tag)) tile->setPosition(place->getPosition());
+        tile->setRotation(kTurns[lrand48() % 4]);
+        tile->setTag(tag);
+        tiles_.push_back(tile.get());
+        layoutRoot_->addChild(tile);
+    }
+}
+
+bool Jigsaw::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+    const Vec2 point = convertTouchToNodeSpace(touch);
+    if (!completed_ && ready_ && layoutRoot_) {
+        const Vec2 local = layoutRoot_->convertToNodeSpace(convertToWorldSpace(point));
+        for (engine::Sprite* tile : tiles_) {
+            if (!tile->getBoundingBox().containsPoint(local)) continue;
+            SoundManager::getInstance()->playEffect(randomEntry(profile_.feedback.effects));
+            tile->runAction(engine::Sequence::create(engine::RotateBy::create(kTurnTime, 90.0f),
+                                                     engine::CallFunc::create([this] { ConnectJigsawPieces(); })));
+            ready_ = false;
+            return true;
+        }
+    }
+    if (boatTap(point)) return true;
+    tapFeedback(point);
+    return true;
+}
+
+void Jigsaw::ConnectJigsawPieces() {
+    if (completed_) {
+        ready_ = true;
+        return;
+    }
+    upright_ = 0;
+    for (engine::Sprite* tile : tiles_) {
+        // The angle read before the reduction decides: a fourth turn reads 360 and counts,
+        // a fifth reads 450, becomes 90 and does not.
+        const float r = tile->getRotation();
+        if (r > 360) tile->setRotation(r - 360);
+        const int whole = static_cast<int>(r);
+        if (whole == 0 || whole == 360) ++upright_;
+    }
+    if (upright_ == static_cast<int>(kTileTags.size()) && tiles_.size() == kTileTags.size()) {
+        completed_ = true;
+        for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->runAction(engine::MoveBy::create(kSlideTime, kSlides[i]));
+        runAction(engine::Sequence::create(engine::DelayTime::create(kCelebrationDelay),
+                                           engine::CallFunc::create([this] { AnimationComplete(); })));
+    }
+    ready_ = true;
+}
+
+void Jigsaw::AnimationComplete() {
+    SoundManager::getInstance()->playEffect(animalSounds_[static_cast<std::size_t>(animal_)]);
+    startBursts(kFirstBurst);
+
+    if (!tiles_.empty()) {
+        // The centre of the closed grid: the top-left tile's centre moved by half a tile.
+        const engine::Sprite* first = tiles_.front();
+        const engine::Size tile = first->getContentSize();
+        const Vec2 centre = layoutRoot_->convertToWorldSpace(first->getPosition() +
+                                                             Vec2{0.5f * tile.width, -0.5f * tile.height});
+        RefPtr<engine::Sprite> whole = engine::Sprite::create(wholePictures_[static_cast<std::size_t>(animal_)]);
+        whole->setPosition(convertToNodeSpace(centre));
+        whole->setOpacity(0);
+        fullPicture_ = whole.get();
+        addChild(whole, kFullPictureZ);
+
+        for (engine::Sprite* t : tiles_) t->runAction(engine::FadeOut::create(0.1f));
+        fullPicture_->runAction(engine::FadeIn::create(0.1f));
+        fullPicture_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::DelayTime::create(1.0f), engine::ScaleTo::create(1.0f, 0.8f), engine::ScaleTo::create(1.0f, 1.0f))));
+    }
+    WellDone();
+}
