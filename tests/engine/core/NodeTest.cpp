@@ -300,6 +300,23 @@ TEST_F(NodeTest, NodeRemovingItselfFromItsOwnCallbacks) {
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
     frames(5);
+
+    // A draw step that removes its own node, the last reference to it (both sides of z 0).
+    class Vanishing : public ProbeNode {
+    public:
+        using ProbeNode::ProbeNode;
+        void draw(Renderer&, const AffineTransform&, std::uint8_t) override { removeFromParent(); }
+    };
+    layer->addChild(make<Vanishing>("under", nullptr, &destroyed), -1);
+    auto over = make<Vanishing>("over", nullptr, &destroyed);
+    over->addChild(make<ProbeNode>("on top", nullptr, &destroyed));
+    layer->addChild(over, 1);
+    over.reset();
+    RecordingRenderer r;
+    director().drawScene(r);
+    director().drawScene(r);
+    EXPECT_EQ(destroyed, 5);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
 }
 
 // Children that change the tree from their enter and exit callbacks.

@@ -289,10 +289,18 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, std::
     const AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
     const std::uint8_t shown = displayedOpacity(parentOpacity);
     const std::uint8_t forChildren = cascadeOpacity_ ? shown : 255;
+    // Drawing does not change the tree; should a draw step do so anyway, the child being
+    // drawn stays alive until it returns and the loop never reads past the end.
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, toWorld, forChildren);
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
+        RefPtr<Node> child = children_[i];
+        child->visit(renderer, toWorld, forChildren);
+    }
     draw(renderer, toWorld, shown);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld, forChildren);
+    for (; i < children_.size(); ++i) {
+        RefPtr<Node> child = children_[i];
+        child->visit(renderer, toWorld, forChildren);
+    }
 }
 
 // --- actions --------------------------------------------------------------------------
