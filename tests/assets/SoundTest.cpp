@@ -1,0 +1,302 @@
+// The generated sounds: every path the games play is there as a clean MP3 (no tags, an
+// info frame for gapless playback, mono 80 kbps effects and speech, stereo 128 kbps
+// music), the songs last as long as their boards' schedules allow, the background tracks
+// loop without a click, all sounds are within a few dB of each other, and the generator
+// gives the same bytes when it runs again.
+
+#include "app/SplashScene.hpp"
+#include "engine/Resources.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRoot = PLUMBROOK_BINARY_DIR "/assets";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::optional<std::string> locate(const std::string& gamePath) {
+    engine::Resources::instance().setAssetRoot(kRoot);
+    engine::Resources::instance().setSearchPaths({"res"});
+    return engine::Resources::instance().find(gamePath);
+}
+
+// The first frame header of an MPEG-1 Layer III stream.
+struct FrameHeader {
+    bool valid = false;
+    int kbps = 0;
+    int rate = 0;
+    bool mono = false;
+};
+
+FrameHeader firstFrame(const std::string& bytes) {
+    FrameHeader h;
+    if (bytes.size() < 4) return h;
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    // 11 sync bits, MPEG-1 (11), layer III (01)
+    if (b(0) != 0xFF || (b(1) & 0xFE) != 0xFA) return h;
+    static const int kbpsTable[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int rateTable[4] = {44100, 48000, 32000, 0};
+    h.kbps = kbpsTable[b(2) >> 4];
+    h.rate = rateTable[(b(2) >> 2) & 3];
+    h.mono = (b(3) >> 6) == 3;
+    h.valid = h.kbps > 0 && h.rate > 0;
+    return h;
+}
+
+bool isMusic(const std::string& path) {
+    return path.find("BGMusic") != std::string::npos || path.find("AlphabetSong") != std::string::npos ||
+           path.find("CountingTrim") != std::string::npos;
+}
+
+// Decoded to 44.1 kHz stereo floats by the mixer the games use.
+struct Decoded {
+    std::vector<float> left, right;
+    [[nodiscard]] double seconds() const { return static_cast<double>(left.size()) / 44100.0; }
+};
+
+class Sounds : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        Mix_Init(MIX_INIT_MP3);
+        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024), 0) << Mix_GetError();
+    }
+    static void TearDownTestSuite() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    static Decoded decode(const std::string& gamePath) {
+        Decoded d;
+        auto full = locate(gamePath);
+        if (!full) {
+            ADD_FAILURE() << gamePath << " is not generated";
+            return d;
+        }
+        Mix_Chunk* chunk = Mix_LoadWAV(full->c_str());
+        if (chunk == nullptr) {
+            ADD_FAILURE() << gamePath << " does not decode: " << Mix_GetError();
+            return d;
+        }
+        const auto* f = reinterpret_cast<const float*>(chunk->abuf);
+        const std::size_t frames = chunk->alen / (2 * sizeof(float));
+        d.left.resize(frames);
+        d.right.resize(frames);
+        for (std::size_t i = 0; i < frames; ++i) d.left[i] = f[2 * i], d.right[i] = f[2 * i + 1];
+        Mix_FreeChunk(chunk);
+        return d;
+    }
+};
+
+// Gated RMS in dBFS (20 ms blocks, gates at -60 dBFS and 10 dB under the loud mean).
+double gatedRmsDb(const Decoded& d) {
+    const std::size_t block = 882;
+    std::vector<double> powers;
+    for (std::size_t start = 0; start < d.left.size(); start += block) {
+        const std::size_t end = std::min(d.left.size(), start + block);
+        double sum = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            const double m = 0.5 * (d.left[i] + d.right[i]);
+            sum += m * m;
+        }
+        powers.push_back(sum / static_cast<double>(end - start));
+    }
+    auto meanAbove = [&](double gate) {
+        double sum = 0;
+        int n = 0;
+        for (double p : powers)
+            if (p > gate) sum += p, ++n;
+        return n == 0 ? 0.0 : sum / n;
+    };
+    const double mean = meanAbove(1e-6);
+    if (mean <= 0) return -120;
+    return 10 * std::log10(meanAbove(std::max(1e-6, mean * 0.1)));
+}
+
+// The paths the games play beside the splash's preload list.
+const std::vector<std::string>& otherGamePaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> p = {
+            "sounds/Alphabets/AlphabetSong.mp3",      "sounds/Numbers/CountingTrim.mp3",
+            "res/sounds/FunnySounds/Ding.mp3",        "res/sounds/FunnySounds/SqueakyShoe.mp3",
+            "res/sounds/Firecracker/firecracker.mp3", "res/sounds/AnimalSound/T-turtle.mp3",
+            "res/sounds/Transport/Plane1.mp3",        "res/sounds/bird.mp3",
+            "res/sounds/FindDifference/elephantgood.mp3", "res/sounds/FindDifference/rhinogood.mp3",
+        };
+        for (int i = 1; i <= 5; ++i) {
+            p.push_back("res/sounds/BGMusic/BGMusic" + std::to_string(i) + ".mp3");
+            p.push_back("sounds/FunnySounds/random" + std::to_string(i) + ".mp3");
+        }
+        for (int i = 2; i <= 4; ++i) p.push_back("res/sounds/Firecracker/FireworksVar" + std::to_string(i) + ".mp3");
+        for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
+        for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
+            p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
+        return p;
+    }();
+    return paths;
+}
+
+// Runs a program without a shell; its exit code.
+int run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(Sounds, EveryPathTheGamesPlayIsACleanMp3OfItsKind) {
+    std::vector<std::string> paths = SplashScene::preloadSoundList();
+    ASSERT_EQ(paths.size(), 104u);
+    paths.insert(paths.end(), otherGamePaths().begin(), otherGamePaths().end());
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        auto full = locate(path);
+        ASSERT_TRUE(full.has_value()) << "not generated";
+        const std::string bytes = readAll(*full);
+        EXPECT_NE(bytes.rfind("ID3", 0), 0u) << "carries a tag";
+        const FrameHeader h = firstFrame(bytes);
+        ASSERT_TRUE(h.valid) << "does not start with an MPEG-1 layer III frame";
+        EXPECT_EQ(h.rate, 44100);
+        EXPECT_EQ(h.kbps, isMusic(path) ? 128 : 80);
+        EXPECT_EQ(h.mono, !isMusic(path));
+        // the info frame that gives decoders the encoder's delay and padding
+        EXPECT_TRUE(bytes.find("Info", 4) < 200 || bytes.find("Xing", 4) < 200) << "no info frame";
+    }
+}
+
+TEST_F(Sounds, SongsFitTheirBoardsSchedules) {
+    // The song plays from the song tap; its last step is shown at first + step·(n−1),
+    // and the board starts a background track `tail` seconds after the end-of-song step.
+    struct Case {
+        const char* path;
+        double first, step;
+        int steps;
+        double tail;
+    };
+    const Case cases[] = {
+        {"sounds/Alphabets/AlphabetSong.mp3", 0.1, 0.55, 26, 12.0},
+        {"sounds/Numbers/CountingTrim.mp3", 0.1, 1.9, 10, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Decoded d = decode(c.path);
+        const double lastStep = c.first + c.step * (c.steps - 1);
+        const double boardReturn = c.first + c.step * c.steps + c.tail;
+        EXPECT_GT(d.seconds(), lastStep + 0.5) << "the last step is not sung to its end";
+        EXPECT_LE(d.seconds(), boardReturn) << "still playing when the board starts its music";
+        // Something is heard at every step: the 100 ms after each step are not silent.
+        for (int k = 0; k < c.steps; ++k) {
+            const auto at = static_cast<std::size_t>((c.first + c.step * k) * 44100);
+            double sum = 0;
+            for (std::size_t i = at; i < at + 4410 && i < d.left.size(); ++i) sum += d.left[i] * d.left[i];
+            EXPECT_GT(10 * std::log10(sum / 4410 + 1e-12), -40.0) << "silent at step " << k;
+        }
+    }
+}
+
+TEST_F(Sounds, BackgroundTracksLoopWithoutAClick) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::string path = "res/sounds/BGMusic/BGMusic" + std::to_string(n) + ".mp3";
+        SCOPED_TRACE(path);
+        const Decoded d = decode(path);
+        EXPECT_GE(d.seconds(), 30.0);
+        EXPECT_LE(d.seconds(), 60.0);
+        ASSERT_GT(d.left.size(), 44100u);
+        // The jump from the last sample to the first must look like any other step near
+        // the seam, not stand out from it.
+        for (const auto* ch : {&d.left, &d.right}) {
+            const std::vector<float>& s = *ch;
+            const std::size_t n2 = s.size(), window = 441;  // 10 ms each side
+            double largest = 0;
+            for (std::size_t i = 1; i < window; ++i) {
+                largest = std::max(largest, static_cast<double>(std::fabs(s[i] - s[i - 1])));
+                largest = std::max(largest, static_cast<double>(std::fabs(s[n2 - i] - s[n2 - i - 1])));
+            }
+            EXPECT_LE(std::fabs(s.front() - s.back()), 1.5 * largest + 1e-3);
+            // and the music plays on through the seam: no fade or silence at either side
+            double before = 0, after = 0;
+            for (std::size_t i = 0; i < 2205; ++i) before += s[n2 - 1 - i] * s[n2 - 1 - i], after += s[i] * s[i];
+            EXPECT_GT(10 * std::log10(before / 2205 + 1e-12), -45.0);
+            EXPECT_GT(10 * std::log10(after / 2205 + 1e-12), -45.0);
+        }
+    }
+}
+
+TEST_F(Sounds, AllSoundsAreWithinAFewDecibelsAndUnclipped) {
+    std::vector<std::string> paths;
+    for (const auto& e : fs::recursive_directory_iterator(kRoot))
+        if (e.is_regular_file() && e.path().extension() == ".mp3") paths.push_back(fs::relative(e.path(), kRoot).string());
+    ASSERT_GE(paths.size(), 138u);
+    double quietest = 0, loudest = -120;
+    std::string quietName, loudName;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        const Decoded d = decode(path);
+        ASSERT_GT(d.left.size(), 0u);
+        const double db = gatedRmsDb(d);
+        if (db < quietest) quietest = db, quietName = path;
+        if (db > loudest) loudest = db, loudName = path;
+        float peak = 0;
+        for (std::size_t i = 0; i < d.left.size(); ++i) peak = std::max({peak, std::fabs(d.left[i]), std::fabs(d.right[i])});
+        EXPECT_LT(peak, 1.0f) << "clips";
+        EXPECT_LT(d.seconds(), 60.0);
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << "loudest " << loudName << " " << loudest << " dB, quietest " << quietName
+                                       << " " << quietest << " dB";
+    EXPECT_NEAR(loudest, -17.0, 2.0);
+}
+
+TEST_F(Sounds, GeneratorGivesTheSameBytesAgain) {
+    // A second run in another order and on other threads: an effect, words, a sung song
+    // and a track must come out byte for byte as the build made them.
+    const fs::path out = fs::temp_directory_path() / ("plumbrook-sound-" + std::to_string(getpid()));
+    fs::remove_all(out);
+    const std::vector<std::string> only = {"BalloonPop/pop2.mp3", "Alphabets/Q-queen.mp3", "Numbers/Sevencows2.mp3",
+                                           "AnimalSound/goat2.mp3", "CountingTrim.mp3", "BGMusic4.mp3"};
+    std::vector<std::string> args = {PLUMBROOK_ASSETGEN, "--out", out.string(), "-j", "3"};
+    for (const auto& o : only) args.insert(args.end(), {"--only", o});
+    ASSERT_EQ(run(args), 0);
+    int compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(out)) {
+        if (!e.is_regular_file()) continue;
+        const auto rel = fs::relative(e.path(), out);
+        SCOPED_TRACE(rel.string());
+        EXPECT_EQ(readAll(e.path()), readAll(fs::path(kRoot) / rel));
+        ++compared;
+    }
+    EXPECT_EQ(compared, static_cast<int>(only.size()));
+    fs::remove_all(out);
+}
