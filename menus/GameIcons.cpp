@@ -1,6 +1,8 @@
 #include "menus/GameIcons.hpp"
 
 #include "engine/SceneRegistry.hpp"
+#include "games/learning/AlphabetScene.hpp"
+#include "games/learning/NumberScene.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 
 #include <array>
@@ -18,9 +20,9 @@ constexpr std::array kGames = {
     GameEntry{1, 24, "MemoryMatch", nullptr},
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", nullptr},
-    GameEntry{1, 27, "AlphabetScene", nullptr},
+    GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
     GameEntry{1, 28, "WheelScene", nullptr},
-    GameEntry{1, 29, "NumberScene", nullptr},
+    GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
     GameEntry{2, 21, "BabyDress", nullptr},
     GameEntry{2, 22, "FeedDog", nullptr},

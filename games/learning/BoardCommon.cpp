@@ -1,0 +1,149 @@
+#include "games/learning/BoardCommon.hpp"
+
+#include "core/ParticleCollection.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/Actions.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+using engine::RefPtr;
+using engine::Vec2;
+
+LearningBoard::LearningBoard(SceneProfile profile, const BoardRules& rules)
+    : GameFrame(std::move(profile)), rules_(rules), songStep_(rules.initialSongStep) {}
+
+void LearningBoard::forEachButton(const std::function<void(engine::ui::Widget&)>& fn) const {
+    if (!layoutRoot_) return;
+    for (const RefPtr<engine::Node>& child : layoutRoot_->getChildren()) {
+        if (child->getName().rfind("btn", 0) != 0) continue;
+        if (auto* widget = dynamic_cast<engine::ui::Widget*>(child.get())) fn(*widget);
+    }
+}
+
+void LearningBoard::hangPicture(const std::string& path) {
+    firstFramePath_ = path;
+    RefPtr<engine::Sprite> sprite = engine::Sprite::create(path);
+    picture_ = sprite.get();
+    engine::Node* parent = layoutRoot_ ? layoutRoot_ : static_cast<engine::Node*>(this);
+    parent->addChild(sprite);
+    sprite->setPosition(0.5f * measured_.width, measured_.height - 0.5f * sprite->getContentSize().height);
+}
+
+bool LearningBoard::touchesPicture(Vec2 point) const {
+    if (!picture_ || !picture_->getParent()) return false;
+    Vec2 local = picture_->getParent()->convertToNodeSpace(convertToWorldSpace(point));
+    return picture_->getBoundingBox().containsPoint(local);
+}
+
+void LearningBoard::burstAt(Vec2 point, const std::string& image) {
+    RefPtr<engine::ParticleSystem> burst = ParticleCollection::getInstance()->createParticleWithSingleImage(image);
+    if (!burst) return;
+    burst->setPosition(point);
+    addChild(burst, 3);
+}
+
+std::string LearningBoard::framePath(const std::string& prefix, int n) {
+    return prefix + (n < 10 ? "000" : "00") + std::to_string(n) + ".png";
+}
+
+RefPtr<engine::Animation> LearningBoard::buildAnimation(const std::string& prefix, std::span<const int> frames,
+                                                         float frameTime) {
+    firstFramePath_ = framePath(prefix, 1);
+    picture_->setTexture(firstFramePath_);
+    // The frame size is the boat's stored size: from now on the boat wraps by the
+    // picture's width.
+    boat_.size = picture_->getContentSize();
+    const engine::Rect rect{0, 0, boat_.size.width, boat_.size.height};
+    RefPtr<engine::Animation> animation = engine::Animation::create();
+    for (int n : frames) {
+        RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(framePath(prefix, n), rect);
+        if (!frame) continue;
+        frames_.push_back(frame);
+        animation->addSpriteFrame(frame);
+    }
+    animation->setDelayPerUnit(frameTime);
+    return animation;
+}
+
+void LearningBoard::PlayAnimation(int tag) {
+    if (isPick(tag) && picture_) picture_->setTexture(firstFrameOf(tag));
+}
+
+void LearningBoard::UpdateButtonStatus() {
+    forEachButton([this](engine::ui::Widget& w) { w.setBright(w.getTag() != selectedTag_); });
+}
+
+void LearningBoard::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
+    if (!widget) return;
+    selectedTag_ = widget->getTag();
+    GameFrame::onButtonTouch(sender, type);
+    UpdateButtonStatus();
+}
+
+void LearningBoard::startSong() {
+    SoundManager* sound = SoundManager::getInstance();
+    sound->StopAllSoundEffects();
+    sound->playMusic(rules_.song, false);
+    songStep_ = rules_.firstTag;
+    songFlag_ = true;
+    if (picture_) picture_->stopAllActions();
+    // One run per letter or number and one for the end of the song.
+    const auto steps = static_cast<unsigned>(rules_.lastTag - rules_.firstTag + 1);
+    schedule([this](float dt) { PlayABCSong(dt); }, rules_.songInterval, steps, rules_.songDelay, kSongKey);
+}
+
+void LearningBoard::PlayABCSong(float /*elapsed*/) {
+    if (songStep_ <= rules_.lastTag) {
+        PlayAnimation(songStep_);
+        forEachButton([this](engine::ui::Widget& w) {
+            if (w.getTag() == songStep_) {
+                w.setBright(true);
+                w.setEnabled(false);
+            } else {
+                w.setBright(false);
+                w.setEnabled(true);
+            }
+        });
+        ++songStep_;
+        return;
+    }
+    // The end of the song. Every button is made normal and touchable again, the last one
+    // sung included: it would otherwise look normal after the next button event but
+    // ignore a child's taps.
+    unschedule(kSongKey);
+    forEachButton([](engine::ui::Widget& w) {
+        w.setBright(false);
+        w.setEnabled(true);
+    });
+    runAction(engine::Sequence::create(engine::DelayTime::create(rules_.songTail),
+                                       engine::CallFunc::create([this] { PlayAnimationComplete(); })));
+}
+
+void LearningBoard::interruptSong() {
+    if (!isScheduled(kSongKey)) return;  // the tail is no interruption: the return still comes
+    songFlag_ = false;
+    SoundManager::getInstance()->stopMusic();
+    forEachButton([](engine::ui::Widget& w) {
+        w.setBright(false);
+        w.setEnabled(true);
+    });
+    unschedule(kSongKey);
+}
+
+void LearningBoard::PlayAnimationComplete() {
+    songFlag_ = false;
+    selectedTag_ = rules_.firstTag;
+    if (rules_.returnPicksFirst) index_ = 0;
+    // An animation a tap started during the tail would otherwise go on running beside the
+    // first one's on the same picture.
+    if (picture_) picture_->stopAllActions();
+    SetAnimationParameters(rules_.firstTag);
+    const std::vector<std::string>& tracks = profile_.tracks;
+    const std::size_t n = std::min(rules_.returnTracks, tracks.size());
+    if (n > 0)
+        SoundManager::getInstance()->playMusic(tracks[static_cast<std::size_t>(lrand48() % static_cast<long>(n))],
+                                               true);
+    UpdateButtonStatus();
+}
