@@ -186,6 +186,31 @@ void series(std::vector<Picture>& out, const std::string& prefix, int count, int
   }
 }
 
+// The aeroplane rides gentle air bumps as it flies: it rises and dips and tips its nose
+// with each loop, while the propeller turns and puffs of wind stream off its tail.
+void flyingPlane(cairo_t* cr, double w, double h, double phase) {
+  const double t = 2 * kPi * phase;
+  // wind lines behind the tail (the plane flies left), moving off to the right
+  for (int i = 0; i < 3; ++i) {
+    const double y = h * (0.36 + 0.12 * i) + std::sin(t) * h * 0.03;
+    const double x0 = w * 0.80 + std::fmod(phase + i / 3.0, 1.0) * w * 0.12;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x0 + w * 0.07, y);
+    setColor(cr, withAlpha(pal::white, 0.85));
+    cairo_set_line_width(cr, h * 0.025);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2 + std::sin(t) * h * 0.04);
+  cairo_rotate(cr, std::cos(t) * 3.0 * kPi / 180);
+  cairo_scale(cr, 0.92, 0.92);
+  cairo_translate(cr, -w / 2, -h / 2);
+  aeroplane(cr, w, h, phase);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 std::vector<Picture> characterPictures() {
@@ -197,7 +222,7 @@ std::vector<Picture> characterPictures() {
          {9}, kidsBoat);
   series(out, "res/B_Menu_page/TurtleAnimation/T", 9, 150, 100, {}, turtle);
   // The flyers are shown at scale 0.4: drawn large so that they stay crisp.
-  series(out, "res/B_Menu_page/Animations/A/A", 10, 480, 240, {}, aeroplane);
+  series(out, "res/B_Menu_page/Animations/A/A", 10, 480, 240, {}, flyingPlane);
   series(out, "res/B_Menu_page/Animations/sparrow/sparrow", 10, 300, 240, {}, sparrow);
   return out;
 }

@@ -62,9 +62,10 @@ std::string menuLayout(int page) {
         std::snprintf(name, sizeof name, "btn_icon_%02d", number);
         children.push_back(button(name, 21 + i, xs[i % 3], ys[i / 3], kDir + file));
     }
-    // The arrow sits 8 units in from the side it points to; page two turns it round.
+    // The arrow sits 8 units in from the side it points to, just under the bottom row of
+    // icons; page two turns it round.
     const double arrowHalf = shownWidth(kDir + "Back_arrow.png", 140) / 2;
-    json arrow = button("btn_arrow", 30, first ? kW - 8 - arrowHalf : 8 + arrowHalf, 380, kDir + "Back_arrow.png");
+    json arrow = button("btn_arrow", 30, first ? kW - 8 - arrowHalf : 8 + arrowHalf, 368, kDir + "Back_arrow.png");
     if (!first) arrow["rotation"] = 180;
     children.push_back(arrow);
     children.push_back(button("btn_settings", 102, 75, 1205, kDir + "settings_btn.png"));
