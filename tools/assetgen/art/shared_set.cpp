@@ -4,6 +4,8 @@
 #include "Art.hpp"
 #include "core/Registry.hpp"
 
+#include <iterator>
+
 namespace art {
 
 void registerPictures(const std::vector<Picture>& pictures) {
@@ -11,6 +13,19 @@ void registerPictures(const std::vector<Picture>& pictures) {
     auto draw = p.draw;
     assetgen::picture(p.path, p.width, p.height, [draw](cairo_t* cr, int, int) { draw(cr); });
   }
+}
+
+// The whole shared set in one list (for tools that look at all of it); the generator gets
+// each group from that group's own set, not from here.
+std::vector<Picture> allSharedPictures() {
+  std::vector<Picture> all;
+  for (auto group : {splashPictures, menuPictures, iconPictures, characterPictures,
+                     particlePictures, settingsPictures, wellDonePictures}) {
+    auto pictures = group();
+    all.insert(all.end(), std::make_move_iterator(pictures.begin()),
+               std::make_move_iterator(pictures.end()));
+  }
+  return all;
 }
 
 }  // namespace art
