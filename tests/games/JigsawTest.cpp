@@ -335,7 +335,7 @@ TEST(Jigsaw, AfterCompletionTilesRestAndTheBoatStillAnswers) {
 }
 
 TEST(Jigsaw, PlayAgainAndLeaving) {
-    enum class Way { PlayAgain, PopupHome, BackKey, BackKeyWhilePlaying };
+    enum class Way { PlayAgain, PopupHome, BackKey, BackKeyWhilePlaying, BackKeyWhileClosing };
     struct Case {
         Way way;
         const char* scene;
@@ -346,21 +346,22 @@ TEST(Jigsaw, PlayAgainAndLeaving) {
         {Way::PopupHome, "MainScene", true},
         {Way::BackKey, "MainScene", true},
         {Way::BackKeyWhilePlaying, "MainScene", true},
+        {Way::BackKeyWhileClosing, "MainScene", true},  // the celebration never comes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.way));
         Harness h{"Jigsaw", {.seed = 12}};
         Jigsaw* first = game();
-        if (c.way != Way::BackKeyWhilePlaying) {
-            solve(h);
-            h.advance(3.3);  // the popup is down
-        }
+        const int animal = first->animal();
+        if (c.way != Way::BackKeyWhilePlaying) solve(h);
+        if (c.way != Way::BackKeyWhilePlaying && c.way != Way::BackKeyWhileClosing) h.advance(3.3);  // the popup is down
         const std::size_t mark = h.events().size();
         switch (c.way) {
         case Way::PlayAgain: h.tap(h.nodeByName("btn_play_again")); break;
         case Way::PopupHome: h.tap(h.nodeByName("well_done")->getChildByName("btn_home")); break;
         case Way::BackKey:
-        case Way::BackKeyWhilePlaying: h.keyBack(); break;
+        case Way::BackKeyWhilePlaying:
+        case Way::BackKeyWhileClosing: h.keyBack(); break;
         }
         h.frames(2);
         EXPECT_EQ(h.sceneName(), c.scene);
@@ -376,6 +377,14 @@ TEST(Jigsaw, PlayAgainAndLeaving) {
             EXPECT_FALSE(game()->completed());
             EXPECT_EQ(game()->tiles().size(), 4u);
             EXPECT_EQ(game()->fullPicture(), nullptr);
+        }
+        if (c.way == Way::BackKeyWhileClosing) {
+            h.advance(6.0);
+            auto later = since(h, mark);
+            EXPECT_TRUE(std::none_of(later.begin(), later.end(), [&](const auto& e) {
+                const std::string path = e.value("path", "");
+                return path == kAnimalSounds[animal] || isBang(path);
+            }));
         }
     }
 }
