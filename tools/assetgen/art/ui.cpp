@@ -344,7 +344,7 @@ void drawHoldHint(cairo_t* cr, int w, int h) {
   cairo_translate(cr, cx - 26, cy - 26);
   drawHomeButton(cr, 52);
   cairo_restore(cr);
-  words(cr, "Hold to exit", w / 2.0 + 40, cy, 56, w - 170, pal::coral, 4);
+  words(cr, "Hold to exit", (w + 100) / 2.0, cy, 54, w - 150, pal::coral, 4);
 }
 
 // ---------------------------------------------------------------- settings popup
@@ -687,7 +687,8 @@ std::vector<Picture> splashPictures() {
   return {
       {"res/A_Splash_page.png", 768, 1280, [](cairo_t* cr) { drawSplash(cr); }},
       {"res/sliderProgress.png", 250, 24, [](cairo_t* cr) { drawLoadingBar(cr, 250, 24); }},
-      {"res/top_.png", 600, 110, [](cairo_t* cr) { drawHoldHint(cr, 600, 110); }},
+      // Narrow enough to clear the home button in the top right corner.
+      {"res/top_.png", 480, 110, [](cairo_t* cr) { drawHoldHint(cr, 480, 110); }},
   };
 }
 
