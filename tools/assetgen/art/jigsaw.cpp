@@ -1,8 +1,8 @@
 // The jigsaw: eight animal pictures, each whole and cut into four square tiles, and the
 // board's background with the tray the tiles lie in.
 //
-// A tile is the same drawing as the whole picture, shifted by whole tiles and clipped to its
-// square, so the four tiles laid edge to edge give back the whole picture pixel for pixel:
+// A tile is cut out of the whole picture's pixels, so the four tiles laid edge to edge give
+// back the whole picture pixel for pixel:
 // 01 top left, 02 top right, 03 bottom left, 04 bottom right. Each picture has a sky at the
 // top and the ground at the bottom, so a child can tell when a tile stands upright.
 #include "art/Kit.hpp"
@@ -195,8 +195,16 @@ ASSETGEN_SET(jigsaw_art) {
       const int col = (tileNo - 1) % 2, row = (tileNo - 1) / 2;
       picture(dir + kAnimals[i].folder + "/0" + std::to_string(tileNo) + ".png", kTile, kTile,
               [i, col, row](cairo_t* cr, int, int) {
-                cairo_translate(cr, -col * kTile, -row * kTile);
-                wholePicture(cr, i);
+                // Drawn whole, then copied pixel for pixel: the rasteriser's edges are not
+                // exactly the same when a drawing is merely shifted.
+                cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWhole, kWhole);
+                cairo_t* wcr = cairo_create(whole);
+                wholePicture(wcr, i);
+                cairo_destroy(wcr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_surface(cr, whole, -col * kTile, -row * kTile);
+                cairo_paint(cr);
+                cairo_surface_destroy(whole);
               });
     }
   }

@@ -1,0 +1,242 @@
+// The letters, counting and jigsaw boards' generated art against what their scenes need:
+// every frame series holds exactly the frames the scene loads (H's eight, A's and O's
+// fourteen, no 0009 for V-Z and the numbers), all of one size since each frame is cut with
+// the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
+// the tags and the boat the scenes look up, with buttons that neither overlap each other
+// nor the picture hung from the top edge; the jigsaw's tile places close into one grid by
+// the 10-unit slide, and its four tiles laid together are the whole picture.
+
+#include "engine/LayoutDocument.hpp"
+#include "engine/Resources.hpp"
+#include "engine/Texture.hpp"
+#include "engine/TextureCache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kRoot = PLUMBROOK_BINARY_DIR "/assets";
+
+class BoardArt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::Resources::instance().setAssetRoot(kRoot);
+        engine::Resources::instance().setSearchPaths({"res"});
+    }
+    static engine::Texture* picture(const std::string& path) { return engine::TextureCache::instance().addImage(path).get(); }
+    static bool exists(const std::string& path) { return std::filesystem::exists(kRoot + "/" + path); }
+    static engine::LayoutNode layout(const std::string& file) {
+        auto root = engine::loadLayoutDocument(file);
+        EXPECT_TRUE(root.has_value()) << file;
+        return root.value_or(engine::LayoutNode{});
+    }
+};
+
+std::string framePath(const std::string& base, int frame) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", frame);
+    return base + digits + ".png";
+}
+
+double difference(const engine::Texture& a, const engine::Texture& b) {
+    const std::size_t n = std::size_t(a.pixelsWide()) * a.pixelsHigh() * 4;
+    double sum = 0;
+    for (std::size_t i = 0; i < n; ++i) sum += std::abs(int(a.pixels()[i]) - int(b.pixels()[i]));
+    return sum / double(n);
+}
+
+struct Series {
+    std::string base;
+    std::vector<int> played;
+    int absent;  // the first frame number that must not exist beyond or inside the series
+};
+
+std::vector<int> upTo(int n) {
+    std::vector<int> v;
+    for (int i = 1; i <= n; ++i) v.push_back(i);
+    return v;
+}
+
+std::vector<Series> boardSeries() {
+    const std::vector<int> skipsNine{1, 2, 3, 4, 5, 6, 7, 8, 10};
+    std::vector<Series> all;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const std::string base = std::string("res/K_Alphabet/ALPHABETS-ANIMATIONS/") + c + "/" + c;
+        if (c == 'A' || c == 'O') all.push_back({base, upTo(14), 15});
+        else if (c == 'H') all.push_back({base, upTo(8), 9});
+        else if (c >= 'V') all.push_back({base, skipsNine, 9});
+        else all.push_back({base, upTo(10), 11});
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const std::string v = std::to_string(n);
+        all.push_back({"res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v, skipsNine, 9});
+    }
+    return all;
+}
+
+struct Box {
+    float x0, y0, x1, y1;
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+} // namespace
+
+TEST_F(BoardArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
+    for (const Series& s : boardSeries()) {
+        SCOPED_TRACE(s.base);
+        const engine::Texture* first = picture(framePath(s.base, 1));
+        ASSERT_NE(first, nullptr);
+        for (int f : s.played) {
+            const engine::Texture* frame = picture(framePath(s.base, f));
+            ASSERT_NE(frame, nullptr) << f;
+            EXPECT_EQ(frame->contentSize(), first->contentSize()) << f;
+        }
+        EXPECT_FALSE(exists(framePath(s.base, s.absent))) << "frame " << s.absent << " should not be drawn";
+        EXPECT_FALSE(exists(framePath(s.base, s.played.back() + 1)));
+    }
+}
+
+// Each step between played frames changes the picture visibly, and the step from the last
+// played frame back to the first is no bigger a jump than the others.
+TEST_F(BoardArt, AnimationsMoveAndLoopWithoutAJump) {
+    for (const Series& s : boardSeries()) {
+        SCOPED_TRACE(s.base);
+        std::vector<engine::Texture*> frames;
+        for (int f : s.played) {
+            frames.push_back(picture(framePath(s.base, f)));
+            ASSERT_NE(frames.back(), nullptr) << f;
+        }
+        std::vector<double> steps;
+        for (std::size_t i = 0; i + 1 < frames.size(); ++i) steps.push_back(difference(*frames[i], *frames[i + 1]));
+        for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_GT(steps[i], 0.4) << "frame step " << i + 1;
+        const double wrap = difference(*frames.back(), *frames.front());
+        EXPECT_GT(wrap, 0.4);
+        EXPECT_LE(wrap, 1.6 * *std::max_element(steps.begin(), steps.end()));
+    }
+}
+
+TEST_F(BoardArt, ParticlePicturesOfEveryLetterAndNumber) {
+    for (char c = 'a'; c <= 'z'; ++c)
+        EXPECT_NE(picture(std::string("res/Particles/Alphabets/") + c + "_p.png"), nullptr) << c;
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_NE(picture("res/Particles/counting/" + std::to_string(n) + "_p.png"), nullptr) << n;
+}
+
+// The boards' "btn" children carry exactly the scene's tags, each with its own normal and
+// dimmed picture, inside the screen, clear of each other and of the picture the scene hangs
+// from the top edge; the boat is there.
+TEST_F(BoardArt, BoardLayoutsHoldTheButtonsAndTheBoat) {
+    struct Board {
+        const char* file;
+        int firstTag, lastTag;  // the picture buttons and the song button
+        std::string topPicture;
+    };
+    const Board boards[] = {
+        {"AlphabetsLayer.csb", 201, 227, "res/K_Alphabet/ALPHABETS-ANIMATIONS/A/A0001.png"},
+        {"NumberLayer.csb", 31, 41, "res/F_Game_counting/COUNTING-ANIMATIONS/1/10001.png"},
+    };
+    for (const Board& b : boards) {
+        SCOPED_TRACE(b.file);
+        const engine::LayoutNode root = layout(b.file);
+        const engine::Texture* top = picture(b.topPicture);
+        ASSERT_NE(top, nullptr);
+        const Box topBox{384 - top->pixelsWide() / 2.0f, 1280.0f - top->pixelsHigh(), 384 + top->pixelsWide() / 2.0f, 1280};
+
+        std::map<int, Box> buttons;
+        bool boat = false, hidden = false;
+        for (const auto& child : root.children) {
+            boat |= child.name == "kids_in_boat0001" && child.kind == engine::LayoutKind::Sprite;
+            if (!child.name.starts_with("btn")) continue;
+            ASSERT_EQ(child.kind, engine::LayoutKind::Button) << child.name;
+            if (child.tag == 1001) {
+                hidden = true;
+                continue;
+            }
+            EXPECT_GE(child.tag, b.firstTag) << child.name;
+            EXPECT_LE(child.tag, b.lastTag) << child.name;
+            EXPECT_NE(child.normal, child.disabled) << child.name << " has no dimmed look";
+            const engine::Texture* normal = picture(child.normal);
+            const engine::Texture* dimmed = picture(child.disabled);
+            ASSERT_NE(normal, nullptr) << child.normal;
+            ASSERT_NE(dimmed, nullptr) << child.disabled;
+            EXPECT_EQ(normal->contentSize(), dimmed->contentSize()) << child.name;
+            const float hw = normal->pixelsWide() / 2.0f, hh = normal->pixelsHigh() / 2.0f;
+            const Box box{child.position.x - hw, child.position.y - hh, child.position.x + hw, child.position.y + hh};
+            EXPECT_TRUE(box.x0 >= 0 && box.y0 >= 0 && box.x1 <= 768 && box.y1 <= 1280) << child.name << " leaves the screen";
+            EXPECT_FALSE(box.overlaps(topBox)) << child.name << " lies under the top picture";
+            for (const auto& [tag, other] : buttons) EXPECT_FALSE(box.overlaps(other)) << child.name << " overlaps tag " << tag;
+            EXPECT_TRUE(buttons.emplace(child.tag, box).second) << "tag " << child.tag << " twice";
+        }
+        EXPECT_EQ(int(buttons.size()), b.lastTag - b.firstTag + 1);
+        EXPECT_TRUE(hidden) << "no spare button with tag 1001";
+        EXPECT_TRUE(boat) << "no boat";
+    }
+}
+
+// Sliding tile 36 by (+10, -10), 37 by (-10, -10), 38 by (+10, +10) and 39 by (-10, +10)
+// closes the four places into one grid with no gap and no overlap.
+TEST_F(BoardArt, JigsawTilePlacesCloseIntoOneGrid) {
+    const engine::LayoutNode root = layout("JigsawPuzzle.csb");
+    std::map<int, engine::Vec2> places;
+    bool boat = false, hidden = false;
+    for (const auto& child : root.children) {
+        if (child.tag >= 36 && child.tag <= 39) places[child.tag] = child.position;
+        boat |= child.name == "kids_in_boat0001";
+        hidden |= child.name.starts_with("btn") && child.tag == 41;
+    }
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_TRUE(boat);
+    EXPECT_TRUE(hidden);
+    const engine::Texture* tile = picture("res/l_Animal_jigsaw/Cow/01.png");
+    ASSERT_NE(tile, nullptr);
+    const float w = float(tile->pixelsWide()), h = float(tile->pixelsHigh());
+    const std::map<int, engine::Vec2> slide{{36, {10, -10}}, {37, {-10, -10}}, {38, {10, 10}}, {39, {-10, 10}}};
+    std::map<int, engine::Vec2> closed;
+    for (auto [tag, p] : places) closed[tag] = {p.x + slide.at(tag).x, p.y + slide.at(tag).y};
+    EXPECT_FLOAT_EQ(closed[37].x - closed[36].x, w);  // side by side
+    EXPECT_FLOAT_EQ(closed[39].x - closed[38].x, w);
+    EXPECT_FLOAT_EQ(closed[36].y - closed[38].y, h);  // 36 above 38 (y up)
+    EXPECT_FLOAT_EQ(closed[37].y - closed[39].y, h);
+    EXPECT_FLOAT_EQ(closed[36].x, closed[38].x);
+    EXPECT_FLOAT_EQ(closed[36].y, closed[37].y);
+}
+
+TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
+    const std::pair<const char*, const char*> animals[] = {
+        {"Cow", "Cow.png"},   {"Elephant", "elephant.png"}, {"Frog", "frog.png"},   {"Monkey", "monkey.png"},
+        {"Pig", "pig.png"},   {"Rabbit", "rabbit.png"},     {"Rhino", "rhino.png"}, {"Tortoise", "tortoise.png"},
+    };
+    for (auto [folder, wholeName] : animals) {
+        SCOPED_TRACE(folder);
+        const engine::Texture* whole = picture(std::string("res/l_Animal_jigsaw/") + wholeName);
+        ASSERT_NE(whole, nullptr);
+        const int w = whole->pixelsWide() / 2, h = whole->pixelsHigh() / 2;
+        for (int n = 1; n <= 4; ++n) {
+            const engine::Texture* tile = picture(std::string("res/l_Animal_jigsaw/") + folder + "/0" + std::to_string(n) + ".png");
+            ASSERT_NE(tile, nullptr) << n;
+            ASSERT_EQ(tile->pixelsWide(), w);
+            ASSERT_EQ(tile->pixelsHigh(), h);
+            const int ox = (n - 1) % 2 * w, oy = (n - 1) / 2 * h;  // 01 top left ... 04 bottom right
+            int worst = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w * 4; ++x) {
+                    const int a = tile->pixels()[(std::size_t(y) * w) * 4 + x];
+                    const int b = whole->pixels()[(std::size_t(y + oy) * whole->pixelsWide() + ox) * 4 + x];
+                    worst = std::max(worst, std::abs(a - b));
+                }
+            EXPECT_EQ(worst, 0) << "tile " << n << " is not its quarter of the whole picture";
+        }
+        // the quarters are not all alike, so a turned tile shows
+        EXPECT_GT(difference(*picture(std::string("res/l_Animal_jigsaw/") + folder + "/01.png"),
+                             *picture(std::string("res/l_Animal_jigsaw/") + folder + "/03.png")),
+                  5.0);
+    }
+}
