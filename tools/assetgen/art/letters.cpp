@@ -96,7 +96,7 @@ void chefHat(cairo_t* cr, double cx, double top, double w, double lw, double puf
 }
 
 void bakerThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  double r = s * 0.24, lw = std::max(2.5, s * 0.02);
+  double r = s * 0.26, lw = std::max(2.5, s * 0.02);
   double bob = hump(t) * s * 0.03;
   double hy = cy + s * 0.08 - bob;
   // the baker holds up a round loaf of bread
@@ -230,7 +230,7 @@ void jesterHat(cairo_t* cr, double cx, double base, double r, double lw, double 
 }
 
 void jokerThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  double r = s * 0.24, lw = std::max(2.5, s * 0.02);
+  double r = s * 0.27, lw = std::max(2.5, s * 0.02);
   double y = cy + s * 0.15 - hump(t) * s * 0.04;
   groundShadow(cr, cx, cy + s * 0.46, s * 0.5, 0);
   // ruffled collar
@@ -494,7 +494,7 @@ void crown(cairo_t* cr, double cx, double base, double w, double lw, double t) {
 }
 
 void queenThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  double r = s * 0.24, lw = std::max(2.5, s * 0.02);
+  double r = s * 0.29, lw = std::max(2.5, s * 0.02);
   double y = cy + s * 0.12;
   groundShadow(cr, cx, cy + s * 0.46, s * 0.5, 0);
   // a royal cape
@@ -651,7 +651,7 @@ void vanThing(cairo_t* cr, double cx, double cy, double s, double t) {
   roundedRect(cr, cx - s * 0.5, ry, s, s * 0.08, s * 0.03);
   paintFlat(cr, pal::greyDark, lw);
   double b = std::abs(std::sin(kTau * t * 2)) * s * 0.02;
-  double x = cx - s * 0.42, y = cy - s * 0.22 - b, w = s * 0.84, h = s * 0.42;
+  double x = cx - s * 0.42, y = cy - s * 0.13 - b, w = s * 0.84, h = s * 0.42;
   // a tall boxy body with a short sloped nose
   cairo_new_path(cr);
   cairo_move_to(cr, x + w * 0.05, y + h * 0.85);
