@@ -1,0 +1,439 @@
+// The counting board, played headless as a child would: buttons, picture taps, the song.
+
+#include "engine/AudioEngine.hpp"
+#include "engine/Director.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/ui/Widget.hpp"
+#include "games/learning/NumberScene.hpp"
+#include "harness/Harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kOne = 31, kTen = 40, kSong = 41;
+constexpr float kFreeX = 600, kFreeY = 240;  // the fence: nothing of the board there
+constexpr double kFrame = 1.0 / 60;
+
+NumberScene* board() {
+    auto* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<NumberScene*>(scene->getChildren().front().get());
+}
+
+engine::Node* layout() { return board()->picture()->getParent(); }
+// The picture carries tag 31 too; the button comes first among the layout's children.
+engine::ui::Widget* button(int tag) { return layout()->getChildByTag<engine::ui::Widget>(tag); }
+std::string shown() { return board()->picture()->getResourcePath(); }
+
+std::string frameOf(int number, int n) {
+    char path[80];
+    std::snprintf(path, sizeof path, "res/F_Game_counting/COUNTING-ANIMATIONS/%d/%d%04d.png", number, number, n);
+    return path;
+}
+bool isFrameOf(int number, const std::string& path) {
+    return path.rfind("res/F_Game_counting/COUNTING-ANIMATIONS/" + std::to_string(number) + "/", 0) == 0;
+}
+
+const char* const kPhrases[10] = {"Onerabbit", "Twomonkeys", "Threepigs",  "Fourants",  "Fivetrucks",
+                                  "Sixlions",  "Sevencows",  "Eightpuppies", "Ninefrogs", "TenIcecreamcones"};
+// Phrase 0 or 1 of number 1-10.
+std::string phraseOf(int number, int which) {
+    return std::string("res/sounds/Numbers/") + kPhrases[number - 1] + std::to_string(which + 1) + ".mp3";
+}
+std::string track(long k) { return "res/sounds/BGMusic/BGMusic" + std::to_string(k + 1) + ".mp3"; }
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    engine::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+}
+
+double release(Harness& h, const engine::Node* node) {
+    engine::Vec2 p = centreOf(node);
+    h.down(p.x, p.y);
+    h.frames(1);
+    const double at = h.seconds();
+    h.up(p.x, p.y);
+    return at;
+}
+
+void advanceTo(Harness& h, double t) {
+    h.frames(static_cast<std::uint64_t>(std::max(0.0, std::round((t - h.seconds()) * 60))));
+}
+
+std::string buttonsDiffer(int dimmed, bool dimmedEnabled) {
+    for (int tag = kOne; tag <= kSong; ++tag) {
+        const engine::ui::Widget* w = button(tag);
+        const bool wantBright = tag != dimmed, wantEnabled = tag != dimmed || dimmedEnabled;
+        if (w->isBright() != wantBright || w->isEnabled() != wantEnabled)
+            return "button " + std::to_string(tag) + (w->isBright() ? " bright" : " dimmed") +
+                   (w->isEnabled() ? " enabled" : " disabled");
+    }
+    return "";
+}
+
+std::vector<nlohmann::json> since(const Harness& h, std::size_t from, std::string_view ev = {}) {
+    std::vector<nlohmann::json> out, all = h.events();
+    for (std::size_t i = from; i < all.size(); ++i)
+        if (ev.empty() || all[i].value("ev", "") == ev) out.push_back(all[i]);
+    return out;
+}
+std::vector<std::string> evsSince(const Harness& h, std::size_t from) {
+    std::vector<std::string> out;
+    for (const auto& e : since(h, from)) out.push_back(e.value("ev", ""));
+    return out;
+}
+
+std::vector<engine::ParticleSystem*> bursts() {
+    std::vector<engine::ParticleSystem*> out;
+    for (const auto& child : board()->getChildren())
+        if (auto* ps = dynamic_cast<engine::ParticleSystem*>(child.get())) out.push_back(ps);
+    return out;
+}
+
+// A seed whose first draw picks the fifth of five tracks but one of the first four modulo 4.
+long seedPickingTrackFiveOfFive() {
+    for (long s = 1;; ++s) {
+        ::srand48(s);
+        if (::lrand48() % 5 == 4) return s;
+    }
+}
+
+} // namespace
+
+TEST(NumberScene, OpensStillOnOneWithTheBoatMoving) {
+    constexpr long kSeed = 8;
+    ::srand48(kSeed);
+    const long draw = ::lrand48();
+    Harness h{"NumberScene", {.seed = kSeed}};
+    ASSERT_NE(board(), nullptr);
+    EXPECT_EQ(shown(), frameOf(1, 1));
+    EXPECT_EQ(board()->picture()->getTag(), kOne);
+    EXPECT_EQ(board()->picture()->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(board()->picture()->getPositionY(), 1280 - 0.5f * board()->picture()->getContentSize().height);
+    ASSERT_EQ(h.playedSounds(), std::vector<std::string>{track(draw % 5)});
+    EXPECT_NEAR(h.events("volume").at(0).value("volume", 0.0), 0.2, 1e-6);
+    EXPECT_TRUE(h.events("preload").empty());
+    EXPECT_FALSE(button(1001)->isVisible());
+
+    engine::Node* boat = h.nodeByName("kids_in_boat0001");
+    const float x0 = boat->getPositionX();
+    h.frames(10);
+    EXPECT_FLOAT_EQ(boat->getPositionX(), x0 + 30) << "3 units a frame";
+    EXPECT_EQ(shown(), frameOf(1, 1));
+}
+
+// Every number: frames 0001-0008 and 0010 at 0.15 s after its pause, sampled mid-frame.
+TEST(NumberScene, EachNumberPlaysItsNineFramesAfterItsPause) {
+    Harness h{"NumberScene", {.seed = 1}};
+    const int firstPhrase[10] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0};  // the cursor runs on across numbers
+    const std::vector<int> frames{1, 2, 3, 4, 5, 6, 7, 8, 10};
+    for (int number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(testing::Message() << "number " << number);
+        const double pause = number == 4 ? 1.0 : 0.2, frameTime = 0.15;
+        const std::size_t before = h.events().size();
+        const double t0 = release(h, button(kOne + number - 1));
+        EXPECT_EQ(evsSince(h, before), std::vector<std::string>{"play"}) << "nothing is stopped";
+        EXPECT_EQ(h.playedSounds().back(), phraseOf(number, firstPhrase[number - 1]));
+        EXPECT_EQ(buttonsDiffer(kOne + number - 1, true), "");
+        EXPECT_EQ(board()->picture()->getNumberOfRunningActions(), 1u);
+
+        advanceTo(h, t0 + 0.5 * pause);
+        EXPECT_EQ(shown(), frameOf(number, 1)) << "in the pause";
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            advanceTo(h, t0 + pause + (static_cast<double>(i) + 0.5) * frameTime);
+            EXPECT_EQ(shown(), frameOf(number, frames[i])) << "frame slot " << i;
+        }
+        advanceTo(h, t0 + 2 * pause + (static_cast<double>(frames.size()) + 0.5) * frameTime);
+        EXPECT_EQ(shown(), frameOf(number, 1)) << "the next pass";
+    }
+}
+
+// One cursor for buttons and picture taps, not reset when another number is chosen:
+// 0, 1, 0, 0, 1, 0, 0, 1, 0.
+TEST(NumberScene, PhrasesComeZeroOneZeroAcrossButtonsPictureTapsAndNumbers) {
+    struct Step {
+        int tag;  // a number button, or 0 for a tap on the picture
+        int number, phrase;
+    };
+    const Step steps[] = {
+        {0, 1, 0}, {kOne, 1, 1}, {0, 1, 0}, {0, 1, 0}, {kOne + 1, 2, 1},
+        {0, 2, 0}, {kOne + 2, 3, 0}, {0, 3, 1}, {0, 3, 0},
+    };
+    Harness h{"NumberScene", {.seed = 5}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        const Step& s = steps[i];
+        if (s.tag) h.tap(button(s.tag));
+        else h.tap(board()->picture());
+        EXPECT_EQ(h.playedSounds().back(), phraseOf(s.number, s.phrase));
+    }
+}
+
+TEST(NumberScene, SongShowsEachNumberOnItsStepAndReturnsToOneAfterItsTail) {
+    const long forced = seedPickingTrackFiveOfFive();
+    ::srand48(forced);
+    const long returnDraw = ::lrand48();
+    Harness h{"NumberScene", {.seed = 2}};
+    h.tap(button(kOne + 2));  // three: phrase 0; three animates until the song stops it
+    h.advance(0.4);
+    const std::size_t before = h.events().size();
+    const double t0 = release(h, button(kSong));
+    auto started = since(h, before);
+    ASSERT_GE(started.size(), 2u);
+    EXPECT_EQ(started[started.size() - 2].value("ev", ""), "stop_all");
+    EXPECT_EQ(started.back().value("path", ""), "sounds/Numbers/CountingTrim.mp3");
+    EXPECT_FALSE(started.back().value("loop", true));
+    const std::size_t afterStart = h.events().size();
+
+    struct Change {
+        double t;
+        std::string path, buttons;
+    };
+    std::vector<Change> changes;
+    std::string last = shown();
+    double tenEnabledAt = -1;
+    while (h.seconds() < t0 + 21.5) {
+        // Past the last step the one draw there is, the return's track, is pinned.
+        if (h.seconds() > t0 + 19.5) ::srand48(forced);
+        h.frames(1);
+        if (shown() != last) {
+            last = shown();
+            const int step = static_cast<int>(changes.size());
+            changes.push_back({h.seconds() - t0, last, step < 10 ? buttonsDiffer(kOne + step, false) : ""});
+        }
+        if (tenEnabledAt < 0 && changes.size() == 10 && button(kTen)->isEnabled() && button(kTen)->isBright())
+            tenEnabledAt = h.seconds() - t0;
+    }
+    ASSERT_GE(changes.size(), 11u) << "ten steps and the return";
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(testing::Message() << "step " << k + 1);
+        const Change& c = changes[static_cast<std::size_t>(k)];
+        EXPECT_EQ(c.path, frameOf(k + 1, 1));
+        EXPECT_NEAR(c.t, 0.1 + 1.9 * k, 2 * kFrame);
+        EXPECT_EQ(c.buttons, "");
+    }
+    EXPECT_NEAR(tenEnabledAt, 19.1, 2 * kFrame) << "the end of the song restores every button";
+    EXPECT_EQ(changes[10].path, frameOf(1, 1));
+    EXPECT_NEAR(changes[10].t, 19.1 + 2.0, 2 * kFrame);
+
+    std::vector<std::string> plays;
+    for (const auto& e : since(h, afterStart, "play")) plays.push_back(e.value("path", ""));
+    // The return goes on with the cursor (1 after three's phrase 0) and one of the first
+    // four tracks, never the fifth.
+    EXPECT_EQ(plays, (std::vector<std::string>{phraseOf(1, 1), track(returnDraw % 4)}));
+    EXPECT_TRUE(since(h, afterStart, "stop_all").empty());
+    EXPECT_EQ(buttonsDiffer(kOne, true), "");
+    EXPECT_EQ(board()->picture()->getNumberOfRunningActions(), 1u);
+    h.tap(board()->picture());
+    EXPECT_EQ(h.playedSounds().back(), phraseOf(1, 0)) << "number 1 is the chosen one again";
+}
+
+TEST(NumberScene, ANumberTapInterruptsTheSongAndLeavesNoMusic) {
+    Harness h{"NumberScene", {.seed = 4}};
+    h.tap(button(kSong));
+    h.advance(4.5);
+    EXPECT_EQ(shown(), frameOf(3, 1));
+    const int songId = h.events("play").back().value("id", -1);
+    ASSERT_TRUE(engine::AudioEngine::isPlaying(songId));
+
+    const std::size_t before = h.events().size();
+    release(h, button(kOne + 6));  // seven
+    EXPECT_EQ(evsSince(h, before), (std::vector<std::string>{"stop", "play"}));
+    EXPECT_EQ(since(h, before, "stop")[0].value("id", -2), songId);
+    EXPECT_EQ(h.playedSounds().back(), phraseOf(7, 0));
+    EXPECT_EQ(buttonsDiffer(kOne + 6, true), "") << "every button touchable, seven dimmed";
+
+    const std::size_t after = h.events().size();
+    for (int i = 0; i < 25; ++i) {
+        h.advance(1.0);
+        EXPECT_TRUE(isFrameOf(7, shown())) << shown();
+    }
+    EXPECT_TRUE(since(h, after, "play").empty()) << "no return, no background music";
+}
+
+TEST(NumberScene, PictureTapSaysTheNextPhraseOrGivesTheFeedbackDuringASong) {
+    struct Case {
+        const char* name;
+        std::vector<int> buttons;  // pressed first; a number after the song is pressed in its tail
+        double wait;
+        bool vibration;
+        int number;  // whose phrase the tap says, or 0 for the feedback
+        int phrase;
+    };
+    const Case cases[] = {
+        {"at creation", {}, 0, true, 1, 0},
+        {"after five, vibration off", {kOne + 4}, 0.3, false, 5, 1},
+        {"while the song runs", {kSong}, 3.0, true, 0, 0},
+        {"in the song's tail", {kSong}, 20.0, true, 0, 0},
+        {"after a number tap in the tail", {kSong, kOne + 7}, 0, true, 8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h{"NumberScene", {.seed = 9, .settings = {{"vibration_status", c.vibration}}}};
+        for (int tag : c.buttons) {
+            if (tag != kSong && c.buttons.front() == kSong) h.advance(19.6);  // into the tail
+            h.tap(button(tag));
+        }
+        h.advance(c.wait);
+        const int music = h.events("play").back().value("id", -1);
+        const std::size_t burstsBefore = bursts().size();
+        const std::size_t before = h.events().size();
+        const engine::Vec2 p{250, 1150};  // on the picture
+        h.down(p.x, p.y);
+        if (c.number) {
+            EXPECT_EQ(evsSince(h, before), std::vector<std::string>{"play"}) << "nothing stopped, no vibration";
+            EXPECT_EQ(h.playedSounds().back(), phraseOf(c.number, c.phrase));
+        } else {
+            std::vector<std::string> want{"play"};
+            if (c.vibration) want.push_back("vibrate");
+            EXPECT_EQ(evsSince(h, before), want);
+            EXPECT_EQ(h.playedSounds().back().rfind("sounds/FunnySounds/random", 0), 0u);
+            if (c.vibration) {
+                EXPECT_EQ(since(h, before, "vibrate").at(0).value("seconds", 0.0), 3.0);
+            }
+        }
+        EXPECT_TRUE(engine::AudioEngine::isPlaying(music)) << "the music or the song goes on";
+        auto now = bursts();
+        ASSERT_EQ(now.size(), burstsBefore + 1);
+        engine::ParticleSystem* burst = now.back();
+        EXPECT_EQ(burst->getLocalZOrder(), 3);
+        EXPECT_NEAR(burst->getPositionX(), p.x, 0.01);
+        EXPECT_NEAR(burst->getPositionY(), p.y, 0.01);
+        ASSERT_NE(burst->getTexture(), nullptr);
+        const std::string picture = burst->getTexture()->path();
+        if (c.number) {
+            EXPECT_TRUE(endsWith(picture, "counting/" + std::to_string(c.number) + "_p.png")) << picture;
+        } else {
+            EXPECT_NE(picture.find("Common/"), std::string::npos) << picture;
+        }
+        h.up(p.x, p.y);
+    }
+}
+
+TEST(NumberScene, OnlyTheSongStopsWhatPlays) {
+    enum class Where { NumberButton, Picture, Boat, Background, Song };
+    struct Case {
+        const char* name;
+        Where where;
+        bool keeps;     // the music and the phrase said just before
+        bool vibrates;  // with 30
+    };
+    const Case cases[] = {
+        {"number button", Where::NumberButton, true, false},
+        {"picture", Where::Picture, true, false},
+        {"boat", Where::Boat, true, true},
+        {"background", Where::Background, true, true},
+        {"song button", Where::Song, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h{"NumberScene", {.seed = 2}};
+        const int music = h.events("play").at(0).value("id", -1);
+        h.tap(button(kOne + 1));
+        const int phrase = h.events("play").back().value("id", -1);
+        ASSERT_TRUE(engine::AudioEngine::isPlaying(phrase));
+        const std::size_t before = h.events().size();
+        switch (c.where) {
+        case Where::NumberButton: h.tap(button(kOne + 8)); break;
+        case Where::Picture: h.tap(board()->picture()); break;
+        case Where::Boat: {
+            // Its right end: the home button covers the left end of the resting boat.
+            engine::Node* boat = h.nodeByName("kids_in_boat0001");
+            engine::Rect box = boat->getBoundingBox();
+            engine::Vec2 p = boat->getParent()->convertToWorldSpace({box.maxX() - 30, box.midY()});
+            h.tap(p.x, p.y);
+            break;
+        }
+        case Where::Background: h.tap(kFreeX, kFreeY); break;
+        case Where::Song: h.tap(button(kSong)); break;
+        }
+        EXPECT_EQ(h.sceneName(), "NumberScene");
+        if (c.where == Where::Boat) {
+            EXPECT_NE(h.playedSounds().back().find("/BoatSound/"), std::string::npos) << h.playedSounds().back();
+        }
+        EXPECT_EQ(engine::AudioEngine::isPlaying(music), c.keeps);
+        EXPECT_EQ(engine::AudioEngine::isPlaying(phrase), c.keeps);
+        EXPECT_EQ(since(h, before, "stop_all").empty(), c.keeps);
+        auto vibrations = since(h, before, "vibrate");
+        ASSERT_EQ(vibrations.size(), c.vibrates ? 1u : 0u);
+        if (c.vibrates) {
+            EXPECT_EQ(vibrations[0].value("seconds", 0.0), 3.0);
+        }
+    }
+}
+
+TEST(NumberScene, BoatWrapsByThePictureWidthOnceANumberIsChosen) {
+    Harness h{"NumberScene", {.seed = 1}};
+    engine::Node* boat = h.nodeByName("kids_in_boat0001");
+    ASSERT_NE(boat, nullptr);
+    const float boatHalf = 0.5f * boat->getContentSize().width;
+    const float pictureHalf = 0.5f * board()->picture()->getContentSize().width;
+    ASSERT_GT(pictureHalf, boatHalf + 4) << "the test needs a picture wider than the boat";
+    struct Case {
+        bool numberChosen;
+        float x;         // put there before one frame
+        float expected;  // where the frame leaves it (speed 3)
+    };
+    const Case cases[] = {
+        {false, 768 + boatHalf + 1, -boatHalf},
+        {true, 768 + boatHalf + 1, 768 + boatHalf + 4},
+        {true, 768 + pictureHalf + 1, -pictureHalf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "number chosen " << c.numberChosen << ", x " << c.x);
+        if (c.numberChosen && board()->picture()->getNumberOfRunningActions() == 0) h.tap(button(kOne + 5));
+        boat->setPositionX(c.x);
+        h.frames(1);
+        EXPECT_FLOAT_EQ(boat->getPositionX(), c.expected);
+    }
+}
+
+TEST(NumberScene, TheTailLeavesTenTouchableAndTheReturnRunsOnlyOne) {
+    Harness h{"NumberScene", {.seed = 6}};
+    const double t0 = release(h, button(kSong));
+    advanceTo(h, t0 + 19.4);
+    EXPECT_EQ(shown(), frameOf(10, 1));
+    EXPECT_TRUE(button(kTen)->isEnabled());
+    EXPECT_TRUE(button(kTen)->isBright());
+
+    h.tap(button(kTen));
+    EXPECT_EQ(h.playedSounds().back(), phraseOf(10, 0)) << "ten answers in the tail";
+    advanceTo(h, t0 + 20.6);
+    EXPECT_TRUE(isFrameOf(10, shown())) << shown();
+    EXPECT_NE(shown(), frameOf(10, 1)) << "ten animates";
+
+    advanceTo(h, t0 + 21.2);
+    EXPECT_EQ(h.playedSounds()[h.playedSounds().size() - 2], phraseOf(1, 1)) << "the return has come";
+    EXPECT_EQ(board()->picture()->getNumberOfRunningActions(), 1u);
+    for (int i = 0; i < 180; ++i) {
+        h.frames(1);
+        ASSERT_TRUE(isFrameOf(1, shown())) << "frame " << i << ": " << shown();
+    }
+}
+
+TEST(NumberScene, BackKeyShowsAnAdAndOpensPageOneStoppingNothing) {
+    Harness h{"NumberScene", {.seed = 3}};
+    h.tap(button(kOne));
+    const std::size_t before = h.events().size();
+    h.keyBack();
+    std::vector<std::string> evs;
+    for (const auto& e : since(h, before)) {
+        const std::string ev = e.value("ev", "");
+        if (ev == "play" || ev == "scene") break;
+        evs.push_back(ev);
+    }
+    // Only the menu page, as it opens, stops the music and all sound.
+    EXPECT_EQ(evs, (std::vector<std::string>{"bridge", "stop", "stop_all"}));
+    h.frames(1);
+    EXPECT_EQ(h.sceneName(), "MainScene");
+}
