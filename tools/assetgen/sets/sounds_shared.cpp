@@ -39,7 +39,7 @@ ASSETGEN_SET(sounds_shared) {
         {"res/sounds/BoatSound/Gogogo.mp3", "Go go go go!", 9},
         {"res/sounds/BoatSound/iloveyou.mp3", "I love you!", 4},
         {"res/sounds/BoatSound/Wahoo.mp3", "Wa-hoooo!", 7},
-        {"res/sounds/BoatSound/Yay.mp3", "Yaaay!", 0},
+        {"res/sounds/BoatSound/Yay.mp3", "Yay, yay, yay!", 0},
     };
     for (const Cheer& c : cheers)
         sound(c.path, SoundKind::Speech, [c] { return effects::cheer(c.words, c.chord); });

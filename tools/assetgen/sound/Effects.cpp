@@ -508,14 +508,14 @@ const std::map<std::string, AnimalWords>& animalWords() {
     static const std::map<std::string, AnimalWords> words = {
         {"cow", {"Moooo! Moooo!", 20, 90, "The cow says moo!"}},
         {"frog", {"Ribbit! Ribbit!", 35, 140, "The frog says ribbit!"}},
-        {"goat", {"Meh-eh-eh!", 75, 110, "The goat says meh!"}},
+        {"goat", {"Meh meh meh!", 75, 110, "The goat says meh!"}},
         {"lion", {"Roar!", 15, 100, "The lion says roar!"}},
         {"monkey", {"Ooh ooh! Ah ah!", 90, 170, "The monkey says ooh ooh ah ah!"}},
         {"pig", {"Oink! Oink!", 45, 130, "The pig says oink oink!"}},
         {"puppy", {"Woof! Woof!", 65, 140, "The puppy says woof woof!"}},
         {"rabbit", {"Hop, hop, hop!", 85, 140, "The rabbit goes hop, hop, hop!"}},
         {"elephant", {"Toot toot!", 70, 130, "Good job!"}},
-        {"rhino", {"Hrrumph!", 20, 110, "Great job!"}},
+        {"rhino", {"Humph!", 20, 110, "Great job!"}},
         {"turtle", {"Slowly, slowly!", 40, 100, "T, turtle!"}},
     };
     return words;

@@ -183,7 +183,10 @@ Audio speak(const std::string& text, const Voice& voice) {
         samples[i] = static_cast<float>(v) / 32768.0f;
     }
     Audio audio = resample(samples, rate, kSampleRate);
-    trimSilence(audio, 0.02);
+    // Keep a little of the quiet ends and fade them, so words start and end gently.
+    trimSilence(audio, 0.02, 0.06);
+    fadeIn(audio, 0.02);
+    fadeOut(audio, 0.05);
     if (audio.frames() == 0) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
     return audio;
 }
@@ -235,6 +238,9 @@ Audio sing(const std::string& syllable, double hz, const Voice& voice) {
     // 80), so the retuning is small and the voice keeps its own colour.
     flat.pitch = std::clamp(static_cast<int>(std::lround(20 + std::log(hz / 132.0) / 0.01036)), 0, 99);
     Audio said = speak(syllable, flat);
+    // On the beat: the syllable starts right at its first sound.
+    trimSilence(said, 0.02, 0.005);
+    fadeIn(said, 0.005);
     const double f0 = estimatePitch(said);
     if (f0 <= 0) return said;
     return changeSpeed(said, hz / f0);
