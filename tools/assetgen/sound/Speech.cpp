@@ -98,6 +98,9 @@ const bool workerChecked = [] {
     if (mode == nullptr) return false;
     const char* text = std::getenv(kTextEnv);
     const char* voice = std::getenv(kVoiceEnv);
+    // A worker that hangs inside the synthesiser must not hang the build: the alarm ends
+    // it, and the generator reports the word it could not say.
+    ::alarm(60);
     std::_Exit(text != nullptr && voice != nullptr ? runWorker(mode, text, voice) : 2);
 }();
 
