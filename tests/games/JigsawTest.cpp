@@ -28,8 +28,8 @@ const char* const kAnimalSounds[] = {
     "res/sounds/AnimalSound/pig1.mp3",    "res/sounds/AnimalSound/rabbit1.mp3",
     "res/sounds/FindDifference/rhinogood.mp3", "res/sounds/AnimalSound/T-turtle.mp3",
 };
-// The layout's tile places: 300-unit tiles 10 units off each side of the centre (384, 640).
-const engine::Vec2 kPlaces[] = {{224, 800}, {544, 800}, {224, 480}, {544, 480}};
+// The layout's tile places: 250-unit tiles 10 units off each side of the tray's centre (384, 540).
+const engine::Vec2 kPlaces[] = {{249, 675}, {519, 675}, {249, 405}, {519, 405}};
 
 Jigsaw* game() {
     auto* scene = engine::Director::getInstance()->getRunningScene();
@@ -269,7 +269,7 @@ TEST(Jigsaw, CompletionTimeline) {
     EXPECT_EQ(whole->getParent(), game());
     EXPECT_EQ(whole->getLocalZOrder(), 2);
     EXPECT_NEAR(whole->getPositionX(), 384, 1e-3);
-    EXPECT_NEAR(whole->getPositionY(), 640, 1e-3);
+    EXPECT_NEAR(whole->getPositionY(), 540, 1e-3);
     EXPECT_EQ(whole->getOpacity(), 255);
     for (const engine::Sprite* tile : game()->tiles()) EXPECT_EQ(tile->getOpacity(), 0);
 

@@ -15,7 +15,11 @@ namespace {
 
 using namespace art;
 
-constexpr int kTile = 300;          // one tile; the whole picture is 2 x 2 tiles
+constexpr int kTile = 250;          // one tile; the whole picture is 2 x 2 tiles
+// The tray's centre, in design units from the bottom of the screen. Low enough that the
+// well-done popup sliding down from the top (its buttons end near y = 900) stays clear of
+// the whole picture, which is drawn above the popup.
+constexpr double kTrayCentreY = 540;
 constexpr int kWhole = 2 * kTile;
 
 enum class Place { Farm, Savanna, Pond, Jungle, Mud, Meadow, Beach };
@@ -156,25 +160,26 @@ void jigsawBackground(cairo_t* cr, int w, int h) {
   for (double fx : {0.1, 0.3, 0.72, 0.9})
     flower(cr, w * fx, h * 0.82, 14, fx < 0.5 ? pal::pink : pal::lilac, pal::yellow);
   grassTufts(cr, 0, w, h * 0.865, 16, pal::leaf, 41);
-  // the tray: 660 x 660, its well fits the four tiles with their gaps (620 x 620)
-  const double cx = w / 2.0, cy = h / 2.0;
-  roundedRect(cr, cx - 330, cy - 322, 660, 660, 48);
+  // the tray: its well fits the four tiles with their 10-unit gaps
+  const double cx = w / 2.0, cy = h - kTrayCentreY;
+  const double tray = kTile + 30, well = kTile + 12;
+  roundedRect(cr, cx - tray, cy - tray + 8, 2 * tray, 2 * tray, 44);
   setColor(cr, withAlpha(pal::ink, 0.25));
   cairo_fill(cr);
-  roundedRect(cr, cx - 330, cy - 330, 660, 660, 48);
-  paint(cr, pal::tan, cy - 330, cy + 330, 7);
-  roundedRect(cr, cx - 312, cy - 312, 624, 624, 36);
-  paint(cr, darker(pal::sand, 0.08), cy - 312, cy + 312, 4);
+  roundedRect(cr, cx - tray, cy - tray, 2 * tray, 2 * tray, 44);
+  paint(cr, pal::tan, cy - tray, cy + tray, 7);
+  roundedRect(cr, cx - well, cy - well, 2 * well, 2 * well, 34);
+  paint(cr, darker(pal::sand, 0.08), cy - well, cy + well, 4);
   // faint lines where the four tiles close
   cairo_new_path(cr);
-  cairo_move_to(cr, cx, cy - 300);
-  cairo_line_to(cr, cx, cy + 300);
-  cairo_move_to(cr, cx - 300, cy);
-  cairo_line_to(cr, cx + 300, cy);
+  cairo_move_to(cr, cx, cy - kTile);
+  cairo_line_to(cr, cx, cy + kTile);
+  cairo_move_to(cr, cx - kTile, cy);
+  cairo_line_to(cr, cx + kTile, cy);
   setColor(cr, withAlpha(pal::brown, 0.25));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  puzzlePiece(cr, cx - 290, cy + 250, 40);
+  puzzlePiece(cr, cx - (kTile - 10), cy + (kTile - 50), 40);
   setColor(cr, withAlpha(pal::brown, 0.2));
   cairo_fill(cr);
   waveBand(cr, -10, w + 10, h * 0.885, 8, 170, 0.5, h + 10);

@@ -18,14 +18,14 @@ namespace {
 constexpr const char* kBackground = "res/l_Animal_jigsaw/jigsaw_bg.png";
 constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
 constexpr const char* kFirstTile = "res/l_Animal_jigsaw/Cow/01.png";
-constexpr double kCentreX = 384, kCentreY = 640;  // the tray's centre in the background
+constexpr double kCentreX = 384, kCentreY = 540;  // the tray's centre in the background (art/jigsaw.cpp)
 constexpr double kGap = 10;
 
 std::string jigsawLayout() {
-    const auto [tileW, tileH] = pictureSize(kFirstTile).value_or(std::pair{300, 300});
+    const auto [tileW, tileH] = pictureSize(kFirstTile).value_or(std::pair{250, 250});
     const double dx = tileW / 2.0 + kGap, dy = tileH / 2.0 + kGap;
     json children = json::array();
-    children.push_back(sprite("bg", kBackground, kCentreX, kCentreY));
+    children.push_back(sprite("bg", kBackground, 384, 640));  // the whole screen
     children.push_back(place("tile_place_1", 36, kCentreX - dx, kCentreY + dy));
     children.push_back(place("tile_place_2", 37, kCentreX + dx, kCentreY + dy));
     children.push_back(place("tile_place_3", 38, kCentreX - dx, kCentreY - dy));
