@@ -456,3 +456,11 @@ TEST(AlphabetScene, BackKeyShowsAnAdStopsEffectsAndMusicAndOpensPageOne) {
     h.advance(20.0);
     EXPECT_EQ(h.sceneName(), "MainScene");
 }
+
+TEST(AlphabetScene, IconTwentySevenOfPageOneOpensIt) {
+    Harness h{"MainScene", {.seed = 1}};
+    h.advance(1.0);
+    h.tap(h.nodeByTag(27));
+    h.frames(1);
+    EXPECT_EQ(h.sceneName(), "AlphabetScene");
+}

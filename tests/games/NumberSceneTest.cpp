@@ -437,3 +437,11 @@ TEST(NumberScene, BackKeyShowsAnAdAndOpensPageOneStoppingNothing) {
     h.frames(1);
     EXPECT_EQ(h.sceneName(), "MainScene");
 }
+
+TEST(NumberScene, IconTwentyNineOfPageOneOpensIt) {
+    Harness h{"MainScene", {.seed = 1}};
+    h.advance(1.0);
+    h.tap(h.nodeByTag(29));
+    h.frames(1);
+    EXPECT_EQ(h.sceneName(), "NumberScene");
+}
