@@ -37,7 +37,7 @@ std::string alphabetsLayout() {
     children.push_back(button("btn_song", 227, kSongX, kSongY, std::string(kButtons) + "song.png",
                               std::string(kButtons) + "song_d.png"));
     children.push_back(button("btn_home", 1001, 77, 128, kHome, kHome));
-    children.push_back(boat(40));
+    children.push_back(boat(200));  // clear of the home button in the bottom left corner
     return document(screen(std::move(children)));
 }
 

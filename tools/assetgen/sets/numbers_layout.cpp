@@ -35,7 +35,7 @@ std::string numberLayout() {
     children.push_back(button("btn_song", 41, 384, kSongY, std::string(kButtons) + "song.png",
                               std::string(kButtons) + "song_d.png"));
     children.push_back(button("btn_home", 1001, 77, 128, kHome, kHome));
-    children.push_back(boat(40));
+    children.push_back(boat(200));  // clear of the home button in the bottom left corner
     return document(screen(std::move(children)));
 }
 
