@@ -1,7 +1,6 @@
 // The plumbrook program: the desktop window, or the headless runner with --headless.
 //
-// Which application runs is chosen in platform/AppFactory.hpp (the demo until the app's
-// own delegate exists); both hosts and the test harness take it from there.
+// The application both hosts and the test harness run comes from platform/AppFactory.hpp.
 
 #include "platform/AppFactory.hpp"
 #include "platform/Options.hpp"
