@@ -10,9 +10,11 @@
 #include "engine/Scene.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 #include "harness/Harness.hpp"
+#include "menus/GameIcons.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -222,8 +224,9 @@ TEST(EveryScene, EveryRegisteredSceneNeedsNothingMissing) {
 // The puzzles' well-done popup shows only once a puzzle is solved: the jigsaw is turned
 // upright tile by tile, then its popup's buttons are played.
 TEST(EveryScene, SolvedJigsawAndItsPopupNeedNothingMissing) {
-    if (!engine::SceneRegistry::has("Jigsaw")) {
-        GTEST_SKIP() << "the jigsaw is not registered";
+    const auto games = gameEntries();
+    if (std::none_of(games.begin(), games.end(), [](const GameEntry& g) { return g.layerClass == "Jigsaw" && g.createScene; })) {
+        GTEST_SKIP() << "the jigsaw is not built";
     }
     Harness h{"Jigsaw", {.seed = 5}};
     ASSERT_TRUE(h.started());
@@ -245,4 +248,5 @@ TEST(EveryScene, SolvedJigsawAndItsPopupNeedNothingMissing) {
     h.tap(again);
     h.advance(2.0);
     watch.check(at("Jigsaw", "play again"));
+    EXPECT_EQ(watch.scenes(), (std::vector<std::string>{"Jigsaw", "Jigsaw"})) << "play again opens a fresh jigsaw";
 }
