@@ -327,7 +327,9 @@ void drawHoldHint(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
   roundedRect(cr, 6, 6, w - 12, h - 16, (h - 16) / 2.0);
   paint(cr, pal::lemon, 6, h - 10, 6);
-  // a little home button with a ring filling round it: keep holding
+  // a ring filling round a fingertip press: keep holding. The same hint serves the home
+  // button's hold in the games and the settings button's hold on the menu pages, so it
+  // names neither.
   const double cx = 60, cy = (h - 10) / 2.0 + 3, r = 31;
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
@@ -340,11 +342,12 @@ void drawHoldHint(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 8);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx - 26, cy - 26);
-  drawHomeButton(cr, 52);
-  cairo_restore(cr);
-  words(cr, "Hold to exit", (w + 100) / 2.0, cy, 54, w - 150, pal::coral, 4);
+  circle(cr, cx, cy, 22);
+  paint(cr, pal::white, cy - 22, cy + 22, 4);
+  circle(cr, cx, cy, 10);
+  setColor(cr, withAlpha(pal::orange, 0.85));
+  cairo_fill(cr);
+  words(cr, "Keep holding", (w + 100) / 2.0, cy, 54, w - 150, pal::coral, 4);
 }
 
 // ---------------------------------------------------------------- settings popup

@@ -6,6 +6,7 @@
 #include "core/Registry.hpp"
 
 #include <cstdio>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,13 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     magic.texture = "res/Particles/star.png";
     out.emplace_back("res/Particles/particle_CardMagic.plist", magic);
 
+    // Above, a burst's maxParticles is how many particles it shows. The engine emits
+    // maxParticles / lifespan particles a second, so over a burst's short emission the file
+    // needs the count scaled by lifespan / duration to show them all (at most that many are
+    // alive at once either way).
+    for (auto& [path, e] : out) {
+        if (e.duration > 0) e.maxParticles = static_cast<int>(std::ceil(e.maxParticles * e.life / e.duration));
+    }
     return out;
 }
 
