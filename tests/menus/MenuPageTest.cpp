@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,6 +44,28 @@ int hintsOn(const engine::Node* node) {
         if (auto* s = dynamic_cast<const engine::Sprite*>(child.get()); s && endsWith(s->getResourcePath(), "top_.png"))
             ++n;
     return n;
+}
+
+// A button under the point (visible, layout's or popup's), which takes the touch first.
+bool underButton(const engine::Node* node, engine::Vec2 world) {
+    if (!node->isVisible()) return false;
+    if (dynamic_cast<const engine::ui::Widget*>(node) &&
+        node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(world)))
+        return true;
+    for (const auto& child : node->getChildren())
+        if (underButton(child.get(), world)) return true;
+    return false;
+}
+
+// Runs frames until the centre of the moving node is well on screen and no button covers
+// it; false when that does not happen within 10 s.
+bool waitUntilClear(Harness& h, const engine::Node* node) {
+    for (int i = 0; i < 600; ++i) {
+        engine::Vec2 c = centreOf(node);
+        if (c.x > 60 && c.x < 708 && !underButton(engine::Director::getInstance()->getRunningScene(), c)) return true;
+        h.frames(1);
+    }
+    return false;
 }
 
 // Holds the settings button for `seconds`, then lifts the finger.
@@ -234,4 +257,119 @@ TEST(MenuPage, TurtleTapSpeedsUpForTwoSecondsFromTheFirstTap) {
     EXPECT_EQ(page()->turtleSpeed(), 2.0f);
     h.advance(4.0 / 60);  // 2.0 s after the first tap, 1.0 s before the second one's restore
     EXPECT_EQ(page()->turtleSpeed(), 0.3f) << "the first tap's restore wins";
+}
+
+TEST(MenuPage, CreationStopsEverythingStartsATrackAndSetsTheBoatOff) {
+    for (const char* scene : {"MainScene", "MainScene2"}) {
+        SCOPED_TRACE(scene);
+        constexpr long kSeed = 77;
+        ::srand48(kSeed);
+        const long track = ::lrand48() % 5 + 1;
+        Harness h{scene, {.seed = kSeed}};
+
+        std::vector<std::string> sound;
+        for (const auto& e : h.events()) {
+            std::string ev = e.value("ev", "");
+            if (ev == "play" || ev == "volume" || ev.rfind("stop", 0) == 0) sound.push_back(ev);
+        }
+        EXPECT_EQ(sound, (std::vector<std::string>{"stop", "stop_all", "play", "volume"}));
+        auto plays = h.events("play");
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_EQ(plays[0].value("path", ""), "res/sounds/BGMusic/BGMusic" + std::to_string(track) + ".mp3");
+        EXPECT_TRUE(plays[0].value("loop", false));
+        auto volumes = h.events("volume");
+        ASSERT_EQ(volumes.size(), 1u);
+        EXPECT_EQ(volumes[0].value("id", -2), plays[0].value("id", -3));
+        EXPECT_NEAR(volumes[0].value("volume", 0.0), 0.3, 1e-6);
+
+        // The boat starts 20 units clear of the left edge and drifts 2.0 a frame.
+        engine::Node* boat = h.nodeByName("kids_in_boat0001");
+        ASSERT_NE(boat, nullptr);
+        const float start = 0.5f * boat->getContentSize().width + 20;
+        const float x0 = boat->getPositionX();
+        EXPECT_NEAR(x0, start + 2.0f * static_cast<float>(h.frame()), 1e-3) << "after " << h.frame() << " frames";
+        h.frames(10);
+        EXPECT_NEAR(boat->getPositionX(), x0 + 20, 1e-3);
+
+        // The turtle walks left 0.3 a frame and comes back in on the right.
+        engine::Node* turtle = h.nodeByName("T0001");
+        ASSERT_NE(turtle, nullptr);
+        const float half = 0.5f * turtle->getContentSize().width;
+        const float t0 = turtle->getPositionX();
+        h.frames(10);
+        EXPECT_NEAR(turtle->getPositionX(), t0 - 3.0f, 1e-3);
+        turtle->setPositionX(-half - 1);
+        h.frames(1);
+        EXPECT_FLOAT_EQ(turtle->getPositionX(), 768 + half);
+    }
+}
+
+TEST(MenuPage, FlyerTapSpeedsItUpWithItsSoundVibratingOnPageTwoOnly) {
+    struct Case {
+        const char* scene;
+        int type;    // 1 aeroplane, 2 sparrow
+        bool popup;  // the settings popup is open
+        bool vibrates;
+    };
+    const Case cases[] = {
+        {"MainScene", 1, false, false},
+        {"MainScene", 2, false, false},
+        {"MainScene2", 1, false, true},
+        {"MainScene2", 2, false, true},
+        {"MainScene", 1, true, false},
+        {"MainScene2", 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scene << " type " << c.type << (c.popup ? " under the popup" : ""));
+        // The first draw picks the track, the second the first flyer.
+        long seed = 1;
+        for (;; ++seed) {
+            ::srand48(seed);
+            ::lrand48();
+            if (::lrand48() % 2 + 1 == c.type) break;
+        }
+        Harness h{c.scene, {.seed = seed, .settings = {{"vibration_status", true}}}};
+        if (c.popup) {
+            holdSettings(h, 2.1);
+            ASSERT_TRUE(page()->isPopupOpen());
+        } else {
+            h.advance(1.0 + 1.0 / 60);
+        }
+        ASSERT_EQ(page()->flyerCount(), 1u);
+        engine::Node* flyer = nullptr;
+        for (const auto& child : page()->getChildren())
+            if (child->getLocalZOrder() == 2) flyer = child.get();
+        ASSERT_NE(flyer, nullptr);
+        EXPECT_EQ(flyer->getTag(), c.type);
+        ASSERT_TRUE(waitUntilClear(h, flyer)) << "the flyer crosses a free stretch of sky";
+
+        const float speed = c.type == 1 ? -5.0f : 3.0f;
+        const std::size_t sounds = h.playedSounds().size(), vibrations = h.events("vibrate").size();
+        h.tap(flyer);
+        float x = flyer->getPositionX();
+        h.frames(1);
+        EXPECT_NEAR(flyer->getPositionX() - x, c.popup ? speed : 3 * speed, 1e-3);
+        if (c.popup) {
+            EXPECT_EQ(h.playedSounds().size(), sounds) << "no sound, no tap feedback";
+        } else {
+            ASSERT_EQ(h.playedSounds().size(), sounds + 1);
+            EXPECT_EQ(h.playedSounds().back(), c.type == 1 ? "res/sounds/Transport/Plane1.mp3" : "res/sounds/bird.mp3");
+        }
+        EXPECT_EQ(h.events("vibrate").size(), vibrations + (c.vibrates ? 1 : 0));
+
+        if (c.popup) {
+            // The boat and the turtle still answer.
+            engine::Node* boat = h.nodeByName("kids_in_boat0001");
+            boat->setPositionX(384);
+            ASSERT_TRUE(waitUntilClear(h, boat));
+            h.tap(boat);
+            ASSERT_EQ(h.playedSounds().size(), sounds + 1);
+            EXPECT_NE(h.playedSounds().back().find("BoatSound"), std::string::npos);
+            engine::Node* turtle = h.nodeByName("T0001");
+            ASSERT_TRUE(waitUntilClear(h, turtle));
+            h.tap(turtle);
+            EXPECT_EQ(page()->turtleSpeed(), 2.0f);
+            EXPECT_EQ(h.events("vibrate").size(), vibrations + 2);
+        }
+    }
 }
