@@ -6,6 +6,7 @@
 #include "core/ParticleCollection.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/AudioEngine.hpp"
+#include "engine/Director.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
@@ -221,4 +222,19 @@ TEST(ParticleCollection, DrawsFileThenPictureForEachBurst) {
     auto single = particles->createParticleWithSingleImage("res/Particles/Common/7.png");
     EXPECT_PRED2(endsWith, texturePath(single), "Common/7.png");
     EXPECT_EQ(::lrand48(), draws[6]) << "the single-image burst draws nothing";
+}
+
+TEST(ParticleCollection, BurstsLeaveTheirLayerByThemselves) {
+    Harness h{probe(), {.seed = 5}};
+    engine::Node* layer = engine::Director::getInstance()->getRunningScene()->getChildren().front().get();
+    ParticleCollection* particles = ParticleCollection::getInstance();
+    // Enough common bursts to draw every preset file, and each other kind.
+    for (int i = 0; i < 12; ++i) layer->addChild(particles->createCommonParticle(), 3);
+    for (int i = 0; i < 4; ++i) layer->addChild(particles->createTransportParticle(), 3);
+    layer->addChild(particles->createParticleWithSingleImage("res/Particles/Common/7.png"), 3);
+
+    h.advance(0.5);
+    EXPECT_EQ(layer->getChildrenCount(), 17u) << "the bursts are still playing";
+    h.advance(2.5);
+    EXPECT_EQ(layer->getChildrenCount(), 0u) << "no caller removes a finished burst";
 }
