@@ -3,6 +3,7 @@
 #include "core/GameData.hpp"
 #include "core/SettingLayer.hpp"
 #include "core/SoundManager.hpp"
+#include "engine/AudioEngine.hpp"
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
 #include "engine/Layer.hpp"
@@ -85,10 +86,13 @@ TEST(SettingLayer, SwitchesWriteThroughAndMusicFollows) {
     GameData* data = GameData::instance();
     sound->playMusic("res/sounds/BGMusic/BGMusic1.mp3", true);
     const int track = sound->musicId();
+    sound->playEffect("res/sounds/BalloonPop/pop1.mp3");
+    const int effect = h.events("play").back().value("id", -2);
 
     h.tap(button(h, 31));
     EXPECT_FALSE(sound->isSndEnable());
     EXPECT_FALSE(button(h, 31)->isBright());
+    EXPECT_TRUE(engine::AudioEngine::isPlaying(effect)) << "an effect already playing goes on";
     h.tap(button(h, 31));
     EXPECT_TRUE(sound->isSndEnable());
     EXPECT_TRUE(button(h, 31)->isBright());
