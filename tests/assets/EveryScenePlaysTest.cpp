@@ -225,9 +225,9 @@ TEST(EveryScene, EveryRegisteredSceneNeedsNothingMissing) {
 // upright tile by tile, then its popup's buttons are played.
 TEST(EveryScene, SolvedJigsawAndItsPopupNeedNothingMissing) {
     const auto games = gameEntries();
-    if (std::none_of(games.begin(), games.end(), [](const GameEntry& g) { return g.layerClass == "Jigsaw" && g.createScene; })) {
-        GTEST_SKIP() << "the jigsaw is not built";
-    }
+    ASSERT_TRUE(std::any_of(games.begin(), games.end(),
+                            [](const GameEntry& g) { return g.layerClass == "Jigsaw" && g.createScene; }))
+        << "the jigsaw is not in the menu's table of games";
     Harness h{"Jigsaw", {.seed = 5}};
     ASSERT_TRUE(h.started());
     EventWatch watch(h);

@@ -81,10 +81,21 @@ struct Decoded {
 
 class Sounds : public ::testing::Test {
 protected:
+    // The mixer is opened once for the suite. A failure to open it fails every test (in
+    // SetUp): a failed suite set-up alone would be reported as skipped tests.
     static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        openError().clear();
+        if (SDL_Init(SDL_INIT_AUDIO) != 0) {
+            openError() = std::string("SDL audio: ") + SDL_GetError();
+            return;
+        }
         Mix_Init(MIX_INIT_MP3);
-        ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024), 0) << Mix_GetError();
+        if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) openError() = std::string("mixer: ") + Mix_GetError();
+    }
+    void SetUp() override { ASSERT_TRUE(openError().empty()) << openError(); }
+    static std::string& openError() {
+        static std::string error;
+        return error;
     }
     static void TearDownTestSuite() {
         Mix_CloseAudio();
