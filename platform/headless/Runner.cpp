@@ -5,6 +5,7 @@
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
 #include "engine/Node.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SdlRenderer.hpp"
@@ -12,6 +13,8 @@
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
 #include "engine/Trace.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LoadingBar.hpp"
 #include "platform/Launch.hpp"
 #include "platform/Options.hpp"
 #include "platform/Paths.hpp"
@@ -41,6 +44,18 @@ double tidy(double v) {
     return r == 0 ? 0.0 : r;  // no "-0"
 }
 
+// The path of the picture the node draws now: a sprite's, the button's current state
+// picture (the disabled one while it is dimmed), a loading bar's or a particle system's.
+// Null for nodes that draw no picture loaded from a file.
+const std::string* shownPicture(const engine::Node& node) {
+    auto pathOf = [](const engine::Texture* t) { return t ? &t->path() : nullptr; };
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) return &sprite->getResourcePath();
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(&node)) return pathOf(button->getShownTexture());
+    if (const auto* bar = dynamic_cast<const engine::ui::LoadingBar*>(&node)) return pathOf(bar->getTexture());
+    if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(&node)) return pathOf(system->getTexture());
+    return nullptr;
+}
+
 json nodeJson(const engine::Node& node) {
     json j;
     j["class"] = std::string(node.className());
@@ -61,8 +76,8 @@ json nodeJson(const engine::Node& node) {
     j["opacity"] = node.getOpacity();
     j["visible"] = node.isVisible();
     j["z"] = node.getLocalZOrder();
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    if (sprite && !sprite->getResourcePath().empty()) j["texture"] = sprite->getResourcePath();
+    const std::string* picture = shownPicture(node);
+    if (picture && !picture->empty()) j["texture"] = *picture;
     else j["texture"] = nullptr;
     j["actions"] = node.getNumberOfRunningActions();
     json children = json::array();

@@ -8,8 +8,14 @@
 #include "engine/Events.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Log.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Png.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/TextureCache.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/LoadingBar.hpp"
 #include "platform/Options.hpp"
 #include "platform/headless/Runner.hpp"
 #include "platform/headless/Script.hpp"
@@ -309,6 +315,36 @@ TEST(HeadlessRunner, DumpDescribesEveryNodeOfTheRunningScene) {
     EXPECT_TRUE(child["texture"].is_null());
     EXPECT_EQ(child["actions"], 0);
     EXPECT_TRUE(child["children"].empty());
+}
+
+// "texture" names the picture each node draws right now, whatever kind of node draws it.
+TEST(HeadlessRunner, DumpNamesThePictureEachNodeShows) {
+    ScriptFile folder("");
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    for (const char* name : {"up.png", "dim.png"}) ASSERT_TRUE(engine::writePng(folder.file(name), 1, 1, pixel));
+    Runner runner({.res = fs::path(folder.path()).parent_path().string(), .start = "ProbeLayer", .app = probeApp()});
+    ASSERT_TRUE(runner.start()) << runner.error();
+    engine::Node* layer = engine::Director::getInstance()->getRunningScene()->getChildren().at(0).get();
+
+    auto button = engine::ui::Button::create("up.png", "", "dim.png");
+    auto particles = engine::ParticleSystem::createWithTotalParticles(1);
+    particles->setTexture(engine::TextureCache::instance().addImage("up.png"));
+    layer->addChild(engine::Sprite::create("dim.png"), 4);
+    layer->addChild(button, 5);
+    layer->addChild(engine::ui::LoadingBar::create("up.png", 50), 6);
+    layer->addChild(particles, 7);
+    layer->addChild(engine::Sprite::create("gone.png"), 8);
+
+    auto textures = [&] {
+        const json scene = json::parse(runner.dumpScene());
+        std::vector<json> out;
+        for (const auto& n : scene["children"].at(0)["children"]) out.push_back(n["texture"]);
+        return out;
+    };
+    // The probe's own child draws nothing; a missing picture is no picture.
+    EXPECT_EQ(textures(), (std::vector<json>{nullptr, "dim.png", "up.png", "up.png", "up.png", nullptr}));
+    button->setBright(false);  // a dimmed button shows its disabled picture
+    EXPECT_EQ(textures().at(2), "dim.png");
 }
 
 TEST(Options, CommandLineIsReadStrictly) {
