@@ -113,6 +113,13 @@ TEST_F(LayoutTest, BuildsTheTreeWithNamesTagsAndPlacement) {
     ASSERT_EQ(inner->getChildrenCount(), 2u);
     EXPECT_EQ(inner->getChildByTag(199)->getName(), "btn_p1");
     EXPECT_EQ(inner->getChildByTag(200)->getPosition(), (Vec2{150, 50}));
+    // A scene finds the strip's buttons as the view's own children, by list, tag or name.
+    std::vector<std::string> names;
+    for (const auto& child : strip->getChildren()) names.push_back(child->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"btn_p1", "btn_p2"}));
+    EXPECT_EQ(strip->getChildrenCount(), 2u);
+    EXPECT_EQ(strip->getChildByTag<ui::Button>(199), inner->getChildByTag(199));
+    EXPECT_EQ(strip->getChildByName("btn_p2"), inner->getChildByTag(200));
 
     EXPECT_EQ(root->getChildByName("group")->getChildByTag(7)->getName(), "leaf");
 }

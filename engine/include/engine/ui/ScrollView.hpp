@@ -6,6 +6,11 @@
 // content (its edges never come inside the view), unless bounce is on, which lets it
 // go past by a little while dragging and springs it back at release. What lies outside
 // the window is neither drawn nor touchable.
+//
+// A scene looks a strip's buttons up through the scroll view itself: on a ScrollView,
+// getChildren, getChildrenCount, getChildByTag and getChildByName see the inner
+// container's children (the nodes a layout file lists under the view). Through a plain
+// Node the view's one child is the inner container.
 
 #include "engine/ui/Widget.hpp"
 
@@ -39,6 +44,16 @@ public:
     void setContentSize(Size size) override;
     // The content is drawn clipped to the view's window.
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, std::uint8_t parentOpacity) override;
+
+    // The inner container's children, in drawing order.
+    [[nodiscard]] std::vector<RefPtr<Node>> getChildren() const { return inner_->getChildren(); }
+    [[nodiscard]] std::size_t getChildrenCount() const { return inner_->getChildrenCount(); }
+    [[nodiscard]] Node* getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
+    [[nodiscard]] Node* getChildByName(std::string_view name) const { return inner_->getChildByName(name); }
+    template <class T>
+    [[nodiscard]] T* getChildByTag(int tag) const { return inner_->getChildByTag<T>(tag); }
+    template <class T>
+    [[nodiscard]] T* getChildByName(std::string_view name) const { return inner_->getChildByName<T>(name); }
 
     // Into the inner container.
     void addChild(RefPtr<Node> child) { addChildToInner(std::move(child), 0); }
