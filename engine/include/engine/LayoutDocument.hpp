@@ -42,6 +42,8 @@ struct LayoutNode {
     // Button: pressed and disabled are the normal picture when the file leaves them out.
     std::string normal, pressed, disabled;
     bool enabled = true, bright = true;
+    // Off: the scene alone scales a pressed button (see ui/Button.hpp).
+    bool pressedAction = false;
     float zoomScale = 0.1f;
     // LoadingBar
     float percent = 100;

@@ -75,7 +75,7 @@ public:
             out.pressed = out.disabled = out.normal;
             if (!string(j, at, "pressed", out.pressed) || !string(j, at, "disabled", out.disabled) ||
                 !boolean(j, at, "enabled", out.enabled) || !boolean(j, at, "bright", out.bright) ||
-                !number(j, at, "zoomScale", out.zoomScale))
+                !boolean(j, at, "pressedAction", out.pressedAction) || !number(j, at, "zoomScale", out.zoomScale))
                 return false;
             break;
         case LayoutKind::LoadingBar:
@@ -300,6 +300,7 @@ ojson toJson(const LayoutNode& n) {
         if (n.disabled != n.normal) j["disabled"] = n.disabled;
         if (n.enabled != d.enabled) j["enabled"] = n.enabled;
         if (n.bright != d.bright) j["bright"] = n.bright;
+        if (n.pressedAction != d.pressedAction) j["pressedAction"] = n.pressedAction;
         if (n.zoomScale != d.zoomScale) j["zoomScale"] = out(n.zoomScale);
         break;
     case LayoutKind::LoadingBar:

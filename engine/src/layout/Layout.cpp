@@ -30,6 +30,7 @@ RefPtr<Node> makeNode(const LayoutNode& d) {
     case LayoutKind::Button: {
         auto button = ui::Button::create(d.normal, d.pressed, d.disabled);
         button->setZoomScale(d.zoomScale);
+        button->setPressedActionEnabled(d.pressedAction);
         button->setEnabled(d.enabled);
         button->setBright(d.bright);
         return button;

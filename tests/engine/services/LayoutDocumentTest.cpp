@@ -61,6 +61,7 @@ LayoutNode everyKind() {
     button.disabled = "a_d.png";
     button.enabled = false;
     button.bright = false;
+    button.pressedAction = true;
     button.zoomScale = 0.25f;
 
     LayoutNode bar;
@@ -136,6 +137,7 @@ TEST(LayoutDocument, ReadsTheDocumentedExampleWithDefaults) {
     EXPECT_EQ(btn.disabled, "res/Alphabets/a_d.png");
     EXPECT_TRUE(btn.enabled);
     EXPECT_TRUE(btn.bright);
+    EXPECT_FALSE(btn.pressedAction);
     EXPECT_FLOAT_EQ(btn.zoomScale, 0.1f);
 }
 

@@ -154,6 +154,28 @@ TEST_F(ButtonTest, PressGrowsByTheZoomScaleAndRestores) {
     }
 }
 
+// As the scenes press their buttons: 0.9 on BEGAN, the rest scale on ENDED or CANCELED,
+// nothing on MOVED. A button as created (or loaded from a layout) adds no scaling of its
+// own, so the scene's pressed scale holds while the finger wanders off and back.
+TEST_F(ButtonTest, ByDefaultOnlyTheScenesListenerScalesAPressedButton) {
+    ui::Button* b = addButton();
+    EXPECT_FALSE(b->isPressedActionEnabled());
+    b->setScale(0.7f);  // a rest scale of its own, as the painting page's size buttons have
+    b->addTouchEventListener([b](Ref*, Type t) {
+        if (t == Type::BEGAN) b->setScale(0.9f);
+        if (t == Type::ENDED || t == Type::CANCELED) b->setScale(0.7f);
+    });
+    down({200, 200});
+    EXPECT_FLOAT_EQ(b->getScaleX(), 0.9f);
+    move({500, 500});
+    EXPECT_FLOAT_EQ(b->getScaleX(), 0.9f);
+    move({200, 200});
+    EXPECT_FLOAT_EQ(b->getScaleX(), 0.9f);
+    EXPECT_FLOAT_EQ(b->getScaleY(), 0.9f);
+    up({200, 200});
+    EXPECT_FLOAT_EQ(b->getScaleX(), 0.7f);
+}
+
 TEST_F(ButtonTest, MissingPicturesDrawNothingAndAreReportedOnce) {
     picture("btn/n.png", 100, 100);
     auto b = ui::Button::create("btn/n.png", "btn/none_pressed.png", "btn/none_disabled.png");

@@ -1,8 +1,12 @@
 #pragma once
 // A button widget: a normal, a pressed and a disabled picture, drawn one at a time; the
 // content size is the normal picture's size. A missing picture is reported once and
-// draws nothing. While pressed, with press feedback on, the button grows by its zoom
-// scale (0.1: to 1.1 times its own scale) and shrinks back at release.
+// draws nothing.
+//
+// Press feedback is the scene's: its touch listener scales the button on BEGAN and back
+// on ENDED or CANCELED, and nothing moves it in between. The button's own pressed action
+// is therefore off by default; switched on, the button grows by its zoom scale while a
+// finger is on it (0.1: to 1.1 times its own scale) and shrinks back when it leaves.
 
 #include "engine/Renderer.hpp"
 #include "engine/Texture.hpp"
@@ -49,7 +53,7 @@ private:
     std::string normalPath_, pressedPath_, disabledPath_;
     RefPtr<Texture> normal_, pressed_, disabled_;
     float zoomScale_ = 0.1f;
-    bool pressedAction_ = true;
+    bool pressedAction_ = false;
     bool zoomed_ = false;
     Vec2 restScale_{1, 1};
 };
