@@ -42,7 +42,7 @@ constexpr const char* kScene = R"({
     { "kind": "Sprite", "name": "bg", "tag": 5, "position": [384, 640], "picture": "pics/bg.png", "z": -1 },
     { "kind": "Button", "name": "btn_A", "tag": 21, "position": [100, 1100], "anchor": [0, 1],
       "normal": "pics/a.png", "disabled": "pics/a_d.png", "bright": false, "scale": [2, 3],
-      "rotation": 30, "opacity": 128, "color": [10, 20, 30] },
+      "rotation": 30, "opacity": 128, "color": [10, 20, 30], "pressedAction": true },
     { "kind": "Sprite", "name": "kids_in_boat0001", "picture": "pics/missing.png", "size": [50, 40], "visible": false },
     { "kind": "LoadingBar", "name": "bar", "picture": "pics/bar.png", "percent": 40, "direction": "right" },
     { "kind": "Text", "name": "title", "text": "Hi", "font": "fonts/none.ttf", "fontSize": 30, "align": "center",
@@ -91,6 +91,7 @@ TEST_F(LayoutTest, BuildsTheTreeWithNamesTagsAndPlacement) {
     EXPECT_FALSE(btn->isBright());
     EXPECT_EQ(btn->getPressedFile(), "pics/a.png");  // left out: the normal picture
     EXPECT_EQ(btn->getShownTexture(), TextureCache::instance().getTextureForKey("pics/a_d.png"));
+    EXPECT_TRUE(btn->isPressedActionEnabled());
 
     auto* bar = root->getChildByName<ui::LoadingBar>("bar");
     ASSERT_NE(bar, nullptr);
@@ -112,6 +113,7 @@ TEST_F(LayoutTest, BuildsTheTreeWithNamesTagsAndPlacement) {
     Node* inner = strip->getInnerContainer();
     ASSERT_EQ(inner->getChildrenCount(), 2u);
     EXPECT_EQ(inner->getChildByTag(199)->getName(), "btn_p1");
+    EXPECT_FALSE(strip->getChildByTag<ui::Button>(199)->isPressedActionEnabled());  // layouts leave it off
     EXPECT_EQ(inner->getChildByTag(200)->getPosition(), (Vec2{150, 50}));
     // A scene finds the strip's buttons as the view's own children, by list, tag or name.
     std::vector<std::string> names;
