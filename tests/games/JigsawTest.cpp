@@ -378,14 +378,14 @@ TEST(Jigsaw, PlayAgainAndLeaving) {
             EXPECT_EQ(game()->tiles().size(), 4u);
             EXPECT_EQ(game()->fullPicture(), nullptr);
         }
-        if (c.way == Way::BackKeyWhileClosing) {
-            h.advance(6.0);
-            auto later = since(h, mark);
-            EXPECT_TRUE(std::none_of(later.begin(), later.end(), [&](const auto& e) {
-                const std::string path = e.value("path", "");
-                return path == kAnimalSounds[animal] || isBang(path);
-            }));
-        }
+        // What the old scene still had waiting (the celebration, or the bursts yet to come
+        // once the popup is down) ends with it.
+        h.advance(6.0);
+        auto later = since(h, mark);
+        EXPECT_TRUE(std::none_of(later.begin(), later.end(), [&](const auto& e) {
+            const std::string path = e.value("path", "");
+            return path == kAnimalSounds[animal] || isBang(path);
+        }));
     }
 }
 
