@@ -89,6 +89,9 @@ void LearningBoard::startSong() {
     songStep_ = rules_.firstTag;
     songFlag_ = true;
     if (picture_) picture_->stopAllActions();
+    // A song started in an earlier song's tail (a number tap there lets the song button
+    // answer again) is not cut short by that song's return.
+    stopActionByTag(kTailTag);
     // One run per letter or number and one for the end of the song.
     const auto steps = static_cast<unsigned>(rules_.lastTag - rules_.firstTag + 1);
     schedule([this](float dt) { PlayABCSong(dt); }, rules_.songInterval, steps, rules_.songDelay, kSongKey);
@@ -117,8 +120,9 @@ void LearningBoard::PlayABCSong(float /*elapsed*/) {
         w.setBright(false);
         w.setEnabled(true);
     });
-    runAction(engine::Sequence::create(engine::DelayTime::create(rules_.songTail),
-                                       engine::CallFunc::create([this] { PlayAnimationComplete(); })));
+    engine::Action* tail = runAction(engine::Sequence::create(
+        engine::DelayTime::create(rules_.songTail), engine::CallFunc::create([this] { PlayAnimationComplete(); })));
+    if (tail) tail->setTag(kTailTag);
 }
 
 void LearningBoard::interruptSong() {

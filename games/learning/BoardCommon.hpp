@@ -99,4 +99,5 @@ protected:
 
 private:
     static constexpr const char* kSongKey = "PlayABCSong";
+    static constexpr int kTailTag = 0x7a11;  // the layer's action that waits out the song's tail
 };

@@ -421,6 +421,38 @@ TEST(NumberScene, TheTailLeavesTenTouchableAndTheReturnRunsOnlyOne) {
     }
 }
 
+// A number tap in the tail lets the song button answer again; the new song then runs its
+// whole course, not cut short by the first song's return.
+TEST(NumberScene, ASongStartedInTheTailRunsToItsOwnReturn) {
+    Harness h{"NumberScene", {.seed = 7}};
+    const double t0 = release(h, button(kSong));
+    advanceTo(h, t0 + 19.4);
+    h.tap(button(kOne + 4));
+    const std::size_t before = h.events().size();
+    const double t1 = release(h, button(kSong));
+    ASSERT_EQ(h.playedSounds().back(), "sounds/Numbers/CountingTrim.mp3") << "the song button answers";
+    const int song = h.events("play").back().value("id", -1);
+
+    auto tracks = [&] {
+        std::size_t n = 0;
+        for (const auto& e : since(h, before, "play"))
+            if (e.value("path", "").rfind("res/sounds/BGMusic/", 0) == 0) ++n;
+        return n;
+    };
+    advanceTo(h, t1 + 2.5);  // past the first song's return
+    EXPECT_TRUE(engine::AudioEngine::isPlaying(song));
+    EXPECT_EQ(shown(), frameOf(2, 1));
+    EXPECT_EQ(buttonsDiffer(kOne + 1, false), "");
+    EXPECT_EQ(tracks(), 0u);
+
+    advanceTo(h, t1 + 19.1 + 2.0 - 0.2);
+    EXPECT_EQ(shown(), frameOf(10, 1));
+    EXPECT_EQ(tracks(), 0u);
+    advanceTo(h, t1 + 19.1 + 2.0 + 0.2);
+    EXPECT_TRUE(isFrameOf(1, shown())) << shown();
+    EXPECT_EQ(tracks(), 1u) << "one return, with one track";
+}
+
 TEST(NumberScene, BackKeyShowsAnAdAndOpensPageOneStoppingNothing) {
     Harness h{"NumberScene", {.seed = 3}};
     h.tap(button(kOne));
