@@ -220,6 +220,15 @@ TEST(AlphabetScene, SongShowsEachLetterOnItsStepAndReturnsToAAfterItsTail) {
         const std::size_t plays = h.events("play").size();
         h.frames(1);
         if (h.events("play").size() > plays + 1) returnDraw = draw;  // the letter and the track
+        if (f == 280) {
+            // The song button, being pressed, is the selected one: dimmed; the letter being
+            // sung looks normal but stays untouchable until the next step.
+            const engine::ui::Widget* sung = button(kA + static_cast<int>(changes.size()) - 1);
+            EXPECT_FALSE(button(kSong)->isBright());
+            EXPECT_TRUE(button(kSong)->isEnabled());
+            EXPECT_TRUE(sung->isBright());
+            EXPECT_FALSE(sung->isEnabled());
+        }
         if (shown() != last) {
             last = shown();
             const int step = static_cast<int>(changes.size());
@@ -249,6 +258,8 @@ TEST(AlphabetScene, SongShowsEachLetterOnItsStepAndReturnsToAAfterItsTail) {
     ASSERT_GE(returnDraw, 0);
     EXPECT_EQ(plays[1], "res/sounds/BGMusic/BGMusic" + std::to_string(returnDraw % 4 + 1) + ".mp3");
     EXPECT_TRUE(since(h, afterStart, "play").back().value("loop", false));
+    EXPECT_EQ(since(h, afterStart, "play").back().value("volume", 0.0), 1.0);
+    EXPECT_TRUE(since(h, afterStart, "volume").empty()) << "the return's track keeps its full volume";
     EXPECT_EQ(buttonsDiffer(kA, true), "") << "A is the selected one";
     EXPECT_EQ(board()->picture()->getNumberOfRunningActions(), 1u);
 }

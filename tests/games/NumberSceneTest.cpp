@@ -231,6 +231,8 @@ TEST(NumberScene, SongShowsEachNumberOnItsStepAndReturnsToOneAfterItsTail) {
     // The return goes on with the cursor (1 after three's phrase 0) and one of the first
     // four tracks, never the fifth.
     EXPECT_EQ(plays, (std::vector<std::string>{phraseOf(1, 1), track(returnDraw % 4)}));
+    EXPECT_EQ(since(h, afterStart, "play").back().value("volume", 0.0), 1.0);
+    EXPECT_TRUE(since(h, afterStart, "volume").empty()) << "the return's track keeps its full volume";
     EXPECT_TRUE(since(h, afterStart, "stop_all").empty());
     EXPECT_EQ(buttonsDiffer(kOne, true), "");
     EXPECT_EQ(board()->picture()->getNumberOfRunningActions(), 1u);
