@@ -131,9 +131,29 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"rotated 90 clockwise", {0.5f, 0.5f}, 1, 1, 90, {}, {175, 250, 50, 100}, {100, 25}, {200, 250}},
         GeometryCase{"rotated -90 (counter-clockwise)", {0, 0}, 1, 1, -90, {}, {150, 300, 50, 100}, {100, 0}, {200, 400}},
         GeometryCase{"scaled then rotated 180", {1, 1}, 2, 2, 180, {}, {200, 300, 200, 100}, {0, 0}, {400, 400}},
+        // Tiles come to rest at 450: the same place as 90.
+        GeometryCase{"rotated 450 (a turn and a quarter)", {0.5f, 0.5f}, 1, 1, 450, {}, {175, 250, 50, 100}, {100, 25}, {200, 250}},
         // A turn of 60 degrees about the vertical axis halves the width, nothing else.
         GeometryCase{"3D turn about y", {0.5f, 0.5f}, 1, 1, 0, {0, 60, 0}, {175, 275, 50, 50}, {100, 50}, {225, 325}}),
     [](const auto& param) { return "case" + std::to_string(param.index); });
+
+// Whole turns leave the transform exact, so a turned picture lands on whole pixels.
+TEST_F(NodeTest, WholeQuarterTurnsAreExact) {
+    auto node = Node::create();
+    node->setContentSize({250, 250});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(249, 675);
+    for (float degrees : {360.0f, 720.0f, -360.0f}) {
+        node->setRotation(degrees);
+        const auto& t = node->getNodeToParentTransform();
+        EXPECT_EQ(t.a, 1.0f) << degrees;
+        EXPECT_EQ(t.b, 0.0f) << degrees;
+        EXPECT_EQ(t.c, 0.0f) << degrees;
+        EXPECT_EQ(t.d, 1.0f) << degrees;
+        EXPECT_EQ(t.tx, 124.0f) << degrees;
+        EXPECT_EQ(t.ty, 550.0f) << degrees;
+    }
+}
 
 TEST_F(NodeTest, NestedTransformsAndTouchConversion) {
     auto outer = Node::create();

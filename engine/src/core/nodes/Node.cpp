@@ -93,7 +93,14 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     const float sx = scaleX_ * (rotationY_ == 0 ? 1.0f : std::cos(radians(rotationY_)));
     const float sy = scaleY_ * (rotationX_ == 0 ? 1.0f : std::cos(radians(rotationX_)));
     float cr = 1, sr = 0;
-    if (rotation_ != 0) {
+    if (const float quarters = rotation_ / 90.0f; quarters == std::round(quarters)) {
+        // Whole quarter turns (the jigsaw's tiles come to rest at 360, 450, ...) are exact,
+        // so a turned picture lands on whole pixels and shows no hairline seams.
+        static constexpr float kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
+        const auto q = static_cast<int>(std::fmod(quarters, 4.0f) + 4.0f) % 4;
+        cr = kCos[q];
+        sr = kSin[q];
+    } else {
         cr = std::cos(radians(rotation_));
         sr = std::sin(radians(rotation_));
     }
