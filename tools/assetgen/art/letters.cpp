@@ -98,23 +98,26 @@ void chefHat(cairo_t* cr, double cx, double top, double w, double lw, double puf
 void bakerThing(cairo_t* cr, double cx, double cy, double s, double t) {
   double r = s * 0.26, lw = std::max(2.5, s * 0.02);
   double bob = hump(t) * s * 0.03;
-  double hy = cy + s * 0.08 - bob;
-  // the baker holds up a round loaf of bread
-  roundedRect(cr, cx - r * 0.9, hy + r * 0.8, r * 1.8, r * 1.3, r * 0.5);
+  // the baker stands a little left of the middle and a little high, so the loaf in front
+  // of him and his feet stay inside the card's border
+  double bx = cx - s * 0.04, hy = cy + s * 0.05 - bob;
+  roundedRect(cr, bx - r * 0.9, hy + r * 0.8, r * 1.8, r * 1.3, r * 0.5);
   paint(cr, pal::white, hy + r * 0.8, hy + r * 2.1, lw);
   double blink = (t > 0.6 && t < 0.7) ? 0.1 : 1.0;
-  childHead(cr, cx, hy, r, pal::skin1, pal::brown, Hair::Short, blink);
-  chefHat(cr, cx, hy - r * 1.95 - bob * 0.5, r * 1.9, lw, 0.02 * std::sin(kTau * t));
-  double lx = cx + s * 0.36, ly = hy + r * 1.2 - hump(t) * s * 0.08;
-  ellipse(cr, lx, ly, s * 0.15, s * 0.09);
-  paint(cr, pal::tan, ly - s * 0.09, ly + s * 0.09, lw);
+  childHead(cr, bx, hy, r, pal::skin1, pal::brown, Hair::Short, blink);
+  chefHat(cr, bx, hy - r * 1.95 - bob * 0.5, r * 1.9, lw, 0.02 * std::sin(kTau * t));
+  // he holds up a round loaf of bread
+  double lx = cx + s * 0.27, ly = hy + r * 1.2 - hump(t) * s * 0.05;
+  double lw2 = s * 0.14, lh = s * 0.085;
+  ellipse(cr, lx, ly, lw2, lh);
+  paint(cr, pal::tan, ly - lh, ly + lh, lw);
   for (int i = -1; i <= 1; ++i) {
     cairo_new_path(cr);
-    cairo_move_to(cr, lx + i * s * 0.06 - s * 0.02, ly - s * 0.06);
-    cairo_line_to(cr, lx + i * s * 0.06 + s * 0.02, ly + s * 0.01);
+    cairo_move_to(cr, lx + i * s * 0.055 - s * 0.02, ly - s * 0.055);
+    cairo_line_to(cr, lx + i * s * 0.055 + s * 0.02, ly + s * 0.01);
     strokeLine(cr, lw * 0.8, darker(pal::tan, 0.3));
   }
-  shine(cr, lx - s * 0.05, ly - s * 0.05, s * 0.05, s * 0.02, 0.6);
+  shine(cr, lx - s * 0.05, ly - s * 0.045, s * 0.05, s * 0.02, 0.6);
 }
 
 void cowThing(cairo_t* cr, double cx, double cy, double s, double t) {
