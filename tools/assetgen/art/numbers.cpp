@@ -34,6 +34,19 @@ double bump(double t, double at, double width) {
 
 enum class Thing { Rabbit, Monkey, Pig, Ant, Truck, Lion, Cow, Puppy, Frog, IceCream };
 
+// How high a thing hops, and how far it reaches above its ground line at rest, both in
+// units of its size s: the cone with its cherry is the tallest, a head with its ears, horns
+// or mane comes next, the ant and the truck are low.
+constexpr double kHop = 0.22;
+double reach(Thing thing) {
+  switch (thing) {
+    case Thing::IceCream: return 1.16;
+    case Thing::Ant:
+    case Thing::Truck: return 0.65;
+    default: return 0.92;
+  }
+}
+
 struct Number {
   int value;
   Thing thing;
@@ -117,7 +130,13 @@ void numberFrame(cairo_t* cr, const Number& n, double t) {
   const double areaW = w - 70, areaTop = 184, areaBottom = h - 24;
   const double rowH = (areaBottom - areaTop) / rows;
   const double cell = std::min(areaW / top, rowH);
-  const double s = std::min(cell * 0.95, 250.0);
+  double s = std::min(cell * 0.95, 250.0);
+  // with two rows, a thing of the lower row at the top of its hop stays clear of the resting
+  // row above it and that row's shadows
+  if (rows == 2) {
+    constexpr double kRowGap = 10, kShadow = 0.05;
+    s = std::min(s, (rowH - kRowGap) / (reach(n.thing) + kHop + kShadow));
+  }
   int k = 0;
   for (int row = 0; row < rows; ++row) {
     const int inRow = row == 0 ? top : count - top;
@@ -127,7 +146,7 @@ void numberFrame(cairo_t* cr, const Number& n, double t) {
       double hop = bump(t, 0.9 * k / count, std::max(0.22, 1.6 / count));
       double x = x0 + i * cell;
       cairo_save(cr);
-      cairo_translate(cr, 0, -hop * s * 0.22);
+      cairo_translate(cr, 0, -hop * s * kHop);
       // squash a little as it leaves and lands
       double squash = 1.0 - 0.06 * hop * (1 - hop) * 4;
       cairo_translate(cr, x, groundY);
