@@ -144,29 +144,51 @@ void reeds(cairo_t* cr, double x, double baseY, double h) {
   }
 }
 
+// The page's game icons are seen 180 px square, centred on x = 144, 384, 624 and on
+// y = 320, 540, 760 from the top. A landscape detail either stands wholly clear of them or is
+// not drawn there, so that no half-hidden piece shows in the gaps and reads as part of an icon.
+bool touchesIcons(double left, double top, double right, double bottom) {
+  constexpr double kHalf = 90, kMargin = 8;
+  for (double ix : {144.0, 384.0, 624.0})
+    for (double iy : {320.0, 540.0, 760.0})
+      if (right > ix - kHalf - kMargin && left < ix + kHalf + kMargin &&
+          bottom > iy - kHalf - kMargin && top < iy + kHalf + kMargin)
+        return true;
+  return false;
+}
+
 // ---------------------------------------------------------------- page one: a meadow
 
 void meadowLandscape(cairo_t* cr) {
   skyGradient(cr, 620, lighter(pal::skyDeep, 0.1), lighter(pal::sky, 0.55));
   puffyCloud(cr, 150, 140, 190);
   puffyCloud(cr, 430, 235, 150);
-  puffyCloud(cr, 640, 330, 200);
-  puffyCloud(cr, 90, 400, 120);
-  // far blue-green hills with a red-roofed farmhouse and round trees
+  puffyCloud(cr, 520, 90, 130);
+  // far blue-green hills behind the icons, nearer hills with a round tree at each edge of
+  // the screen, clear of the icons
   land(cr, 470, 38, 560, 0.15, mix(pal::green, pal::sky, 0.45), 4);
-  house(cr, 384, 432, 64, pal::cream);
-  for (double x : {170.0, 560.0, 700.0}) tree(cr, x, 470, 110, mix(pal::green, pal::sky, 0.2));
-  // nearer hills
   land(cr, 560, 45, 720, 0.6, pal::lime, 5);
-  for (double x : {30.0, 745.0}) tree(cr, x, 600, 230, pal::green);
-  // the meadow the icons stand on
+  for (double x : {-8.0, 780.0}) tree(cr, x, 600, 140, pal::green);
+  // the meadow the icons stand on, its flowers in the open between and below them (not
+  // behind the farmhouse or the arrow to page two either)
   land(cr, 660, 20, 900, 0.3, mix(pal::green, pal::lime, 0.4), 5);
+  constexpr double kHouseX = 222, kHouseY = 902, kHouse = 76;
+  auto overlaps = [](double l, double t, double r, double b, double L, double T, double R,
+                     double B) { return r > L && l < R && b > T && t < B; };
   Rng rng(41);
   const Color petals[] = {pal::pink, pal::yellow, pal::white, pal::lilac, pal::coral};
-  for (int i = 0; i < 26; ++i) {
-    double x = rng.range(15, 755), y = rng.range(700, 915);
-    flower(cr, x, y, rng.range(9, 14), petals[i % 5], pal::yellow);
+  for (int tries = 0, placed = 0; tries < 400 && placed < 16; ++tries) {
+    double x = rng.range(15, 755), y = rng.range(700, 915), r = rng.range(9, 14);
+    double l = x - r * 1.2, t = y - r * 1.2, rt = x + r * 1.2, b = y + r * 2.7;
+    if (touchesIcons(l, t, rt, b) ||
+        overlaps(l, t, rt, b, kHouseX - kHouse * 0.6, kHouseY - kHouse * 0.6,
+                 kHouseX + kHouse * 0.6, kHouseY + kHouse * 0.5) ||
+        overlaps(l, t, rt, b, 610, 850, kW, 975))
+      continue;
+    flower(cr, x, y, r, petals[placed++ % 5], pal::yellow);
   }
+  // a little farmhouse in the near meadow, under the icons and between two bushes
+  house(cr, kHouseX, kHouseY, kHouse, pal::cream);
   roundBush(cr, 60, 948, 130, pal::green);
   roundBush(cr, 395, 950, 150, mix(pal::green, pal::leaf, 0.4));
   roundBush(cr, 735, 948, 120, pal::green);
