@@ -1,5 +1,6 @@
 #include "engine/LayoutDocument.hpp"
 
+#include "io/JsonEnvelope.hpp"
 #include "io/JsonNumbers.hpp"
 #include "io/Utf8.hpp"
 
@@ -228,29 +229,13 @@ private:
 
 std::optional<LayoutNode> read(std::string_view text, std::string& error) {
     json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." without the tag.
-        std::string_view m = e.what();
-        if (auto close = m.find("] "); m.substr(0, 1) == "[" && close != std::string_view::npos)
-            m.remove_prefix(close + 2);
-        error = "not JSON: " + std::string(m);
-        return std::nullopt;
-    }
-    if (!doc.is_object()) {
-        error = "expected a JSON object";
-        return std::nullopt;
-    }
-    auto format = doc.find("format");
-    if (format == doc.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat) {
-        error = "format: expected \"" + std::string(kFormat) + "\"";
-        return std::nullopt;
-    }
-    auto version = doc.find("version");
-    if (version == doc.end() || jsonToInt(*version) != kVersion) {
-        error = "version: expected " + std::to_string(kVersion);
-        return std::nullopt;
+    std::string parseError;
+    switch (openEnvelope(text, kFormat, kVersion, doc, parseError)) {
+    case EnvelopeFault::None: break;
+    case EnvelopeFault::NotJson: error = "not JSON: " + parseError; return std::nullopt;
+    case EnvelopeFault::NotObject: error = "expected a JSON object"; return std::nullopt;
+    case EnvelopeFault::WrongFormat: error = "format: expected \"" + std::string(kFormat) + "\""; return std::nullopt;
+    case EnvelopeFault::WrongVersion: error = "version: expected " + std::to_string(kVersion); return std::nullopt;
     }
     auto root = doc.find("root");
     Reader reader;

@@ -1,5 +1,6 @@
 #include "engine/SettingsStore.hpp"
 
+#include "io/JsonEnvelope.hpp"
 #include "io/JsonNumbers.hpp"
 #include "io/SettingsFile.hpp"
 #include "io/Utf8.hpp"
@@ -36,28 +37,13 @@ constexpr int kVersion = 1;
 std::optional<ReadResult> parse(std::string_view text, std::string& error) {
     using nlohmann::json;
     json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        std::string_view m = e.what();
-        if (auto close = m.find("] "); m.substr(0, 1) == "[" && close != std::string_view::npos)
-            m.remove_prefix(close + 2);
-        error = "not JSON (" + std::string(m) + ")";
-        return std::nullopt;
-    }
-    if (!doc.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
-    auto format = doc.find("format");
-    if (format == doc.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat) {
-        error = "format is not \"" + std::string(kFormat) + "\"";
-        return std::nullopt;
-    }
-    auto version = doc.find("version");
-    if (version == doc.end() || jsonToInt(*version) != kVersion) {
-        error = "version is not " + std::to_string(kVersion);
-        return std::nullopt;
+    std::string parseError;
+    switch (openEnvelope(text, kFormat, kVersion, doc, parseError)) {
+    case EnvelopeFault::None: break;
+    case EnvelopeFault::NotJson: error = "not JSON (" + parseError + ")"; return std::nullopt;
+    case EnvelopeFault::NotObject: error = "not a JSON object"; return std::nullopt;
+    case EnvelopeFault::WrongFormat: error = "format is not \"" + std::string(kFormat) + "\""; return std::nullopt;
+    case EnvelopeFault::WrongVersion: error = "version is not " + std::to_string(kVersion); return std::nullopt;
     }
     auto values = doc.find("values");
     if (values == doc.end() || !values->is_object()) {
