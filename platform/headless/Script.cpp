@@ -84,7 +84,7 @@ private:
         return true;
     }
 
-    std::string quoted(size_t i) const { return "\"" + std::string(tokens_[i].text) + "\""; }
+    std::string quoted(size_t i) const { return std::string("\"").append(tokens_[i].text).append("\""); }
 
     float coordinate(size_t i) {
         auto v = parseDecimal(tokens_[i].text);
@@ -151,7 +151,7 @@ private:
 
     void bare(Command::Kind kind) {
         result_.kind = kind;
-        if (tokens_.size() > 1) fail("\"" + std::string(tokens_[0].text) + "\" takes no arguments");
+        if (tokens_.size() > 1) fail(std::string("\"").append(tokens_[0].text).append("\" takes no arguments"));
     }
 
     // set KEY true|false: the key is everything between the word and the value, so keys

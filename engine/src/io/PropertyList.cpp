@@ -407,7 +407,7 @@ private:
             Tag keyTag;
             if (!startTag(keyTag)) return std::nullopt;
             if (keyTag.name != "key")
-                return failNone("<" + std::string(keyTag.name) + "> in a <dict> where a <key> belongs");
+                return failNone(std::string("<").append(keyTag.name).append("> in a <dict> where a <key> belongs"));
             std::string key;
             if (!textOf(keyTag, key)) return std::nullopt;
             if (!seen.insert(key).second) return failNone("key \"" + key.substr(0, 60) + "\" appears twice");
