@@ -5,6 +5,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/ui/Widget.hpp"
 #include "games/learning/AlphabetScene.hpp"
+#include "games/BoardTestSupport.hpp"
 #include "harness/Harness.hpp"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,9 @@ constexpr int kA = 201, kZ = 226, kSong = 227;
 constexpr float kFreeX = 600, kFreeY = 230;  // grass: nothing of the board there
 constexpr double kFrame = 1.0 / 60;
 
-AlphabetScene* board() {
-    auto* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<AlphabetScene*>(scene->getChildren().front().get());
-}
+using namespace board_test;
+
+AlphabetScene* board() { return runningLayer<AlphabetScene>(); }
 
 engine::Node* layout() { return board()->picture()->getParent(); }
 engine::ui::Widget* button(int tag) { return layout()->getChildByTag<engine::ui::Widget>(tag); }
@@ -35,25 +34,6 @@ std::string frameOf(char letter, int n) {
     char path[80];
     std::snprintf(path, sizeof path, "res/K_Alphabet/ALPHABETS-ANIMATIONS/%c/%c%04d.png", letter, letter, n);
     return path;
-}
-
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-engine::Vec2 centreOf(const engine::Node* node) {
-    engine::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-}
-
-// Presses and releases a node; returns the time of the release.
-double release(Harness& h, const engine::Node* node) {
-    engine::Vec2 p = centreOf(node);
-    h.down(p.x, p.y);
-    h.frames(1);
-    const double at = h.seconds();
-    h.up(p.x, p.y);
-    return at;
 }
 
 // The next value lrand48() will give, without drawing it.
@@ -67,32 +47,12 @@ long peekDraw() {
     return next;
 }
 
-// Every layout button other than `dimmed` is bright and enabled; `dimmed` is dimmed and
-// is disabled or not as `dimmedEnabled` says. Returns a description of the first mismatch.
 std::string buttonsDiffer(int dimmed, bool dimmedEnabled) {
-    for (int tag = kA; tag <= kSong; ++tag) {
-        const engine::ui::Widget* w = button(tag);
-        const bool wantBright = tag != dimmed, wantEnabled = tag != dimmed || dimmedEnabled;
-        if (w->isBright() != wantBright || w->isEnabled() != wantEnabled)
-            return "button " + std::to_string(tag) + (w->isBright() ? " bright" : " dimmed") +
-                   (w->isEnabled() ? " enabled" : " disabled");
-    }
-    return "";
+    return board_test::buttonsDiffer(kA, kSong, button, dimmed, dimmedEnabled);
 }
 
-std::vector<nlohmann::json> since(const Harness& h, std::size_t from, std::string_view ev = {}) {
-    std::vector<nlohmann::json> out, all = h.events();
-    for (std::size_t i = from; i < all.size(); ++i)
-        if (ev.empty() || all[i].value("ev", "") == ev) out.push_back(all[i]);
-    return out;
-}
 
-std::vector<engine::ParticleSystem*> bursts() {
-    std::vector<engine::ParticleSystem*> out;
-    for (const auto& child : board()->getChildren())
-        if (auto* ps = dynamic_cast<engine::ParticleSystem*>(child.get())) out.push_back(ps);
-    return out;
-}
+std::vector<engine::ParticleSystem*> bursts() { return burstsOn(board()); }
 
 const char* const kWords[26] = {"ant",  "baker", "cow",    "dog",  "elephant", "frog",     "goat", "helicopter", "icecream",
                                 "joker", "kite",  "lion",   "monkey", "nest",  "owl",      "pig",  "queen",      "rabbit",
@@ -344,7 +304,7 @@ TEST(AlphabetScene, PictureTapSaysTheLetterLastChosenByAButtonOrGivesTheFeedback
         EXPECT_NEAR(burst->getPositionY(), p.y, 0.01);
         ASSERT_NE(burst->getTexture(), nullptr);
         if (c.particle) {
-            EXPECT_TRUE(endsWith(burst->getTexture()->path(), c.particle)) << burst->getTexture()->path();
+            EXPECT_TRUE(burst->getTexture()->path().ends_with(c.particle)) << burst->getTexture()->path();
         } else {
             EXPECT_NE(burst->getTexture()->path().find("Common/"), std::string::npos) << burst->getTexture()->path();
         }

@@ -5,6 +5,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/ui/Widget.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/BoardTestSupport.hpp"
 #include "harness/Harness.hpp"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,9 @@ constexpr int kOne = 31, kTen = 40, kSong = 41;
 constexpr float kFreeX = 600, kFreeY = 240;  // the fence: nothing of the board there
 constexpr double kFrame = 1.0 / 60;
 
-NumberScene* board() {
-    auto* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildrenCount() == 0) return nullptr;
-    return dynamic_cast<NumberScene*>(scene->getChildren().front().get());
-}
+using namespace board_test;
+
+NumberScene* board() { return runningLayer<NumberScene>(); }
 
 engine::Node* layout() { return board()->picture()->getParent(); }
 // The picture carries tag 31 too; the button comes first among the layout's children.
@@ -48,57 +47,12 @@ std::string phraseOf(int number, int which) {
 }
 std::string track(long k) { return "res/sounds/BGMusic/BGMusic" + std::to_string(k + 1) + ".mp3"; }
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-engine::Vec2 centreOf(const engine::Node* node) {
-    engine::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-}
-
-double release(Harness& h, const engine::Node* node) {
-    engine::Vec2 p = centreOf(node);
-    h.down(p.x, p.y);
-    h.frames(1);
-    const double at = h.seconds();
-    h.up(p.x, p.y);
-    return at;
-}
-
-void advanceTo(Harness& h, double t) {
-    h.frames(static_cast<std::uint64_t>(std::max(0.0, std::round((t - h.seconds()) * 60))));
-}
-
 std::string buttonsDiffer(int dimmed, bool dimmedEnabled) {
-    for (int tag = kOne; tag <= kSong; ++tag) {
-        const engine::ui::Widget* w = button(tag);
-        const bool wantBright = tag != dimmed, wantEnabled = tag != dimmed || dimmedEnabled;
-        if (w->isBright() != wantBright || w->isEnabled() != wantEnabled)
-            return "button " + std::to_string(tag) + (w->isBright() ? " bright" : " dimmed") +
-                   (w->isEnabled() ? " enabled" : " disabled");
-    }
-    return "";
+    return board_test::buttonsDiffer(kOne, kSong, button, dimmed, dimmedEnabled);
 }
 
-std::vector<nlohmann::json> since(const Harness& h, std::size_t from, std::string_view ev = {}) {
-    std::vector<nlohmann::json> out, all = h.events();
-    for (std::size_t i = from; i < all.size(); ++i)
-        if (ev.empty() || all[i].value("ev", "") == ev) out.push_back(all[i]);
-    return out;
-}
-std::vector<std::string> evsSince(const Harness& h, std::size_t from) {
-    std::vector<std::string> out;
-    for (const auto& e : since(h, from)) out.push_back(e.value("ev", ""));
-    return out;
-}
 
-std::vector<engine::ParticleSystem*> bursts() {
-    std::vector<engine::ParticleSystem*> out;
-    for (const auto& child : board()->getChildren())
-        if (auto* ps = dynamic_cast<engine::ParticleSystem*>(child.get())) out.push_back(ps);
-    return out;
-}
+std::vector<engine::ParticleSystem*> bursts() { return burstsOn(board()); }
 
 // A seed whose first draw picks the fifth of five tracks but one of the first four modulo 4.
 long seedPickingTrackFiveOfFive() {
@@ -314,7 +268,7 @@ TEST(NumberScene, PictureTapSaysTheNextPhraseOrGivesTheFeedbackDuringASong) {
         ASSERT_NE(burst->getTexture(), nullptr);
         const std::string picture = burst->getTexture()->path();
         if (c.number) {
-            EXPECT_TRUE(endsWith(picture, "counting/" + std::to_string(c.number) + "_p.png")) << picture;
+            EXPECT_TRUE(picture.ends_with("counting/" + std::to_string(c.number) + "_p.png")) << picture;
         } else {
             EXPECT_NE(picture.find("Common/"), std::string::npos) << picture;
         }
