@@ -2,6 +2,7 @@
 
 #include "core/GameData.hpp"
 #include "core/SettingLayer.hpp"
+#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
@@ -76,9 +77,8 @@ MenuPage::MenuPage(Page page)
                "res/sounds/FunnySounds/random2.mp3", "res/sounds/FunnySounds/random3.mp3",
                "res/sounds/FunnySounds/random4.mp3", "res/sounds/FunnySounds/random5.mp3",
                "res/sounds/FunnySounds/SqueakyShoe.mp3"},
-      tracks_{"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3", "res/sounds/BGMusic/BGMusic3.mp3",
-              "res/sounds/BGMusic/BGMusic4.mp3", "res/sounds/BGMusic/BGMusic5.mp3"},
-      boatSounds_(commonBoatSounds()) {
+      tracks_(sounds::backgroundTracks()),
+      boatSounds_(sounds::boatSounds()) {
     feedback_.form = TapFeedback::Form::Common;
     feedback_.effects = effects_;
     feedback_.vibration = kVibration;
