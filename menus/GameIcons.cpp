@@ -3,6 +3,8 @@
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/play/BubblesGame.hpp"
+#include "games/play/PaintLayer.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 
 #include <array>
@@ -14,12 +16,12 @@ namespace {
 
 constexpr std::array kGames = {
     // menu page one
-    GameEntry{1, 21, "BubblesGame", nullptr},
+    GameEntry{1, 21, "BubblesGame", &BubblesGame::createScene},
     GameEntry{1, 22, "FindDifference", nullptr},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
     GameEntry{1, 24, "MemoryMatch", nullptr},
     GameEntry{1, 25, "DragPuzzle", nullptr},
-    GameEntry{1, 26, "PaintLayer", nullptr},
+    GameEntry{1, 26, "PaintLayer", &PaintLayer::createScene},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
     GameEntry{1, 28, "WheelScene", nullptr},
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
