@@ -4,7 +4,10 @@
 // The window is sized to fit the screen (90 % of the usable height, the design aspect)
 // unless a size is given, and may be resized: the design area (768 x 1280) is always
 // stretched exactly onto the whole window. Input becomes engine input: the left mouse
-// button is touch 0 (down, moves while held, up; in design units, origin bottom left),
+// button is touch 0 (down, moves while held, up; in design units, origin bottom left);
+// each finger on a touch screen is a touch of its own (ids from 1 up, the lowest free one),
+// and fingers that moved in the same round of window events reach the app together, as a
+// phone's screen reports them; the mouse events SDL makes up from fingers are left out.
 // Escape and Backspace are the back key, F11 toggles full screen. Minimising the window
 // sends the app to the background, restoring it brings it back. Frames run at the
 // director's animation interval with real time; a long pause (a stalled machine, a
@@ -16,8 +19,14 @@
 #include "engine/Types.hpp"
 #include "platform/Launch.hpp"
 
+#include "engine/Events.hpp"
+
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -53,7 +62,7 @@ public:
     void run();
 
     // Window coordinates (pixels from the top left) to design units.
-    [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
+    [[nodiscard]] engine::Vec2 toDesign(float x, float y) const;
     void setTitle(const std::string& title);
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] bool isFullscreen() const;
@@ -69,10 +78,19 @@ private:
     void toBackground();
     void toForeground();
     void updateFrameSize();
+    // Fingers: their engine ids, and the moves of this round of events not yet handed over.
+    void fingerDown(std::int64_t device, std::int64_t finger, engine::Vec2 at);
+    void fingerMoved(std::int64_t device, std::int64_t finger, engine::Vec2 at);
+    void fingerUp(std::int64_t device, std::int64_t finger, engine::Vec2 at);
+    void flushFingerMoves();
+    // Every touch in progress is over (the window went to the background or lost focus).
+    void cancelTouches();
 
     SDL_Window* window_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     bool mouseDown_ = false;
+    std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;  // (device, finger) -> touch id
+    std::vector<engine::TouchPoint> fingerMoves_;
     bool background_ = false;
     bool quit_ = false;
 };

@@ -3,6 +3,12 @@
 // the top. The pixels stay on the CPU side for the texture's whole life, so a renderer
 // can be lost and re-created (or be a software one) without losing any picture; each
 // renderer keeps its own device copy, refreshed when `version()` changes.
+//
+// A picture drawn into on the device (a render target) is ahead of its CPU pixels until
+// something reads them: pixels() and mutablePixels() first bring the drawing back from
+// the device, once, and so does a renderer that gives the copy up (another renderer takes
+// the picture, or the renderer goes). Nothing is copied back while only the renderer that
+// holds the copy draws and shows it.
 // Owned by RefPtr: the texture cache holds one reference, every sprite using it another.
 
 #include "engine/Ref.hpp"
@@ -25,9 +31,17 @@ public:
     // The picture path it was loaded from ("" for pictures made in memory).
     [[nodiscard]] const std::string& path() const { return path_; }
 
-    [[nodiscard]] const std::uint8_t* pixels() const { return pixels_.data(); }
-    // For drawing into the texture (render texture); call markDirty() when done.
-    [[nodiscard]] std::uint8_t* mutablePixels() { return pixels_.data(); }
+    // The pixels, brought back from the device first when it is ahead.
+    [[nodiscard]] const std::uint8_t* pixels() const {
+        if (device_.ahead) syncFromDevice();
+        return pixels_.data();
+    }
+    // For writing the pixels on the CPU side; call markDirty() when done, so the device
+    // copy is refreshed from them.
+    [[nodiscard]] std::uint8_t* mutablePixels() {
+        if (device_.ahead) syncFromDevice();
+        return pixels_.data();
+    }
     void markDirty() { ++version_; }
     [[nodiscard]] std::uint64_t version() const { return version_; }
 
@@ -37,14 +51,20 @@ public:
         void* handle = nullptr;
         std::uint64_t version = ~0ull;
         void (*destroy)(void* handle) = nullptr;
+        // The copy holds drawing the CPU pixels have not got yet; readBack writes the copy's
+        // pixels (width * height * 4 bytes, rows from the top) into `into`.
+        bool ahead = false;
+        bool (*readBack)(void* handle, std::uint8_t* into) = nullptr;
     };
     DeviceCopy& deviceCopy() const { return device_; }
 
     ~Texture() override;
 
 private:
+    void syncFromDevice() const;
+
     int width_, height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
     std::string path_;
     std::uint64_t version_ = 0;
     mutable DeviceCopy device_;

@@ -10,6 +10,12 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::str
     assert(pixels_.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
 }
 
+void Texture::syncFromDevice() const {
+    // Read once: on failure the device's drawing is lost to the CPU side, not asked for again.
+    if (device_.handle && device_.readBack) device_.readBack(device_.handle, pixels_.data());
+    device_.ahead = false;
+}
+
 Texture::~Texture() {
     if (device_.handle && device_.destroy) device_.destroy(device_.handle);
 }
