@@ -1,4 +1,5 @@
-// The letters, counting and jigsaw boards' generated art against what their scenes need:
+// The letters, counting and jigsaw boards' generated art (and the bubble's blast) against
+// what their scenes need:
 // every frame series holds exactly the frames the scene loads (H's eight, A's and O's
 // fourteen, no 0009 for V-Z and the numbers), all of one size since each frame is cut with
 // the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
@@ -57,6 +58,7 @@ struct Series {
     std::string base;
     std::vector<int> played;
     int absent;  // the first frame number that must not exist beyond or inside the series
+    bool loops = true;  // played over and over (not once, like the bubble's blast)
 };
 
 std::vector<int> upTo(int n) {
@@ -79,6 +81,7 @@ std::vector<Series> boardSeries() {
         const std::string v = std::to_string(n);
         all.push_back({"res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v, skipsNine, 9});
     }
+    all.push_back({"res/O_Bubble_game/bubble_blast_animation/bubble_blast", upTo(7), 8, false});
     return all;
 }
 
@@ -117,6 +120,7 @@ TEST_F(BoardArt, AnimationsMoveAndLoopWithoutAJump) {
         std::vector<double> steps;
         for (std::size_t i = 0; i + 1 < frames.size(); ++i) steps.push_back(difference(*frames[i], *frames[i + 1]));
         for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_GT(steps[i], 0.4) << "frame step " << i + 1;
+        if (!s.loops) continue;
         const double wrap = difference(*frames.back(), *frames.front());
         EXPECT_GT(wrap, 0.4);
         EXPECT_LE(wrap, 1.6 * *std::max_element(steps.begin(), steps.end()));

@@ -166,6 +166,10 @@ const std::vector<std::string>& otherGamePaths() {
         }
         for (int i = 2; i <= 4; ++i) p.push_back("res/sounds/Firecracker/FireworksVar" + std::to_string(i) + ".mp3");
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
+        for (int i = 1; i <= 2; ++i) {
+            p.push_back("res/sounds/paint/switchcolor" + std::to_string(i) + ".mp3");
+            p.push_back("res/sounds/paint/trashcan" + std::to_string(i) + ".mp3");
+        }
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
         return p;
