@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang \
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-dev build-asan test-dev test-asan bench fuzz clean
+.PHONY: run test deps build build-dev build-asan test-dev test-asan bench fuzz soak clean
 
 run: deps build
 	./build/release/plumbrook
@@ -40,6 +40,14 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+
+# The monkey for an hour of simulated time in every scene, under the sanitizers
+# (SOAK_SECONDS to change the span); a table a scene.
+SOAK_SECONDS ?= 3600
+soak: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	tools/soak.sh build/asan/plumbrook $(SOAK_SECONDS) $(JOBS)
 
 # Installs what is missing: with apt-get as root, otherwise prints the line to run.
 deps:

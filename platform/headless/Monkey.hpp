@@ -9,7 +9,7 @@
 //
 // When the back key ends the app on a menu page, the app starts again, so one run covers
 // its whole time. With --start the monkey keeps to that scene: when the child has been
-// elsewhere for a few seconds, the scene is opened afresh.
+// elsewhere for a second, the scene is opened afresh.
 //
 // It reports, at intervals, the scene shown, its node count and the resident memory; at
 // the end the scenes visited, the node counts and the events that matter (missing files,
