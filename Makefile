@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang \
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-dev build-asan test-dev test-asan bench fuzz soak clean
+.PHONY: run test deps build build-dev build-asan test-dev test-asan test-fuzz bench fuzz soak clean
 
 run: deps build
 	./build/release/plumbrook
@@ -18,7 +18,7 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-test: deps test-dev test-asan
+test: deps test-dev test-asan test-fuzz
 
 test-dev: deps
 	cmake --preset dev >/dev/null
@@ -40,6 +40,12 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+
+# The fuzz targets built with clang and run once over their corpora, so they cannot rot.
+test-fuzz: fuzz
+	for t in layout plist settings; do \
+	  ./build/fuzz/fuzz/$${t}_fuzz -runs=0 -close_fd_mask=2 fuzz/corpus/$$t || exit 1; \
+	done
 
 # The monkey for an hour of simulated time in every scene, under the sanitizers
 # (SOAK_SECONDS to change the span); a table a scene.
