@@ -149,7 +149,7 @@ void BubblesGame::step() {
 
 bool BubblesGame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     const Vec2 at = touch->getLocation();
-    engine::log("GameScene::onTouchBegan id = %d, x = %f, y = %f", touch->getID(), static_cast<double>(at.x),
+    engine::debugLog("GameScene::onTouchBegan id = %d, x = %f, y = %f", touch->getID(), static_cast<double>(at.x),
                 static_cast<double>(at.y));
     const Vec2 point = convertTouchToNodeSpace(touch);
     for (engine::Sprite* bubble : bubbles_) {

@@ -206,6 +206,7 @@ TEST(BubblesGame, OtherTapsBurstInABubbleColourAndEveryTouchIsLogged) {
     for (const auto& e : log)
         if (e.value("ev", "") == "log") {
             EXPECT_EQ(e.value("text", ""), "GameScene::onTouchBegan id = 0, x = 384.000000, y = 1000.000000");
+            EXPECT_EQ(e.value("level", ""), "debug") << "a trace line, not a fault";
         }
     ASSERT_EQ(countEvents(log, "vibrate"), 1u);
     std::vector<std::string> order;

@@ -45,7 +45,10 @@ TEST_P(Soak, TheMonkeyFindsNothing) {
     EXPECT_GT(r.gestures, static_cast<std::uint64_t>(3 * config.seconds) * 9 / 10);
     if (!config.start.empty()) {
         ASSERT_TRUE(r.scenes.contains(config.start));
-        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / 3) << "the monkey keeps to its scene";
+        // A quarter at least: where the home button is one of the few things to touch (the
+        // bubbles before the first ones rise into view) the child leaves often, and the
+        // monkey brings it back each time.
+        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / 4) << "the monkey keeps to its scene";
     }
 }
 
