@@ -226,6 +226,7 @@ TEST(BubblesGame, OtherTapsBurstInABubbleColourAndEveryTouchIsLogged) {
     const std::string picture = burst->getTexture()->path();
     EXPECT_NE(picture.find("res/O_Bubble_game/bubble_0"), std::string::npos) << picture;
     EXPECT_LE(picture[picture.size() - 5], '6') << "pictures 01-06 only";
+    const engine::RefPtr<engine::ParticleSystem> keep(burst);
     h.advance(3);
     EXPECT_EQ(burst->getParent(), nullptr) << "it leaves by itself";
 }
