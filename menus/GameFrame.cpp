@@ -121,7 +121,8 @@ void GameFrame::addHomeButton() {
     if (!home) return;
     home->setPosition(0, 0);
     home->SetHomeButton({profile_.homePosition.x * measured_.width, profile_.homePosition.y * measured_.height},
-                        kHomePicture, kHomePicture, profile_.homeTag, profile_.returnPage);
+                        kHomePicture, kHomePicture, profile_.homeTag,
+                        [page = profile_.returnPage] { return createMenuPage(page); });
     addChild(home, kHomeZ);
 }
 

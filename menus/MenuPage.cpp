@@ -9,7 +9,6 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/SpriteFrame.hpp"
 #include "engine/Transition.hpp"
-#include "menus/GameIcons.hpp"
 #include "menus/MainScene.hpp"
 #include "menus/MainScene2.hpp"
 
@@ -62,7 +61,14 @@ RefPtr<engine::Animation> endlessAnimation(const char* frames, const char* frame
     return animation;
 }
 
+MenuPage::GameOpener& gameOpener() {
+    static MenuPage::GameOpener opener;
+    return opener;
+}
+
 } // namespace
+
+void MenuPage::setGameOpener(GameOpener opener) { gameOpener() = std::move(opener); }
 
 RefPtr<engine::Scene> createMenuPage(int page) {
     if (page == 1) return MainScene::createScene();
@@ -312,10 +318,11 @@ void MenuPage::onButtonTouch(engine::Ref* sender, TouchType type) {
 void MenuPage::buttonEnded(engine::ui::Widget* widget) {
     const int tag = widget->getTag();
     if (tag >= 21 && tag <= 29) {
-        if (popupOpen_) return;
-        if (const GameEntry* game = gameForIcon(page_.number, tag)) {
+        if (popupOpen_ || !gameOpener()) return;
+        // Made first: a game that cannot be made leaves the page as it is.
+        if (RefPtr<engine::Scene> game = gameOpener()(page_.number, tag)) {
             SoundManager::getInstance()->stopMusic();
-            engine::Director::getInstance()->replaceScene(game->createScene());
+            engine::Director::getInstance()->replaceScene(game);
         }
     } else if (tag == kArrowTag) {
         if (!popupOpen_) openOtherPage(false);

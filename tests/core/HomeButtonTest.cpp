@@ -10,6 +10,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
 #include "harness/Harness.hpp"
+#include "menus/GameFrame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ public:
         engine::RefPtr<CommonLayer> home = CommonLayer::create();
         home->setPosition(0, 0);
         home->SetHomeButton({0.9f * 768, 0.91f * 1280}, "res/Q_Well_done/home_btn.png", "res/Q_Well_done/home_btn.png",
-                            kHomeTag, page_);
+                            kHomeTag, [page = page_] { return createMenuPage(page); });
         addChild(home, 5);
         return true;
     }
