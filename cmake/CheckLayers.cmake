@@ -1,0 +1,59 @@
+# Checks that includes point down the layers: games → kit and frame → core → engine's
+# public headers, with the app on top and the hosts (platform/) beside it.
+#
+#   cmake -DROOT=<source tree> -P cmake/CheckLayers.cmake
+#
+# Reads every source and header under the folders below and fails, naming each file and
+# include, when one reaches a folder its layer may not see. An include is taken as
+# written from the tree's root ("menus/GameFrame.hpp"); one starting with "./" or "../"
+# is first resolved against the including file's folder. The build enforces most of this
+# too (each layer's include root holds only what it may see); this check also catches
+# relative paths that climb out of a folder, and covers the engine.
+
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckLayers.cmake")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+
+# <folder>=<what it may not include>,...
+set(rules
+  "engine=platform,app,core,menus,games"
+  "core=engine/src,platform,app,menus,games"
+  "menus=engine/src,platform,app,games"
+  "games=engine/src,platform,app"
+  "app=engine/src,platform")
+
+set(violations 0)
+foreach(rule IN LISTS rules)
+  string(REPLACE "=" ";" parts "${rule}")
+  list(GET parts 0 folder)
+  list(GET parts 1 forbidden)
+  string(REPLACE "," ";" forbidden "${forbidden}")
+  file(GLOB_RECURSE files LIST_DIRECTORIES false
+    "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.h"
+    "${ROOT}/${folder}/*.cc" "${ROOT}/${folder}/*.inl" "${ROOT}/${folder}/*.ipp")
+  list(SORT files)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH shown "${ROOT}" "${file}")
+    get_filename_component(dir "${file}" DIRECTORY)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" path "${line}")
+      if(path MATCHES "^\\.\\.?/")
+        get_filename_component(resolved "${dir}/${path}" ABSOLUTE)
+        file(RELATIVE_PATH path "${ROOT}" "${resolved}")
+      endif()
+      foreach(target IN LISTS forbidden)
+        if(path MATCHES "^${target}/")
+          message("${shown}: #include \"${path}\": ${folder}/ may not include ${target}/")
+          math(EXPR violations "${violations} + 1")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} include(s) cross the layers")
+endif()
+message(STATUS "includes point down the layers")
