@@ -8,6 +8,7 @@
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
 #include "engine/Layout.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/SimpleAudio.hpp"
 #include "engine/Sprite.hpp"
@@ -38,7 +39,7 @@ GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_
 
 bool GameFrame::init() {
     if (!Layer::init()) return false;
-    startMusic();
+    chooseMusic();
     takeMeasuredSize();
     addBackground();
     wireLayoutButtons();
@@ -51,11 +52,25 @@ bool GameFrame::init() {
 
 // --- creation steps ------------------------------------------------------------------------
 
-void GameFrame::startMusic() {
-    if (profile_.tracks.empty()) return;
-    SoundManager* sound = SoundManager::getInstance();
-    sound->playMusic(randomEntry(profile_.tracks), true);
-    if (profile_.musicVolume) sound->SetBGVolume(*profile_.musicVolume);
+void GameFrame::reportFailedCreation(std::string_view layerClass) {
+    engine::log("%.*s: the game could not be made; the current scene stays", static_cast<int>(layerClass.size()),
+                layerClass.data());
+}
+
+void GameFrame::chooseMusic() {
+    // The draw belongs here, among the creation's other random draws.
+    if (!profile_.tracks.empty()) music_ = randomEntry(profile_.tracks);
+}
+
+void GameFrame::onEnterTransitionDidFinish() {
+    // Not at creation: the scene being left may still run then, and its track with it.
+    if (music_) {
+        SoundManager* sound = SoundManager::getInstance();
+        sound->playMusic(*music_, true);
+        if (profile_.musicVolume) sound->SetBGVolume(*profile_.musicVolume);
+        music_.reset();
+    }
+    Layer::onEnterTransitionDidFinish();
 }
 
 void GameFrame::takeMeasuredSize() {

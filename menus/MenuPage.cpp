@@ -238,6 +238,7 @@ void MenuPage::update(float /*dt*/) {
 void MenuPage::openOtherPage(bool slide) {
     auto* director = engine::Director::getInstance();
     RefPtr<engine::Scene> other = page_.number == 1 ? MainScene2::createScene() : MainScene::createScene();
+    if (!other) return;  // the page has said why; this one stays
     if (!slide) director->replaceScene(other);
     else if (page_.number == 1) director->replaceScene(engine::TransitionMoveInR::create(1.0f, other));
     else director->replaceScene(engine::TransitionMoveInL::create(1.0f, other));
