@@ -262,6 +262,16 @@ void GameFrame::keyBackPressed() {
     else director->replaceScene(page);
 }
 
+void GameFrame::playAgain(RefPtr<engine::Scene> (*createFresh)()) {
+    if (!createFresh) return;
+    RefPtr<engine::Scene> fresh = createFresh();
+    if (!fresh) return;
+    // The fresh scene starts its own track once it is on stage; the sound manager keeps
+    // only the last track's id, so this one would be lost, playing on.
+    SoundManager::getInstance()->stopMusic();
+    engine::Director::getInstance()->replaceScene(fresh);
+}
+
 // --- tap feedback ---------------------------------------------------------------------------
 
 bool vibrateIfOn(long value) {

@@ -218,6 +218,11 @@ protected:
     virtual void onButtonReleased(engine::ui::Widget* /*widget*/, int /*tag*/) {}
 
     // --- the frame's reactions, for the games' own handlers -----------------------------
+    // Play again: a fresh scene of the game from `createFresh` (its createScene) takes
+    // this one's place. This scene's music stops first, so that the fresh scene's own
+    // track, started on stage, is the only loop playing. Nothing happens when
+    // `createFresh` is null or the fresh scene cannot be made: the game goes on as it is.
+    void playAgain(engine::RefPtr<engine::Scene> (*createFresh)());
     // A touch point in layer space inside the boat's box: Boat::tap with the profile's
     // sounds, then a vibration of 30 when the profile says so. False otherwise.
     bool boatTap(engine::Vec2 point);
