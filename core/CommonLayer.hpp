@@ -1,9 +1,9 @@
 #pragma once
 // The home button overlay every game lays over itself (at z 5): a tap on the button goes
 // back to the game's menu page, which the game hands over as a function making that
-// page's scene (the overlay knows no menu). Under Parent Mode a tap does nothing; the button has to
-// be held: a hint appears at the top of the screen and, if the finger is still on the
-// button 2.5 s later, the game is left. Once its scene is on stage (the scene that was
+// page's scene (the overlay knows no menu). Under Parent Mode a tap does nothing; the
+// button has to be held: a hint appears at the top of the screen and, if the finger is
+// still on the button 2.5 s later, the game is left. Once its scene is on stage (the scene that was
 // left is gone), it also has the texture cache drop every picture no node uses any more.
 //
 //   RefPtr<CommonLayer> home = CommonLayer::create();

@@ -53,7 +53,7 @@ bool GameFrame::init() {
 // --- creation steps ------------------------------------------------------------------------
 
 void GameFrame::reportFailedCreation(std::string_view layerClass) {
-    engine::log("%.*s: the game could not be made; the current scene stays", static_cast<int>(layerClass.size()),
+    engine::log("%.*s could not be made; the current scene stays", static_cast<int>(layerClass.size()),
                 layerClass.data());
 }
 

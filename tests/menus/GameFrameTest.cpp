@@ -354,7 +354,7 @@ TEST(GameFrame, AGameThatCannotBeMadeLeavesThePlayerOnTheMenuWithALogLine) {
         if (ev == "scene" || ev == "play" || ev.rfind("stop", 0) == 0) seen.push_back(ev);
     }
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("FailingProbe: the game could not be made"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("FailingProbe could not be made; the current scene stays"), std::string::npos) << lines[0];
     EXPECT_TRUE(seen.empty()) << "no scene change, nothing stopped or started: " << seen.front();
     EXPECT_EQ(h.playingLoops(), menuMusic) << "the menu's music plays on";
 
