@@ -1,5 +1,5 @@
-# Checks that includes point down the layers: games → kit and frame → core → engine's
-# public headers, with the app on top and the hosts (platform/) beside it.
+# Checks that includes point down the layers: app → games → menus (the frame) → kit
+# (games/kit) → core → engine's public headers, with the hosts (platform/) beside the app.
 #
 #   cmake -DROOT=<source tree> -P cmake/CheckLayers.cmake
 #
@@ -15,11 +15,12 @@ if(NOT ROOT)
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-# <folder>=<what it may not include>,...
+# <folder>=<what it may not include>,...[=<what it may all the same>,...]
 set(rules
   "engine=platform,app,core,menus,games"
   "core=engine/src,platform,app,menus,games"
-  "menus=engine/src,platform,app,games"
+  "games/kit=menus,games=games/kit"
+  "menus=engine/src,platform,app,games=games/kit"
   "games=engine/src,platform,app"
   "app=engine/src,platform")
 
@@ -29,6 +30,12 @@ foreach(rule IN LISTS rules)
   list(GET parts 0 folder)
   list(GET parts 1 forbidden)
   string(REPLACE "," ";" forbidden "${forbidden}")
+  set(allowed "")
+  list(LENGTH parts n)
+  if(n GREATER 2)
+    list(GET parts 2 allowed)
+    string(REPLACE "," ";" allowed "${allowed}")
+  endif()
   file(GLOB_RECURSE files LIST_DIRECTORIES false
     "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.h"
     "${ROOT}/${folder}/*.cc" "${ROOT}/${folder}/*.inl" "${ROOT}/${folder}/*.ipp")
@@ -43,8 +50,14 @@ foreach(rule IN LISTS rules)
         get_filename_component(resolved "${dir}/${path}" ABSOLUTE)
         file(RELATIVE_PATH path "${ROOT}" "${resolved}")
       endif()
-      foreach(target IN LISTS forbidden)
+      set(exempt FALSE)
+      foreach(target IN LISTS allowed)
         if(path MATCHES "^${target}/")
+          set(exempt TRUE)
+        endif()
+      endforeach()
+      foreach(target IN LISTS forbidden)
+        if(NOT exempt AND path MATCHES "^${target}/")
           message("${shown}: #include \"${path}\": ${folder}/ may not include ${target}/")
           math(EXPR violations "${violations} + 1")
         endif()
