@@ -206,6 +206,14 @@ TEST(HeadlessProgram, FailuresStopTheRunWithExitCode2AndAClearMessage) {
         EXPECT_NE(err.find("ProbeLayer"), std::string::npos) << "the message lists the scenes there are: " << err;
     }
     {
+        // Known, but its creation fails (a game whose init fails).
+        engine::SceneRegistry::add("BrokenScene", [] { return engine::RefPtr<engine::Scene>(); });
+        ScriptFile script("wait 1\n");
+        auto [code, err] = runProgram({"--script", script.path(), "--start", "BrokenScene"});
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(err.find("the scene \"BrokenScene\" could not be made"), std::string::npos) << err;
+    }
+    {
         ScriptFile script("shot /proc/no/such/place/a.png\n");
         auto [code, err] = runProgram({"--script", script.path()});
         EXPECT_EQ(code, 2);
