@@ -263,7 +263,7 @@ TEST_F(ActionTest, AnActionFollowedByItsReverseComesBackToTheStart) {
         {"RotateBy", [] { return RotateBy::create(0.5f, -45); }},
         {"RotateBy 3D", [] { return RotateBy::create(0.5f, Vec3{0, -90, 0}); }},
         {"ScaleBy", [] { return ScaleBy::create(0.5f, 4.0f, 0.5f); }},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.5f, {30, 0}), MoveTo::create(0.0f, {0, 0}).get() ? RotateBy::create(0.25f, 30) : nullptr); }},
+        {"Sequence", [] { return Sequence::create(MoveBy::create(0.5f, {30, 0}), RotateBy::create(0.25f, 30)); }},
         {"Spawn", [] { return Spawn::create(MoveBy::create(0.5f, {30, 0}), ScaleBy::create(0.25f, 2.0f)); }},
         {"Repeat", [] { return Repeat::create(MoveBy::create(0.2f, {0, 15}), 3); }},
         {"EaseIn", [] { return EaseIn::create(MoveBy::create(0.5f, {30, 0}), 3.0f); }},
