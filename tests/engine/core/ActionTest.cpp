@@ -543,4 +543,68 @@ TEST_F(ActionTest, AReplacedSceneLetsGoOfNodesWithRunningActions) {
     run(400);
 }
 
+// A call on the game layer that closes a popup the child may already have closed: the
+// call reaches the popup through a raw pointer, so without the guard skipping it this
+// reads freed memory (AddressSanitizer stops the asan build here).
+TEST_F(ActionTest, AGuardedCallIsSkippedWhenWhatItGuardsIsGone) {
+    struct Case {
+        const char* name;
+        bool removeA, removeB;
+        int calls;
+    };
+    const std::vector<Case> cases = {
+        {"both there", false, false, 1},
+        {"first gone", true, false, 0},
+        {"second gone", false, true, 0},
+        {"both gone", true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int destroyed = 0, calls = 0;
+        Node* popup = addNode(&destroyed);
+        Node* badge = addNode(&destroyed);
+        auto close = [popup, badge, &calls] {
+            popup->removeFromParent();
+            badge->setVisible(false);
+            ++calls;
+        };
+        layer->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create({popup, badge}, close)));
+        run(10);
+        if (c.removeA) popup->removeFromParent();
+        if (c.removeB) badge->removeFromParent();
+        EXPECT_EQ(destroyed, int(c.removeA) + int(c.removeB));
+        run(30);
+        EXPECT_EQ(calls, c.calls);
+        if (!c.removeB) badge->removeFromParent();
+        if (!c.removeA && c.calls == 0) popup->removeFromParent();
+        EXPECT_EQ(destroyed, 2);
+    }
+}
+
+TEST_F(ActionTest, AGuardedCallHandsOverItsObjectAndHoldsItWhileItRuns) {
+    int destroyed = 0;
+    WeakRef<Node> card = addNode(&destroyed);
+    std::vector<std::string> seen;
+    auto turn = [&](Node& n) {
+        n.removeFromParent();
+        // Still alive until the call returns, though the layer let it go.
+        seen.push_back(n.getName() + (destroyed == 0 ? ":alive" : ":freed"));
+    };
+    auto call = CallFunc::create(card, turn);
+    layer->runAction(Sequence::create(DelayTime::create(0.25f), call->clone()));
+    run(15);
+    EXPECT_EQ(seen, (std::vector<std::string>{"probe:alive"}));
+    EXPECT_EQ(destroyed, 1);
+    // The same call again finds the card gone; so does a CallFuncN guarded by it.
+    layer->runAction(call);
+    layer->runAction(CallFuncN::create({card}, [&](Node*) { seen.push_back("N"); }));
+    run(2);
+    EXPECT_EQ(seen.size(), 1u);
+    // A guard that is there lets the CallFuncN through, with its target.
+    Node* other = addNode();
+    layer->runAction(CallFuncN::create({other}, [&](Node* target) { seen.push_back(target == layer ? "N:layer" : "?"); }));
+    run(1);
+    EXPECT_EQ(seen.back(), "N:layer");
+}
+
 } // namespace
