@@ -308,6 +308,74 @@ TEST_F(ActionTest, SeveralActionsOnOneNodeRunTogetherAndMovesAddUp) {
     EXPECT_EQ(node->getOpacity(), 0);
 }
 
+// A toddler taps a wrong outline twice: the second wiggle starts while the first is under
+// way. Relative actions add their own change step by step, so overlapping ones sum and
+// each wiggle leaves the node where it found it.
+TEST_F(ActionTest, OverlappingRelativeActionsAddUpAndWigglesEndWhereTheyBegan) {
+    struct State {
+        Vec2 position;
+        float rotation;
+        Vec3 rotation3D;
+        float scaleX, scaleY;
+    };
+    struct Case {
+        const char* name;
+        std::function<RefPtr<Action>()> first, second;
+        int secondAfterFrames;
+        int midFrame;  // a frame where both run
+        State mid, end;
+    };
+    auto wiggle = [](float a) {
+        return [a] {
+            return Sequence::create(RotateBy::create(0.1f, a), RotateBy::create(0.2f, -2 * a), RotateBy::create(0.1f, a));
+        };
+    };
+    const Vec3 flat{0, 0, 10};
+    const std::vector<Case> cases = {
+        {"two wiggles", wiggle(5), wiggle(5), 7, 0, {}, {{10, 20}, 10, flat, 1.5f, 1.5f}},
+        {"a wiggle on a wiggle", wiggle(5), wiggle(8), 3, 0, {}, {{10, 20}, 10, flat, 1.5f, 1.5f}},
+        {"two turns", [] { return RotateBy::create(1.0f, 30); }, [] { return RotateBy::create(1.0f, 30); }, 30, 60,
+         {{10, 20}, 55, {0, 0, 55}, 1.5f, 1.5f}, {{10, 20}, 70, {0, 0, 70}, 1.5f, 1.5f}},
+        {"two flips", [] { return RotateBy::create(1.0f, Vec3{0, 90, 0}); },
+         [] { return RotateBy::create(1.0f, Vec3{0, -60, 0}); }, 30, 60, {{10, 20}, 10, {0, 60, 10}, 1.5f, 1.5f},
+         {{10, 20}, 10, {0, 30, 10}, 1.5f, 1.5f}},
+        {"two moves", [] { return MoveBy::create(1.0f, {60, 0}); }, [] { return MoveBy::create(1.0f, {30, -40}); }, 30,
+         60, {{10 + 60 + 15, 0}, 10, flat, 1.5f, 1.5f}, {{100, -20}, 10, flat, 1.5f, 1.5f}},
+        {"two shakes",
+         [] { return Sequence::create(MoveBy::create(0.1f, {8, 0}), MoveBy::create(0.1f, {-8, 0})); },
+         [] { return Sequence::create(MoveBy::create(0.1f, {8, 0}), MoveBy::create(0.1f, {-8, 0})); }, 4, 0, {},
+         {{10, 20}, 10, flat, 1.5f, 1.5f}},
+        {"two scales", [] { return ScaleBy::create(1.0f, 2.0f); }, [] { return ScaleBy::create(1.0f, 3.0f, 0.5f); }, 30,
+         60, {{10, 20}, 10, flat, 1.5f * 2 * 2, 1.5f * 2 * 0.75f}, {{10, 20}, 10, flat, 9, 1.5f}},
+        {"two pulses",
+         [] { return Sequence::create(ScaleBy::create(0.2f, 1.25f), ScaleBy::create(0.2f, 0.8f)); },
+         [] { return Sequence::create(ScaleBy::create(0.2f, 1.25f), ScaleBy::create(0.2f, 0.8f)); }, 5, 0, {},
+         {{10, 20}, 10, flat, 1.5f, 1.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = addNode();
+        node->runAction(c.first());
+        run(c.secondAfterFrames);
+        node->runAction(c.second());
+        auto expectState = [node](const State& s) {
+            expectNear(node->getPosition(), s.position);
+            EXPECT_NEAR(node->getRotation(), s.rotation, 1e-3);
+            EXPECT_NEAR(node->getRotation3D().x, s.rotation3D.x, 1e-3);
+            EXPECT_NEAR(node->getRotation3D().y, s.rotation3D.y, 1e-3);
+            EXPECT_NEAR(node->getScaleX(), s.scaleX, 1e-4);
+            EXPECT_NEAR(node->getScaleY(), s.scaleY, 1e-4);
+        };
+        if (c.midFrame > 0) {
+            run(c.midFrame - c.secondAfterFrames);
+            expectState(c.mid);
+        }
+        EXPECT_GT(framesUntilIdle(node), 0);
+        expectState(c.end);
+        node->removeFromParent();
+    }
+}
+
 TEST_F(ActionTest, ACloneRunsOnItsOwnWithTheSameTag) {
     Node* a = addNode();
     Node* b = addNode();
