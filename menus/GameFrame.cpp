@@ -8,6 +8,7 @@
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
 #include "engine/Layout.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/SimpleAudio.hpp"
 #include "engine/Sprite.hpp"
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 using engine::RefPtr;
 using engine::Vec2;
@@ -37,6 +39,13 @@ const std::string& randomEntry(const std::vector<std::string>& list) {
 GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_{nullptr, {}, profile_.boat.speed} {}
 
 bool GameFrame::init() {
+    if (profile_.layout.empty() && profile_.background.empty()) {
+        const std::string_view cls = className();
+        engine::log("GameFrame: %.*s has an empty scene profile (no layout, no background); build it with a "
+                    "function of the game's own, e.g. GameFrame(shapeProfile())",
+                    static_cast<int>(cls.size()), cls.data());
+        return false;
+    }
     if (!Layer::init()) return false;
     startMusic();
     takeMeasuredSize();
