@@ -1,6 +1,7 @@
 #include "app/AppDelegate.hpp"
 
 #include "app/SplashScene.hpp"
+#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Director.hpp"
 #include "engine/Resources.hpp"
@@ -12,9 +13,7 @@
 #include <cstdlib>
 
 AppDelegate::AppDelegate()
-    : resumeTracks_{"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3",
-                    "res/sounds/BGMusic/BGMusic3.mp3", "res/sounds/BGMusic/BGMusic4.mp3",
-                    "res/sounds/BGMusic/BGMusic5.mp3"} {
+    : resumeTracks_(sounds::backgroundTracks()) {
     registerScenes();
     SoundManager::getInstance()->reload();
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameData.hpp"
 #include "core/KZAdsHelper.hpp"
+#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Device.hpp"
 #include "engine/Director.hpp"
@@ -20,8 +21,7 @@ RefPtr<SettingLayer> SettingLayer::create() {
 }
 
 SettingLayer::SettingLayer()
-    : tracks_{"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3", "res/sounds/BGMusic/BGMusic3.mp3",
-              "res/sounds/BGMusic/BGMusic4.mp3", "res/sounds/BGMusic/BGMusic5.mp3"} {}
+    : tracks_(sounds::backgroundTracks()) {}
 
 bool SettingLayer::init() {
     if (!initWithColor({0, 0, 0, 125})) return false;

@@ -15,6 +15,7 @@
 #include "engine/SpriteFrame.hpp"
 #include "engine/TextureCache.hpp"
 #include "engine/Transition.hpp"
+#include "games/kit/Hit.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,15 +23,6 @@
 
 using engine::RefPtr;
 using engine::Vec2;
-
-const std::vector<std::string>& commonBoatSounds() {
-    static const std::vector<std::string> sounds{
-        "res/sounds/BoatSound/rowboat1.mp3", "res/sounds/BoatSound/rowboat2.mp3", "res/sounds/BoatSound/rowboat3.mp3",
-        "res/sounds/BoatSound/1.mp3",        "res/sounds/BoatSound/2.mp3",        "res/sounds/BoatSound/3.mp3",
-        "res/sounds/BoatSound/4.mp3",
-    };
-    return sounds;
-}
 
 const std::string& randomEntry(const std::vector<std::string>& list) {
     return list[static_cast<std::size_t>(lrand48() % static_cast<long>(list.size()))];
@@ -200,8 +192,7 @@ bool Boat::tap(Vec2 point, const std::vector<std::string>& sounds) {
 bool GameFrame::boatTap(Vec2 point) {
     // The layout's boat lives in the layout root's space.
     if (!boat_.node || !boat_.node->getParent()) return false;
-    Vec2 local = boat_.node->getParent()->convertToNodeSpace(convertToWorldSpace(point));
-    if (!boat_.tap(local, profile_.boat.sounds)) return false;
+    if (!boat_.tap(kit::inParentSpace(boat_.node, convertToWorldSpace(point)), profile_.boat.sounds)) return false;
     if (profile_.boat.vibrates) vibrateIfOn(30);
     return true;
 }

@@ -20,6 +20,7 @@
 // graph; the layer keeps non-owning references (layoutRoot_, boat_), valid while it lives.
 // Random choices are entry lrand48() % n of a list. Main thread only.
 
+#include "core/SoundLists.hpp"
 #include "engine/Events.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
@@ -29,9 +30,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The seven boat sounds most scenes use: rowboat1–3, then 1–4.
-const std::vector<std::string>& commonBoatSounds();
 
 // A random entry of a list: list[lrand48() % size]. The list must not be empty.
 const std::string& randomEntry(const std::vector<std::string>& list);
@@ -97,7 +95,7 @@ struct BoatProfile {
     std::optional<engine::Vec2> position;
     int z = 0;
     float speed = 0;                       // design units a step; 0 waits for the first tap
-    std::vector<std::string> sounds = commonBoatSounds();
+    std::vector<std::string> sounds = sounds::boatSounds();
     bool vibrates = false;                 // a boat tap also vibrates (duration 30)
     float stepInterval = 0;                // seconds between boat steps; 0: every frame
 };

@@ -1,7 +1,10 @@
 #include "games/learning/AlphabetScene.hpp"
 
+#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/kit/Frames.hpp"
+#include "games/layouts/AlphabetLayout.hpp"
 #include "engine/AudioEngine.hpp"
 
 #include <array>
@@ -53,15 +56,15 @@ constexpr std::array<Letter, 26> kLetters{{
     {"res/sounds/Alphabets/Z-zoo.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/Z/Z", 10, true, 0.2f, "res/Particles/Alphabets/z_p.png"},
 }};
 
-constexpr int kFirstTag = 201;   // A; Z is 226
-constexpr int kSongTag = 227;
-constexpr int kBackTag = 1001;   // the layout's hidden spare button
+constexpr int kFirstTag = layout::alphabet::kFirstLetter;
+constexpr int kSongTag = layout::alphabet::kSong;
+constexpr int kBackTag = layout::alphabet::kSpare;
 constexpr float kAPause = 1.0f;  // A waits this long before each pass
 constexpr long kVibration = 500;
 
 constexpr BoardRules kRules{
     .firstTag = kFirstTag,
-    .lastTag = kFirstTag + 25,
+    .lastTag = layout::alphabet::kLastLetter,
     .songTag = kSongTag,
     .initialSongStep = kFirstTag,
     .song = "sounds/Alphabets/AlphabetSong.mp3",
@@ -75,21 +78,18 @@ constexpr BoardRules kRules{
 SceneProfile alphabetProfile() {
     SceneProfile p;
     p.measure = SceneProfile::Measure::Window;
-    p.layout = "AlphabetsLayer.csb";
+    p.layout = layout::alphabet::kFile;
     p.hiddenTag = kBackTag;
     p.pressedScale = 0.9f;
     p.restScale = 1.0f;
     p.homePosition = {0.1f, 0.1f};
-    p.homeTag = 1001;
+    p.homeTag = layout::alphabet::kSpare;
     p.returnPage = 1;
-    p.tracks = {"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3",
-                "res/sounds/BGMusic/BGMusic3.mp3", "res/sounds/BGMusic/BGMusic4.mp3"};
+    p.tracks = sounds::firstTracks(4);
     p.musicVolume = 0.2f;
     p.swallowTouches = false;
     p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = {"sounds/FunnySounds/random1.mp3", "sounds/FunnySounds/random2.mp3",
-                          "sounds/FunnySounds/random3.mp3", "sounds/FunnySounds/random4.mp3",
-                          "sounds/FunnySounds/random5.mp3"};
+    p.feedback.effects = sounds::funnySounds();
     p.feedback.vibration = kVibration;
     p.boat.source = BoatProfile::Source::Layout;
     p.boat.speed = 0;
@@ -118,12 +118,12 @@ bool AlphabetScene::init() {
     songFlag_ = false;
     addHomeButton();
     // A0001, still and silent, until a letter or the song is chosen.
-    hangPicture(framePath(kLetters[0].frames, 1));
+    hangPicture(kit::framePath(kLetters[0].frames, 1));
     setUpBoat();
     return true;
 }
 
-std::string AlphabetScene::firstFrameOf(int tag) const { return framePath(letterOf(tag).frames, 1); }
+std::string AlphabetScene::firstFrameOf(int tag) const { return kit::framePath(letterOf(tag).frames, 1); }
 
 void AlphabetScene::SetAnimationParameters(int tag) {
     interruptSong();

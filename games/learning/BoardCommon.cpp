@@ -3,6 +3,8 @@
 #include "core/ParticleCollection.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/kit/Frames.hpp"
+#include "games/kit/Hit.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,9 +33,7 @@ void LearningBoard::hangPicture(const std::string& path) {
 }
 
 bool LearningBoard::touchesPicture(Vec2 point) const {
-    if (!picture_ || !picture_->getParent()) return false;
-    Vec2 local = picture_->getParent()->convertToNodeSpace(convertToWorldSpace(point));
-    return picture_->getBoundingBox().containsPoint(local);
+    return kit::hits(picture_, point, this);
 }
 
 void LearningBoard::burstAt(Vec2 point, const std::string& image) {
@@ -43,13 +43,9 @@ void LearningBoard::burstAt(Vec2 point, const std::string& image) {
     addChild(burst, 3);
 }
 
-std::string LearningBoard::framePath(const std::string& prefix, int n) {
-    return prefix + (n < 10 ? "000" : "00") + std::to_string(n) + ".png";
-}
-
 RefPtr<engine::Animation> LearningBoard::buildAnimation(const std::string& prefix, std::span<const int> frames,
                                                          float frameTime) {
-    firstFramePath_ = framePath(prefix, 1);
+    firstFramePath_ = kit::framePath(prefix, 1);
     picture_->setTexture(firstFramePath_);
     // The frame size is the boat's stored size: from now on the boat wraps by the
     // picture's width.
@@ -57,7 +53,7 @@ RefPtr<engine::Animation> LearningBoard::buildAnimation(const std::string& prefi
     const engine::Rect rect{0, 0, boat_.size.width, boat_.size.height};
     RefPtr<engine::Animation> animation = engine::Animation::create();
     for (int n : frames) {
-        RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(framePath(prefix, n), rect);
+        RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(kit::framePath(prefix, n), rect);
         if (!frame) continue;
         frames_.push_back(frame);
         animation->addSpriteFrame(frame);

@@ -81,8 +81,6 @@ protected:
     // frame size taken from it, and an animation of one pass over `frames` at `frameTime`.
     engine::RefPtr<engine::Animation> buildAnimation(const std::string& prefix, std::span<const int> frames,
                                                      float frameTime);
-    // Frame n of the animation at `prefix`: four digits, "000%d.png" below 10, "00%d.png" above.
-    [[nodiscard]] static std::string framePath(const std::string& prefix, int n);
 
     // The button events: the selected tag for every kind, the frame's press scales and
     // onButtonReleased on a release, then UpdateButtonStatus().

@@ -1,7 +1,10 @@
 #include "games/learning/NumberScene.hpp"
 
+#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/kit/Frames.hpp"
+#include "games/layouts/NumberLayout.hpp"
 
 #include <array>
 
@@ -36,13 +39,13 @@ constexpr std::array<Number, 10> kNumbers{{
 constexpr std::array kFrames{1, 2, 3, 4, 5, 6, 7, 8, 10};
 constexpr float kFrameTime = 0.15f;
 
-constexpr int kFirstTag = 31;  // 1; 10 is 40
-constexpr int kSongTag = 41;
+constexpr int kFirstTag = layout::number::kFirstNumber;
+constexpr int kSongTag = layout::number::kSong;
 constexpr long kVibration = 30;
 
 constexpr BoardRules kRules{
     .firstTag = kFirstTag,
-    .lastTag = kFirstTag + 9,
+    .lastTag = layout::number::kLastNumber,
     .songTag = kSongTag,
     .initialSongStep = 0,
     .song = "sounds/Numbers/CountingTrim.mp3",
@@ -56,22 +59,18 @@ constexpr BoardRules kRules{
 SceneProfile numberProfile() {
     SceneProfile p;
     p.measure = SceneProfile::Measure::Window;
-    p.layout = "NumberLayer.csb";
-    p.hiddenTag = 1001;
+    p.layout = layout::number::kFile;
+    p.hiddenTag = layout::number::kSpare;
     p.pressedScale = 0.9f;
     p.restScale = 1.0f;
     p.homePosition = {0.1f, 0.1f};
-    p.homeTag = 1001;
+    p.homeTag = layout::number::kSpare;
     p.returnPage = 1;
-    p.tracks = {"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3",
-                "res/sounds/BGMusic/BGMusic3.mp3", "res/sounds/BGMusic/BGMusic4.mp3",
-                "res/sounds/BGMusic/BGMusic5.mp3"};
+    p.tracks = sounds::backgroundTracks();
     p.musicVolume = 0.2f;
     p.swallowTouches = false;
     p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = {"sounds/FunnySounds/random1.mp3", "sounds/FunnySounds/random2.mp3",
-                          "sounds/FunnySounds/random3.mp3", "sounds/FunnySounds/random4.mp3",
-                          "sounds/FunnySounds/random5.mp3"};
+    p.feedback.effects = sounds::funnySounds();
     p.feedback.vibration = kVibration;
     p.feedback.order = {FeedbackStep::Sound, FeedbackStep::Vibrate, FeedbackStep::Particle};
     p.boat.source = BoatProfile::Source::Layout;
@@ -97,7 +96,7 @@ bool NumberScene::init() {
     registerTouch();
     // 10001, still, until a number or the song is chosen. The picture carries the tag of
     // the first number's button.
-    hangPicture(framePath(kNumbers[0].frames, 1));
+    hangPicture(kit::framePath(kNumbers[0].frames, 1));
     picture_->setTag(kFirstTag);
     addHomeButton();
     setUpBoat();  // at 3 units a frame from the start
@@ -105,7 +104,7 @@ bool NumberScene::init() {
     return true;
 }
 
-std::string NumberScene::firstFrameOf(int tag) const { return framePath(numberOf(tag).frames, 1); }
+std::string NumberScene::firstFrameOf(int tag) const { return kit::framePath(numberOf(tag).frames, 1); }
 
 void NumberScene::numberSoundStep() {
     const Number& number = kNumbers[static_cast<std::size_t>(index_)];

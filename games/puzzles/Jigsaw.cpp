@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/kit/Hit.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,7 @@ constexpr int kPopupZ = 2;                      // in the layout root
 constexpr Vec2 kSlides[4] = {{+10, -10}, {-10, -10}, {+10, +10}, {-10, +10}};
 
 SceneProfile jigsawProfile() {
-    SceneProfile p = puzzle::baseProfile("JigsawPuzzle.csb");
+    SceneProfile p = puzzle::baseProfile(layout::jigsaw::kFile);
     // A tap elsewhere: vibration, a funny sound, the common particle.
     p.feedback.order = {FeedbackStep::Vibrate, FeedbackStep::Sound, FeedbackStep::Particle};
     p.touchMoved = true;  // registered; they do nothing
@@ -51,7 +52,7 @@ SceneProfile jigsawProfile() {
 puzzle::PuzzleProfile jigsawPuzzle() {
     puzzle::PuzzleProfile p;
     p.playAgain = &Jigsaw::createScene;
-    p.backTags = {29, 41};
+    p.backTags = {puzzle::PuzzleFrame::kHomeTag, layout::jigsaw::kSpare};
     p.wellDone.z = kPopupZ;
     p.wellDone.randomPicture = true;
     p.wellDone.scale = 0.8f;
@@ -72,7 +73,6 @@ Jigsaw::Jigsaw() : PuzzleFrame(jigsawProfile(), jigsawPuzzle()) {
 bool Jigsaw::initGame() {
     InitObjects();
     completed_ = false;
-    ready_ = true;
     return true;
 }
 
@@ -95,14 +95,13 @@ void Jigsaw::InitObjects() {
 
 bool Jigsaw::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     const Vec2 point = convertTouchToNodeSpace(touch);
-    if (!completed_ && ready_ && layoutRoot_) {
-        const Vec2 local = layoutRoot_->convertToNodeSpace(convertToWorldSpace(point));
+    if (!completed_ && ready()) {
         for (engine::Sprite* tile : tiles_) {
-            if (!tile->getBoundingBox().containsPoint(local)) continue;
+            if (!kit::hits(tile, touch)) continue;
             SoundManager::getInstance()->playEffect(randomEntry(profile_.feedback.effects));
-            tile->runAction(engine::Sequence::create(engine::RotateBy::create(kTurnTime, 90.0f),
-                                                     engine::CallFunc::create([this] { ConnectJigsawPieces(); })));
-            ready_ = false;
+            // The next tile answers once this turn and its count have ended.
+            turning_.run(tile, engine::Sequence::create(engine::RotateBy::create(kTurnTime, 90.0f),
+                                                       engine::CallFunc::create([this] { ConnectJigsawPieces(); })));
             return true;
         }
     }
@@ -112,10 +111,7 @@ bool Jigsaw::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
 }
 
 void Jigsaw::ConnectJigsawPieces() {
-    if (completed_) {
-        ready_ = true;
-        return;
-    }
+    if (completed_) return;
     upright_ = 0;
     for (engine::Sprite* tile : tiles_) {
         // The angle read before the reduction decides: a fourth turn reads 360 and counts,
@@ -131,7 +127,6 @@ void Jigsaw::ConnectJigsawPieces() {
         runAction(engine::Sequence::create(engine::DelayTime::create(kCelebrationDelay),
                                            engine::CallFunc::create([this] { AnimationComplete(); })));
     }
-    ready_ = true;
 }
 
 void Jigsaw::AnimationComplete() {

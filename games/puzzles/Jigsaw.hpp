@@ -9,6 +9,8 @@
 // full-page ad). The tiles are children of the layout root; the layer keeps non-owning
 // references to them and to the whole picture. Main thread only.
 
+#include "games/kit/Busy.hpp"
+#include "games/layouts/JigsawLayout.hpp"
 #include "games/puzzles/PuzzleCommon.hpp"
 
 #include "engine/Sprite.hpp"
@@ -23,7 +25,7 @@ public:
     [[nodiscard]] std::string_view className() const override { return "Jigsaw"; }
 
     static constexpr int kAnimals = 8;
-    static constexpr std::array<int, 4> kTileTags{36, 37, 38, 39};  // top left, top right, bottom left, bottom right
+    static constexpr std::array<int, 4> kTileTags = layout::jigsaw::kTilePlaces;  // top left, top right, bottom left, bottom right
 
     Jigsaw();
 
@@ -39,7 +41,7 @@ public:
     [[nodiscard]] const std::vector<engine::Sprite*>& tiles() const { return tiles_; }
     [[nodiscard]] int uprightCount() const { return upright_; }
     [[nodiscard]] bool completed() const { return completed_; }
-    [[nodiscard]] bool ready() const { return ready_; }
+    [[nodiscard]] bool ready() const { return !turning_.busy(); }
     [[nodiscard]] engine::Sprite* fullPicture() const { return fullPicture_; }
 
 protected:
@@ -56,6 +58,6 @@ private:
     std::vector<engine::Sprite*> tiles_;       // tags 36-39 in this order
     int upright_ = 0;
     bool completed_ = false;
-    bool ready_ = true;                        // false while a tile turns
+    kit::BusyGuard turning_;                   // busy while a tile turns
     engine::Sprite* fullPicture_ = nullptr;
 };

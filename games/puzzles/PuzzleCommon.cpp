@@ -1,5 +1,6 @@
 #include "games/puzzles/PuzzleCommon.hpp"
 
+#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "engine/Clock.hpp"
@@ -46,22 +47,6 @@ std::uint32_t clockSeed() {
 
 // --- the shared lists ---------------------------------------------------------------------
 
-const std::vector<std::string>& backgroundTracks() {
-    static const std::vector<std::string> list{
-        "res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3", "res/sounds/BGMusic/BGMusic3.mp3",
-        "res/sounds/BGMusic/BGMusic4.mp3", "res/sounds/BGMusic/BGMusic5.mp3",
-    };
-    return list;
-}
-
-const std::vector<std::string>& funnySounds() {
-    static const std::vector<std::string> list{
-        "sounds/FunnySounds/random1.mp3", "sounds/FunnySounds/random2.mp3", "sounds/FunnySounds/random3.mp3",
-        "sounds/FunnySounds/random4.mp3", "sounds/FunnySounds/random5.mp3",
-    };
-    return list;
-}
-
 const std::vector<std::string>& firecrackerSounds() {
     static const std::vector<std::string> list{
         "res/sounds/Firecracker/firecracker.mp3",
@@ -97,10 +82,10 @@ SceneProfile baseProfile(std::string layout) {
     p.homePosition = {0.9f, 0.91f};
     p.homeTag = 29;
     p.returnPage = 1;
-    p.tracks = backgroundTracks();
+    p.tracks = sounds::backgroundTracks();
     p.musicVolume = 0.2f;
     p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = funnySounds();
+    p.feedback.effects = sounds::funnySounds();
     p.feedback.vibration = 30;
     p.boat.source = BoatProfile::Source::Layout;
     p.boat.speed = 1.0f;

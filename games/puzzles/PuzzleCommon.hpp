@@ -71,8 +71,6 @@ void shuffle(std::vector<T>& list, std::uint32_t seed) {
 
 // --- the shared lists ---------------------------------------------------------------------
 
-const std::vector<std::string>& backgroundTracks();   // BGMusic1 ... BGMusic5
-const std::vector<std::string>& funnySounds();        // random1 ... random5
 const std::vector<std::string>& firecrackerSounds();  // the four firework bangs
 const std::vector<std::string>& wellDonePictures();   // the four popup bodies
 const std::vector<std::string>& burstParticleFiles(); // "res/Particles/particle_Welldone.plist"

@@ -331,7 +331,7 @@ TEST(Jigsaw, AfterCompletionTilesRestAndTheBoatStillAnswers) {
     EXPECT_NEAR(boat->getPositionX(), x0 + 3 * speed, 1e-3);
     log = since(h, mark);
     EXPECT_EQ(countEvents(log, "vibrate"), 1u);
-    EXPECT_EQ(h.playedSounds().back(), commonBoatSounds()[static_cast<std::size_t>(r[1] % 7)]);
+    EXPECT_EQ(h.playedSounds().back(), sounds::boatSounds()[static_cast<std::size_t>(r[1] % 7)]);
 }
 
 TEST(Jigsaw, PlayAgainAndLeaving) {

@@ -278,7 +278,7 @@ TEST(GameFrame, BoatWaitsForItsFirstTapThenDriftsAndWraps) {
         EXPECT_EQ(boat.speed, speed);
         EXPECT_EQ(boat.node->getPositionX(), x0 + speed) << "a step right at once";
         ASSERT_EQ(h.playedSounds().size(), playsBefore + 1);
-        EXPECT_EQ(h.playedSounds().back(), commonBoatSounds()[static_cast<std::size_t>(r[5] % 7)]);
+        EXPECT_EQ(h.playedSounds().back(), sounds::boatSounds()[static_cast<std::size_t>(r[5] % 7)]);
         EXPECT_EQ(h.events("vibrate").size(), vibrationsBefore + (vibrates ? 1 : 0));
         h.up(p0.x, p0.y);
         const float y0 = boat.node->getPositionY();

@@ -8,6 +8,8 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/layouts/JigsawLayout.hpp"
+
 #include <string>
 
 using namespace assetgen;
@@ -26,11 +28,11 @@ std::string jigsawLayout() {
     const double dx = tileW / 2.0 + kGap, dy = tileH / 2.0 + kGap;
     json children = json::array();
     children.push_back(sprite("bg", kBackground, 384, 640));  // the whole screen
-    children.push_back(place("tile_place_1", 36, kCentreX - dx, kCentreY + dy));
-    children.push_back(place("tile_place_2", 37, kCentreX + dx, kCentreY + dy));
-    children.push_back(place("tile_place_3", 38, kCentreX - dx, kCentreY - dy));
-    children.push_back(place("tile_place_4", 39, kCentreX + dx, kCentreY - dy));
-    children.push_back(button("btn_home", 41, 77, 1165, kHome, kHome));
+    children.push_back(place("tile_place_1", layout::jigsaw::kTilePlaces[0], kCentreX - dx, kCentreY + dy));
+    children.push_back(place("tile_place_2", layout::jigsaw::kTilePlaces[1], kCentreX + dx, kCentreY + dy));
+    children.push_back(place("tile_place_3", layout::jigsaw::kTilePlaces[2], kCentreX - dx, kCentreY - dy));
+    children.push_back(place("tile_place_4", layout::jigsaw::kTilePlaces[3], kCentreX + dx, kCentreY - dy));
+    children.push_back(button("btn_home", layout::jigsaw::kSpare, 77, 1165, kHome, kHome));
     children.push_back(boat(40));
     return document(screen(std::move(children)));
 }
@@ -38,10 +40,10 @@ std::string jigsawLayout() {
 } // namespace
 
 ASSETGEN_SET(jigsaw_layout) {
-    const std::string by = "JigsawPuzzle.csb";
+    const std::string by = layout::jigsaw::kFile;
     needPicture(kBackground, by);
     needPicture(kFirstTile, by);
     needPicture(kHome, by);
     needPicture(kSmallBoat, by);
-    file("JigsawPuzzle.csb", jigsawLayout);
+    file(layout::jigsaw::kFile, jigsawLayout);
 }

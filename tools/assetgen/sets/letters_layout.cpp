@@ -9,6 +9,8 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/layouts/AlphabetLayout.hpp"
+
 #include <string>
 
 using namespace assetgen;
@@ -31,12 +33,12 @@ std::string alphabetsLayout() {
     for (int i = 0; i < 26; ++i) {
         const std::string letter(1, char('A' + i));
         const double x = kColumn0 + (i % 7) * kColumnStep, y = kRows[i / 7];
-        children.push_back(button("btn_" + letter, 201 + i, x, y, kButtons + letter + ".png",
+        children.push_back(button("btn_" + letter, layout::alphabet::kFirstLetter + i, x, y, kButtons + letter + ".png",
                                   kButtons + letter + "_d.png"));
     }
-    children.push_back(button("btn_song", 227, kSongX, kSongY, std::string(kButtons) + "song.png",
+    children.push_back(button("btn_song", layout::alphabet::kSong, kSongX, kSongY, std::string(kButtons) + "song.png",
                               std::string(kButtons) + "song_d.png"));
-    children.push_back(button("btn_home", 1001, 77, 128, kHome, kHome));
+    children.push_back(button("btn_home", layout::alphabet::kSpare, 77, 128, kHome, kHome));
     children.push_back(boat(200));  // clear of the home button in the bottom left corner
     return document(screen(std::move(children)));
 }
@@ -44,7 +46,7 @@ std::string alphabetsLayout() {
 } // namespace
 
 ASSETGEN_SET(letters_layout) {
-    const std::string by = "AlphabetsLayer.csb";
+    const std::string by = layout::alphabet::kFile;
     needPicture(kBackground, by);
     for (int i = 0; i < 26; ++i) {
         const std::string letter(1, char('A' + i));
@@ -55,5 +57,5 @@ ASSETGEN_SET(letters_layout) {
     needPicture(std::string(kButtons) + "song_d.png", by);
     needPicture(kHome, by);
     needPicture(kSmallBoat, by);
-    file("AlphabetsLayer.csb", alphabetsLayout);
+    file(layout::alphabet::kFile, alphabetsLayout);
 }

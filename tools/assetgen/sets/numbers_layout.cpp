@@ -8,6 +8,8 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/layouts/NumberLayout.hpp"
+
 #include <string>
 
 using namespace assetgen;
@@ -30,11 +32,11 @@ std::string numberLayout() {
     for (int n = 1; n <= 10; ++n) {
         const std::string v = std::to_string(n);
         const double x = kColumn0 + ((n - 1) % 5) * kColumnStep, y = kRows[(n - 1) / 5];
-        children.push_back(button("btn_" + v, 30 + n, x, y, kButtons + v + ".png", kButtons + v + "_d.png"));
+        children.push_back(button("btn_" + v, layout::number::kFirstNumber - 1 + n, x, y, kButtons + v + ".png", kButtons + v + "_d.png"));
     }
-    children.push_back(button("btn_song", 41, 384, kSongY, std::string(kButtons) + "song.png",
+    children.push_back(button("btn_song", layout::number::kSong, 384, kSongY, std::string(kButtons) + "song.png",
                               std::string(kButtons) + "song_d.png"));
-    children.push_back(button("btn_home", 1001, 77, 128, kHome, kHome));
+    children.push_back(button("btn_home", layout::number::kSpare, 77, 128, kHome, kHome));
     children.push_back(boat(200));  // clear of the home button in the bottom left corner
     return document(screen(std::move(children)));
 }
@@ -42,7 +44,7 @@ std::string numberLayout() {
 } // namespace
 
 ASSETGEN_SET(numbers_layout) {
-    const std::string by = "NumberLayer.csb";
+    const std::string by = layout::number::kFile;
     needPicture(kBackground, by);
     for (int n = 1; n <= 10; ++n) {
         needPicture(kButtons + std::to_string(n) + ".png", by);
@@ -52,5 +54,5 @@ ASSETGEN_SET(numbers_layout) {
     needPicture(std::string(kButtons) + "song_d.png", by);
     needPicture(kHome, by);
     needPicture(kSmallBoat, by);
-    file("NumberLayer.csb", numberLayout);
+    file(layout::number::kFile, numberLayout);
 }

@@ -1,0 +1,103 @@
+#include "games/kit/Frames.hpp"
+
+#include "core/SoundManager.hpp"
+#include "engine/Actions.hpp"
+#include "engine/SpriteFrame.hpp"
+#include "engine/TextureCache.hpp"
+#include "games/kit/Hit.hpp"
+
+#include <algorithm>
+
+namespace kit {
+
+std::string formatFrame(std::string_view format, int n) {
+    std::string out(format);
+    const std::size_t at = out.find("%d");
+    if (at != std::string::npos) out.replace(at, 2, std::to_string(n));
+    return out;
+}
+
+std::string framePath(std::string_view low, std::string_view high, int n) {
+    return formatFrame(n < 10 ? low : high, n);
+}
+
+std::string framePath(std::string_view prefix, int n) {
+    std::string digits = std::to_string(n);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    std::string out(prefix);
+    out += digits;
+    out += ".png";
+    return out;
+}
+
+std::vector<std::string> frameSeries(std::string_view low, std::string_view high, int count,
+                                     std::initializer_list<int> skip) {
+    std::vector<std::string> paths;
+    for (int n = 1; n <= count; ++n)
+        if (std::find(skip.begin(), skip.end(), n) == skip.end()) paths.push_back(framePath(low, high, n));
+    return paths;
+}
+
+std::vector<std::string> frameSeries(std::string_view prefix, int count, std::initializer_list<int> skip) {
+    std::vector<std::string> paths;
+    for (int n = 1; n <= count; ++n)
+        if (std::find(skip.begin(), skip.end(), n) == skip.end()) paths.push_back(framePath(prefix, n));
+    return paths;
+}
+
+engine::RefPtr<engine::Animation> makeAnimation(const std::vector<std::string>& paths, float delay, unsigned passes) {
+    engine::RefPtr<engine::Animation> animation = engine::Animation::create();
+    animation->setDelayPerUnit(delay);
+    animation->setLoops(passes);
+    engine::Rect rect;
+    bool sized = false;
+    for (const std::string& path : paths) {
+        engine::RefPtr<engine::Texture> texture = engine::TextureCache::instance().addImage(path);
+        if (!texture) continue;
+        if (!sized) {
+            const engine::Size size = texture->contentSize();
+            rect = {0, 0, size.width, size.height};
+            sized = true;
+        }
+        animation->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, rect));
+    }
+    return animation;
+}
+
+int TapAnimator::add(engine::Sprite* s, const TapRow& row) {
+    std::vector<std::string> paths;
+    for (int n = 1; n <= row.frames; ++n)
+        if (n != row.skip) paths.push_back(framePath(row.low, row.high, n));
+    entries_.push_back(Entry{s, makeAnimation(paths, row.frameTime, row.passes), row.sound, {}});
+    return static_cast<int>(entries_.size()) - 1;
+}
+
+engine::Sprite* TapAnimator::sprite(int i) const { return valid(i) ? entries_[static_cast<std::size_t>(i)].sprite : nullptr; }
+engine::Animation* TapAnimator::animation(int i) const {
+    return valid(i) ? entries_[static_cast<std::size_t>(i)].animation.get() : nullptr;
+}
+
+int TapAnimator::at(engine::Vec2 world) const {
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
+        if (hitsWorld(entries_[static_cast<std::size_t>(i)].sprite, world)) return i;
+    return kNone;
+}
+
+bool TapAnimator::busy(int i) const { return valid(i) && entries_[static_cast<std::size_t>(i)].guard.busy(); }
+
+bool TapAnimator::play(int i) {
+    if (!valid(i) || busy(i)) return false;
+    Entry& e = entries_[static_cast<std::size_t>(i)];
+    if (!e.sprite) return false;
+    if (e.sound) SoundManager::getInstance()->playEffect(e.sound);
+    return e.guard.run(e.sprite, engine::Animate::create(e.animation)) != nullptr;
+}
+
+TapAnimator::Tap TapAnimator::tap(engine::Vec2 world) {
+    Tap t;
+    t.index = at(world);
+    if (t.index != kNone) t.started = play(t.index);
+    return t;
+}
+
+} // namespace kit
