@@ -31,7 +31,7 @@ protected:
         engine::Resources::instance().setAssetRoot(kRoot);
         engine::Resources::instance().setSearchPaths({"res"});
     }
-    static engine::Texture* picture(const std::string& path) { return engine::TextureCache::instance().addImage(path).get(); }
+    static engine::RefPtr<engine::Texture> picture(const std::string& path) { return engine::TextureCache::instance().addImage(path); }
     static bool exists(const std::string& path) { return std::filesystem::exists(kRoot + "/" + path); }
     static engine::LayoutNode layout(const std::string& file) {
         auto root = engine::loadLayoutDocument(file);
@@ -92,10 +92,10 @@ struct Box {
 TEST_F(BoardArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
     for (const Series& s : boardSeries()) {
         SCOPED_TRACE(s.base);
-        const engine::Texture* first = picture(framePath(s.base, 1));
+        const auto first = picture(framePath(s.base, 1));
         ASSERT_NE(first, nullptr);
         for (int f : s.played) {
-            const engine::Texture* frame = picture(framePath(s.base, f));
+            const auto frame = picture(framePath(s.base, f));
             ASSERT_NE(frame, nullptr) << f;
             EXPECT_EQ(frame->contentSize(), first->contentSize()) << f;
         }
@@ -109,7 +109,7 @@ TEST_F(BoardArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
 TEST_F(BoardArt, AnimationsMoveAndLoopWithoutAJump) {
     for (const Series& s : boardSeries()) {
         SCOPED_TRACE(s.base);
-        std::vector<engine::Texture*> frames;
+        std::vector<engine::RefPtr<engine::Texture>> frames;
         for (int f : s.played) {
             frames.push_back(picture(framePath(s.base, f)));
             ASSERT_NE(frames.back(), nullptr) << f;
@@ -146,7 +146,7 @@ TEST_F(BoardArt, BoardLayoutsHoldTheButtonsAndTheBoat) {
     for (const Board& b : boards) {
         SCOPED_TRACE(b.file);
         const engine::LayoutNode root = layout(b.file);
-        const engine::Texture* top = picture(b.topPicture);
+        const auto top = picture(b.topPicture);
         ASSERT_NE(top, nullptr);
         const Box topBox{384 - top->pixelsWide() / 2.0f, 1280.0f - top->pixelsHigh(), 384 + top->pixelsWide() / 2.0f, 1280};
 
@@ -163,8 +163,8 @@ TEST_F(BoardArt, BoardLayoutsHoldTheButtonsAndTheBoat) {
             EXPECT_GE(child.tag, b.firstTag) << child.name;
             EXPECT_LE(child.tag, b.lastTag) << child.name;
             EXPECT_NE(child.normal, child.disabled) << child.name << " has no dimmed look";
-            const engine::Texture* normal = picture(child.normal);
-            const engine::Texture* dimmed = picture(child.disabled);
+            const auto normal = picture(child.normal);
+            const auto dimmed = picture(child.disabled);
             ASSERT_NE(normal, nullptr) << child.normal;
             ASSERT_NE(dimmed, nullptr) << child.disabled;
             EXPECT_EQ(normal->contentSize(), dimmed->contentSize()) << child.name;
@@ -195,7 +195,7 @@ TEST_F(BoardArt, JigsawTilePlacesCloseIntoOneGrid) {
     ASSERT_EQ(places.size(), 4u);
     EXPECT_TRUE(boat);
     EXPECT_TRUE(hidden);
-    const engine::Texture* tile = picture("res/l_Animal_jigsaw/Cow/01.png");
+    const auto tile = picture("res/l_Animal_jigsaw/Cow/01.png");
     ASSERT_NE(tile, nullptr);
     const float w = float(tile->pixelsWide()), h = float(tile->pixelsHigh());
     const std::map<int, engine::Vec2> slide{{36, {10, -10}}, {37, {-10, -10}}, {38, {10, 10}}, {39, {-10, 10}}};
@@ -216,11 +216,11 @@ TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
     };
     for (auto [folder, wholeName] : animals) {
         SCOPED_TRACE(folder);
-        const engine::Texture* whole = picture(std::string("res/l_Animal_jigsaw/") + wholeName);
+        const auto whole = picture(std::string("res/l_Animal_jigsaw/") + wholeName);
         ASSERT_NE(whole, nullptr);
         const int w = whole->pixelsWide() / 2, h = whole->pixelsHigh() / 2;
         for (int n = 1; n <= 4; ++n) {
-            const engine::Texture* tile = picture(std::string("res/l_Animal_jigsaw/") + folder + "/0" + std::to_string(n) + ".png");
+            const auto tile = picture(std::string("res/l_Animal_jigsaw/") + folder + "/0" + std::to_string(n) + ".png");
             ASSERT_NE(tile, nullptr) << n;
             ASSERT_EQ(tile->pixelsWide(), w);
             ASSERT_EQ(tile->pixelsHigh(), h);
@@ -235,8 +235,8 @@ TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
             EXPECT_EQ(worst, 0) << "tile " << n << " is not its quarter of the whole picture";
         }
         // the quarters are not all alike, so a turned tile shows
-        EXPECT_GT(difference(*picture(std::string("res/l_Animal_jigsaw/") + folder + "/01.png"),
-                             *picture(std::string("res/l_Animal_jigsaw/") + folder + "/03.png")),
-                  5.0);
+        const auto first = picture(std::string("res/l_Animal_jigsaw/") + folder + "/01.png");
+        const auto third = picture(std::string("res/l_Animal_jigsaw/") + folder + "/03.png");
+        EXPECT_GT(difference(*first, *third), 5.0);
     }
 }
