@@ -34,7 +34,7 @@ void cardBody(cairo_t* cr, Color rim, Color face) {
 }
 
 void cardBack(cairo_t* cr) {
-  cardBody(cr, pal::blue, lighter(pal::skyDeep, 0.15));
+  cardBody(cr, pal::blue, pal::navy);
   // Rows of soft dots and a friendly swirl in the middle: the same on every card.
   cairo_save(cr);
   roundedRect(cr, kCardLine + 12, kCardLine + 12, kCardW - 2 * kCardLine - 24, kCardH - 2 * kCardLine - 28,
@@ -44,7 +44,7 @@ void cardBack(cairo_t* cr) {
     for (int col = 0; col < 7; ++col) {
       const double x = 22 + col * 23 + (row % 2 ? 11.5 : 0), y = 26 + row * 22;
       circle(cr, x, y, 4.5);
-      setColor(cr, withAlpha(pal::white, 0.35));
+      setColor(cr, withAlpha(pal::sky, 0.45));
       cairo_fill(cr);
     }
   cairo_restore(cr);
