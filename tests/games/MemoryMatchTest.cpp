@@ -97,7 +97,8 @@ TEST(MemoryMatch, OneWindowOfFourDesignsShuffledWithOneSeed) {
         // seed; every card's picture is the design of its pair value.
         std::vector<int> expected;
         for (int i = s; i < s + 8; ++i) expected.push_back(i / 2 + 1);
-        puzzle::shuffle(expected, static_cast<std::uint32_t>(c.clock % puzzle::MinStd::kModulus == 0 ? 1 : c.clock % puzzle::MinStd::kModulus));
+        const auto seed = static_cast<std::uint32_t>(c.clock % puzzle::MinStd::kModulus);
+        puzzle::shuffle(expected, seed == 0 ? 1u : seed);  // 2^31 - 1 reads 0, which becomes 1
         for (int k = 0; k < MemoryMatch::kCards; ++k) {
             EXPECT_EQ(game()->pairValue(k), expected[static_cast<std::size_t>(k)]) << "card " << k;
             EXPECT_EQ(game()->picture(k), "res/M_Memory_match/card_front_0" + std::to_string(game()->pairValue(k)) + ".png")
