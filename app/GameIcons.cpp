@@ -3,7 +3,9 @@
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/MemoryMatch.hpp"
 
 #include <array>
 #include <string>
@@ -15,9 +17,9 @@ namespace {
 constexpr std::array kGames = {
     // menu page one
     GameEntry{1, 21, "BubblesGame", nullptr},
-    GameEntry{1, 22, "FindDifference", nullptr},
+    GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
-    GameEntry{1, 24, "MemoryMatch", nullptr},
+    GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},

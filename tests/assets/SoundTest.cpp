@@ -168,6 +168,14 @@ const std::vector<std::string>& otherGamePaths() {
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
+        p.push_back("res/sounds/MemoryMatch/flipCard.mp3");
+        p.push_back("res/sounds/MemoryMatch/magic.mp3");
+        for (const char* animal : {"cow", "puppy", "frog", "monkey", "pig", "rabbit"})
+            p.push_back(std::string("res/sounds/FindDifference/") + animal + "good.mp3");
+        for (const char* animal : {"cow", "puppy", "elephant", "frog", "monkey", "pig", "rabbit", "rhino"})
+            p.push_back(std::string("res/sounds/FindDifference/") + animal + "bad.mp3");
+        for (const char* praise : {"amazing", "congratulations", "yourthebest", "niceone"})
+            p.push_back(std::string("res/sounds/FindDifference/") + praise + ".mp3");
         return p;
     }();
     return paths;

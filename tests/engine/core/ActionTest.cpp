@@ -96,6 +96,13 @@ TEST_F(ActionTest, EachActionEndsInItsStateInTheFrameItsDurationIsReached) {
              EXPECT_NEAR(n.getRotation3D().x, 0, 1e-6);
              EXPECT_NEAR(n.getRotation(), 10, 1e-6);
          }},
+        {"FlipBy twice: the turns add up and the node turns two-sided",
+         [] { return Sequence::create(FlipBy::create(0.2f, 90), FlipBy::create(0.2f, 90)); }, 24,
+         [](const Node& n) {
+             EXPECT_NEAR(n.getRotation3D().y, 180, 1e-3);
+             EXPECT_NEAR(n.getRotation(), 10, 1e-6);
+             EXPECT_TRUE(n.isTwoSided());
+         }},
         {"RotateTo lands on the angle", [] { return RotateTo::create(1.0f, 350); }, 60,
          [](const Node& n) { EXPECT_NEAR(std::remainder(n.getRotation() - 350.0f, 360.0f), 0, 1e-4); }},
         {"ScaleTo", [] { return ScaleTo::create(1.0f, 2.0f); }, 60,
@@ -186,6 +193,8 @@ TEST_F(ActionTest, InBetweenValuesFollowTheCurves) {
          [](const Node& n) { return n.getRotation(); }, 0},
         {"FadeTo", [] { return FadeTo::create(1.0f, 0); }, 30, [](const Node& n) { return float(n.getOpacity()); },
          50},
+        {"FlipBy halfway", [] { return FlipBy::create(0.4f, -90); }, 12, [](const Node& n) { return n.getRotation3D().y; },
+         -45},
         {"RotateBy in 3D leaves the 2D angle", [] { return RotateBy::create(1.0f, Vec3{0, 90, 0}); }, 30,
          [](const Node& n) { return n.getRotation3D().y; }, 45},
     };
@@ -262,6 +271,7 @@ TEST_F(ActionTest, AnActionFollowedByItsReverseComesBackToTheStart) {
         {"MoveBy", [] { return MoveBy::create(0.5f, {30, -70}); }},
         {"RotateBy", [] { return RotateBy::create(0.5f, -45); }},
         {"RotateBy 3D", [] { return RotateBy::create(0.5f, Vec3{0, -90, 0}); }},
+        {"FlipBy", [] { return FlipBy::create(0.2f, 90); }},
         {"ScaleBy", [] { return ScaleBy::create(0.5f, 4.0f, 0.5f); }},
         {"Sequence", [] { return Sequence::create(MoveBy::create(0.5f, {30, 0}), RotateBy::create(0.25f, 30)); }},
         {"Spawn", [] { return Spawn::create(MoveBy::create(0.5f, {30, 0}), ScaleBy::create(0.25f, 2.0f)); }},
