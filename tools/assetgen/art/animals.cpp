@@ -856,7 +856,7 @@ void pig(cairo_t* cr, double w, double h, double t) {
 void background(cairo_t* cr, int w, int h) {
   // sky
   vgradientRect(cr, 0, 0, w, h, lighter(pal::sky, 0.35), pal::sky);
-  sun(cr, w * 0.5, 110, 46, 0.0, true);
+  sun(cr, w * 0.5, 128, 42, 0.0, true);
   cloud(cr, 250, 90, 130, 52);
   cloud(cr, 600, 150, 110, 44);
   // the jungle: dark green hills with palms and big leaves

@@ -170,8 +170,8 @@ Audio whistle(double len) {
                 0, 0.33);
     Random rnd(0x5eaf);
     Audio steam = whiteNoise(len, rnd);
-    Biquad::bandPass(2200, 0.8).apply(steam);
-    shape(steam, [len](double t) { return 0.25 * hold(t, len, 0.03, 0.15); });
+    Biquad::bandPass(2200, 2.0).apply(steam);
+    shape(steam, [len](double t) { return 0.1 * hold(t, len, 0.03, 0.15); });
     mixInto(out, steam, 0);
     return out;
 }
