@@ -2,8 +2,6 @@
 
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
-#include "engine/Director.hpp"
-#include "engine/Scheduler.hpp"
 #include "engine/TextureCache.hpp"
 #include "games/kit/SoundStep.hpp"
 #include "games/layouts/AnimalSoundLayout.hpp"
@@ -105,8 +103,8 @@ bool AnimalSounds::init() {
 
 void AnimalSounds::onEnter() {
     GameFrame::onEnter();
-    RefPtr<AnimalSounds> self(this);
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([self] { self->PreloadSounds(); });
+    // At the scheduler's next tick; the timer is the layer's own and ends with it.
+    scheduleOnce([this](float) { PreloadSounds(); }, 0, "PreloadSounds");
 }
 
 void AnimalSounds::tapAnimal(int i) {

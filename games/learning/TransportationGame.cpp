@@ -3,8 +3,6 @@
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
-#include "engine/Director.hpp"
-#include "engine/Scheduler.hpp"
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
@@ -158,8 +156,8 @@ bool TransportationGame::init() {
     addHomeButton();
     soundCounters_.fill(0);
     for (int i : kAnimationOrder) (this->*row(i).animate)();
-    RefPtr<TransportationGame> self(this);
-    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([self] { self->PreloadSound(); });
+    // At the scheduler's next tick; the timer is the layer's own and ends with it.
+    scheduleOnce([this](float) { PreloadSound(); }, 0, "PreloadSound");
     scheduleUpdate();
     return true;
 }
