@@ -58,6 +58,10 @@ public:
 protected:
     explicit MenuPage(Page page);
 
+    // The page when its layout cannot be loaded: a plain sky with the nine icons and the
+    // arrow at their usual tags.
+    [[nodiscard]] engine::RefPtr<engine::Node> plainPage() const;
+
 private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);

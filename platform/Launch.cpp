@@ -6,6 +6,8 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
 
+#include <ostream>
+
 namespace platform {
 
 bool launch(engine::Application* app, const std::string& start, std::string& error) {
@@ -34,6 +36,12 @@ bool launch(engine::Application* app, const std::string& start, std::string& err
     }
     director->runWithScene(std::move(scene));
     return true;
+}
+
+int listScenes(const AppFactory& app, std::ostream& out) {
+    std::unique_ptr<engine::Application> made = app ? app() : nullptr;
+    for (const std::string& name : engine::SceneRegistry::names()) out << name << '\n';
+    return 0;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // the engine as it would after the splash.
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -21,5 +22,9 @@ using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
 // scene of that layer class from the scene registry. False, with `error`, when there is
 // no such scene, no app to launch, or the launch fails.
 [[nodiscard]] bool launch(engine::Application* app, const std::string& start, std::string& error);
+
+// plumbrook --list-scenes: makes the application (which registers its scenes) and writes
+// every layer class --start accepts, one a line, sorted. Returns the exit code.
+int listScenes(const AppFactory& app, std::ostream& out);
 
 } // namespace platform
