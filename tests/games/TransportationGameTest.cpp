@@ -2,6 +2,7 @@
 // send a vehicle dashing off, the boat that waits for the ambulance, the sounds per vehicle,
 // the tap feedback and the back key.
 
+#include "core/CommonLayer.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
@@ -68,6 +69,21 @@ double dashSeconds(int i, float from) {
 void clearAllBut(std::initializer_list<int> keep) {
     for (int i = 0; i < TG::kVehicleCount; ++i)
         if (std::find(keep.begin(), keep.end(), i) == keep.end()) vehicle(i)->setPositionY(-5000);
+}
+
+// The home button overlay's button (the layout's hidden spare carries the same tag).
+engine::Node* homeButton(const engine::Node* layer, int tag) {
+    for (const auto& child : layer->getChildren()) {
+        if (!dynamic_cast<CommonLayer*>(child.get())) continue;
+        std::vector<engine::Node*> stack{child.get()};
+        while (!stack.empty()) {
+            engine::Node* n = stack.back();
+            stack.pop_back();
+            if (n->getTag() == tag && n != child.get()) return n;
+            for (const auto& c : n->getChildren()) stack.push_back(c.get());
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -386,4 +402,17 @@ TEST(TransportationGame, IconTwentyFourOfPageTwoOpensIt) {
     h.tap(h.nodeByTag(24));
     h.frames(1);
     EXPECT_EQ(h.sceneName(), "TransportationGame");
+}
+
+TEST(TransportationGame, TheHomeButtonStandsAtItsPlaceAndLeadsToPageTwo) {
+    Harness h{"TransportationGame", {.seed = 10}};
+    h.frames(1);
+    engine::Node* home = homeButton(runningLayer<engine::Node>(), 30);
+    ASSERT_NE(home, nullptr);
+    const engine::Vec2 at = home->getParent()->convertToWorldSpace(home->getPosition());
+    EXPECT_NEAR(at.x, 0.9f * 768, 0.01);
+    EXPECT_NEAR(at.y, 0.91f * 1280, 0.01);
+    h.tap(at.x, at.y);
+    h.frames(1);
+    EXPECT_EQ(h.sceneName(), "MainScene2");
 }
