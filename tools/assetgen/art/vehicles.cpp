@@ -112,10 +112,10 @@ void foam(cairo_t* cr, double x0, double x1, double y, double t) {
   const double wl = (x1 - x0) / 4;
   waveBand(cr, x0, x1, y, 4, wl, t, y + 30);
   cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
-  const Color c = pal::water;
+  const Color c = mix(pal::water, pal::waterDeep, 0.4);
   cairo_pattern_add_color_stop_rgba(g, 0.0, c.r, c.g, c.b, 0.0);
-  cairo_pattern_add_color_stop_rgba(g, 0.2, c.r, c.g, c.b, 1.0);
-  cairo_pattern_add_color_stop_rgba(g, 0.8, c.r, c.g, c.b, 1.0);
+  cairo_pattern_add_color_stop_rgba(g, 0.2, c.r, c.g, c.b, 0.85);
+  cairo_pattern_add_color_stop_rgba(g, 0.8, c.r, c.g, c.b, 0.85);
   cairo_pattern_add_color_stop_rgba(g, 1.0, c.r, c.g, c.b, 0.0);
   cairo_set_source(cr, g);
   cairo_fill(cr);
