@@ -2,7 +2,9 @@
 
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
+#include "games/learning/AnimalSounds.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/learning/TransportationGame.hpp"
 #include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 #include "games/puzzles/MemoryMatch.hpp"
@@ -28,8 +30,8 @@ constexpr std::array kGames = {
     // menu page two
     GameEntry{2, 21, "BabyDress", nullptr},
     GameEntry{2, 22, "FeedDog", nullptr},
-    GameEntry{2, 23, "AnimalSounds", nullptr},
-    GameEntry{2, 24, "TransportationGame", nullptr},
+    GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
+    GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", nullptr},
     GameEntry{2, 26, "BuildTruck", nullptr},
     GameEntry{2, 27, "PuzzleLayer", nullptr},
