@@ -8,6 +8,7 @@
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
 #include "engine/Layout.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/SimpleAudio.hpp"
 #include "engine/Sprite.hpp"
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 using engine::RefPtr;
 using engine::Vec2;
@@ -29,8 +31,15 @@ const std::string& randomEntry(const std::vector<std::string>& list) {
 GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_{nullptr, {}, profile_.boat.speed} {}
 
 bool GameFrame::init() {
+    if (profile_.layout.empty() && profile_.background.empty()) {
+        const std::string_view cls = className();
+        engine::log("GameFrame: %.*s has an empty scene profile (no layout, no background); build it with a "
+                    "function of the game's own, e.g. GameFrame(shapeProfile())",
+                    static_cast<int>(cls.size()), cls.data());
+        return false;
+    }
     if (!Layer::init()) return false;
-    startMusic();
+    chooseMusic();
     takeMeasuredSize();
     addBackground();
     wireLayoutButtons();
@@ -43,11 +52,25 @@ bool GameFrame::init() {
 
 // --- creation steps ------------------------------------------------------------------------
 
-void GameFrame::startMusic() {
-    if (profile_.tracks.empty()) return;
-    SoundManager* sound = SoundManager::getInstance();
-    sound->playMusic(randomEntry(profile_.tracks), true);
-    if (profile_.musicVolume) sound->SetBGVolume(*profile_.musicVolume);
+void GameFrame::reportFailedCreation(std::string_view layerClass) {
+    engine::log("%.*s could not be made; the current scene stays", static_cast<int>(layerClass.size()),
+                layerClass.data());
+}
+
+void GameFrame::chooseMusic() {
+    // The draw belongs here, among the creation's other random draws.
+    if (!profile_.tracks.empty()) music_ = randomEntry(profile_.tracks);
+}
+
+void GameFrame::onEnterTransitionDidFinish() {
+    // Not at creation: the scene being left may still run then, and its track with it.
+    if (music_) {
+        SoundManager* sound = SoundManager::getInstance();
+        sound->playMusic(*music_, true);
+        if (profile_.musicVolume) sound->SetBGVolume(*profile_.musicVolume);
+        music_.reset();
+    }
+    Layer::onEnterTransitionDidFinish();
 }
 
 void GameFrame::takeMeasuredSize() {
@@ -113,7 +136,8 @@ void GameFrame::addHomeButton() {
     if (!home) return;
     home->setPosition(0, 0);
     home->SetHomeButton({profile_.homePosition.x * measured_.width, profile_.homePosition.y * measured_.height},
-                        kHomePicture, kHomePicture, profile_.homeTag, profile_.returnPage);
+                        kHomePicture, kHomePicture, profile_.homeTag,
+                        [page = profile_.returnPage] { return createMenuPage(page); });
     addChild(home, kHomeZ);
 }
 
@@ -235,6 +259,16 @@ void GameFrame::keyBackPressed() {
     auto* director = engine::Director::getInstance();
     if (profile_.transitionOnBack) director->replaceScene(engine::TransitionProgressOutIn::create(1.0f, page));
     else director->replaceScene(page);
+}
+
+void GameFrame::playAgain(RefPtr<engine::Scene> (*createFresh)()) {
+    if (!createFresh) return;
+    RefPtr<engine::Scene> fresh = createFresh();
+    if (!fresh) return;
+    // The fresh scene starts its own track once it is on stage; the sound manager keeps
+    // only the last track's id, so this one would be lost, playing on.
+    SoundManager::getInstance()->stopMusic();
+    engine::Director::getInstance()->replaceScene(fresh);
 }
 
 // --- tap feedback ---------------------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include "engine/SpriteFrame.hpp"
 #include "engine/Transition.hpp"
 #include "engine/ui/Button.hpp"
-#include "menus/GameIcons.hpp"
 #include "menus/MainScene.hpp"
 #include "menus/MainScene2.hpp"
 
@@ -66,7 +65,14 @@ RefPtr<engine::Animation> endlessAnimation(const char* frames, const char* frame
     return animation;
 }
 
+MenuPage::GameOpener& gameOpener() {
+    static MenuPage::GameOpener opener;
+    return opener;
+}
+
 } // namespace
+
+void MenuPage::setGameOpener(GameOpener opener) { gameOpener() = std::move(opener); }
 
 RefPtr<engine::Scene> createMenuPage(int page) {
     if (page == 1) return MainScene::createScene();
@@ -260,6 +266,7 @@ void MenuPage::update(float /*dt*/) {
 void MenuPage::openOtherPage(bool slide) {
     auto* director = engine::Director::getInstance();
     RefPtr<engine::Scene> other = page_.number == 1 ? MainScene2::createScene() : MainScene::createScene();
+    if (!other) return;  // the page has said why; this one stays
     if (!slide) director->replaceScene(other);
     else if (page_.number == 1) director->replaceScene(engine::TransitionMoveInR::create(1.0f, other));
     else director->replaceScene(engine::TransitionMoveInL::create(1.0f, other));
@@ -340,10 +347,11 @@ void MenuPage::onButtonTouch(engine::Ref* sender, TouchType type) {
 void MenuPage::buttonEnded(engine::ui::Widget* widget) {
     const int tag = widget->getTag();
     if (tag >= 21 && tag <= 29) {
-        if (popupOpen_) return;
-        if (const GameEntry* game = gameForIcon(page_.number, tag)) {
+        if (popupOpen_ || !gameOpener()) return;
+        // Made first: a game that cannot be made leaves the page as it is.
+        if (RefPtr<engine::Scene> game = gameOpener()(page_.number, tag)) {
             SoundManager::getInstance()->stopMusic();
-            engine::Director::getInstance()->replaceScene(game->createScene());
+            engine::Director::getInstance()->replaceScene(game);
         }
     } else if (tag == kArrowTag) {
         if (!popupOpen_) openOtherPage(false);

@@ -28,6 +28,10 @@ bool launch(engine::Application* app, const std::string& start, std::string& err
     director->setAnimationInterval(1.0 / 60);
     engine::Resources::instance().addSearchPath("res");
     engine::RefPtr<engine::Scene> scene = engine::SceneRegistry::create(start);
+    if (!scene && engine::SceneRegistry::has(start)) {
+        error = "the scene \"" + start + "\" could not be made";
+        return false;
+    }
     if (!scene) {
         std::string known;
         for (const auto& name : engine::SceneRegistry::names()) known += (known.empty() ? "" : ", ") + name;

@@ -7,8 +7,9 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
-#include "menus/GameFrame.hpp"
 #include "harness/Harness.hpp"
+#include "menus/GameFrame.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +51,28 @@ SceneProfile baseProfile() {
     return p;
 }
 
+engine::RefPtr<engine::Scene> probeScene(const SceneProfile& profile) {
+    auto scene = engine::Scene::create();
+    auto layer = engine::make<FrameProbe>(profile);
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
 std::string probe(SceneProfile profile) {
-    engine::SceneRegistry::add("FrameProbe", [profile] {
-        auto scene = engine::Scene::create();
-        auto layer = engine::make<FrameProbe>(profile);
-        if (layer->init()) scene->addChild(layer);
-        return scene;
-    });
+    engine::SceneRegistry::add("FrameProbe", [profile] { return probeScene(profile); });
     return "FrameProbe";
 }
+
+// A game whose own creation step fails.
+class FailingProbe : public GameFrame {
+public:
+    FailingProbe() : GameFrame(baseProfile()) {}
+    [[nodiscard]] std::string_view className() const override { return "FailingProbe"; }
+    static engine::RefPtr<engine::Scene> createScene() { return makeScene<FailingProbe>(); }
+
+protected:
+    bool initGame() override { return false; }
+};
 
 FrameProbe* game() {
     auto* scene = engine::Director::getInstance()->getRunningScene();
@@ -84,7 +98,51 @@ std::size_t indexOf(const std::vector<nlohmann::json>& log, const char* ev, std:
     return log.size();
 }
 
+// A game written as the docs show: its profile comes from a free function of its own
+// file. Named `profile`, the function must not be hidden by a member of the frame (that
+// would hand the frame its own, not yet built, profile).
+SceneProfile profile() { return baseProfile(); }
+
+class FreeFunctionGame : public GameFrame {
+public:
+    FreeFunctionGame() : GameFrame(profile()) {}
+    [[nodiscard]] std::string_view className() const override { return "FreeFunctionGame"; }
+};
+
 } // namespace
+
+TEST(GameFrame, AnEmptyProfileFailsLoudlyAndAGamesOwnProfileFunctionIsTheOneCalled) {
+    // The empty default: no layer, and a log line naming the class.
+    {
+        Harness h{probe(SceneProfile{})};
+        EXPECT_EQ(game(), nullptr);
+        bool named = false;
+        for (const auto& e : h.events("log")) {
+            const std::string text = e.value("text", "");
+            named = named || (text.find("FrameProbe") != std::string::npos &&
+                              text.find("empty scene profile") != std::string::npos);
+        }
+        EXPECT_TRUE(named);
+        EXPECT_TRUE(h.events("play").empty()) << "nothing starts before the check";
+    }
+    // A background alone is a profile too.
+    {
+        SceneProfile p;
+        p.background = "res/Q_Well_done/home_btn.png";
+        Harness h{probe(p)};
+        EXPECT_NE(game(), nullptr);
+    }
+    // The game's own free function is the one its constructor calls.
+    engine::SceneRegistry::add("FreeFunctionGame", [] { return GameFrame::makeScene<FreeFunctionGame>(); });
+    Harness h{"FreeFunctionGame"};
+    auto* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* layer = dynamic_cast<FreeFunctionGame*>(scene->getChildren().front().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->sceneProfile().layout, "MainScene.csb");
+    EXPECT_EQ(h.events("play").size(), 1u);
+}
 
 TEST(GameFrame, CreationFollowsTheProfile) {
     constexpr long kSeed = 3;
@@ -318,4 +376,61 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
             EXPECT_EQ(vibrateAt < effectAt, c.vibrateFirst);
         }
     }
+}
+
+TEST(GameFrame, AGameThatCannotBeMadeLeavesThePlayerOnTheMenuWithALogLine) {
+    Harness h{"MainScene", {.seed = 4}};
+    MenuPage::setGameOpener([](int page, int tag) {
+        return page == 1 && tag == 21 ? FailingProbe::createScene() : engine::RefPtr<engine::Scene>();
+    });
+    const std::vector<int> menuMusic = h.playingLoops();
+    ASSERT_EQ(menuMusic.size(), 1u);
+    const std::size_t mark = h.events().size();
+    h.tap(h.nodeByTag(21));
+    h.frames(2);
+
+    EXPECT_EQ(h.sceneName(), "MainScene");
+    auto log = h.events();
+    std::vector<std::string> lines, seen;
+    for (std::size_t i = mark; i < log.size(); ++i) {
+        const std::string ev = log[i].value("ev", "");
+        if (ev == "log") lines.push_back(log[i].value("text", ""));
+        if (ev == "scene" || ev == "play" || ev.rfind("stop", 0) == 0) seen.push_back(ev);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("FailingProbe could not be made; the current scene stays"), std::string::npos) << lines[0];
+    EXPECT_TRUE(seen.empty()) << "no scene change, nothing stopped or started: " << seen.front();
+    EXPECT_EQ(h.playingLoops(), menuMusic) << "the menu's music plays on";
+
+    // The page still answers: the arrow turns it.
+    h.tap(h.nodeByTag(30));
+    h.frames(2);
+    EXPECT_EQ(h.sceneName(), "MainScene2");
+}
+
+TEST(GameFrame, MusicStartsOnStageSoAScenePassedOverPlaysNone) {
+    SceneProfile quiet = baseProfile();
+    quiet.tracks.clear();
+    Harness h{probe(quiet)};
+    ASSERT_TRUE(h.playingLoops().empty());
+    SceneProfile first = baseProfile(), second = baseProfile();
+    first.tracks = {"res/sounds/BGMusic/BGMusic1.mp3"};
+    second.tracks = {"res/sounds/BGMusic/BGMusic2.mp3"};
+    const std::size_t mark = h.events().size();
+
+    // Two games asked for in one frame: only the second goes on stage.
+    auto* director = engine::Director::getInstance();
+    director->replaceScene(probeScene(first));
+    director->replaceScene(probeScene(second));
+    EXPECT_TRUE(h.events("play").empty()) << "nothing starts while the old scene still runs";
+    h.frames(1);
+
+    auto log = h.events();
+    std::vector<std::string> order;
+    for (std::size_t i = mark; i < log.size(); ++i) {
+        const std::string ev = log[i].value("ev", "");
+        if (ev == "scene" || ev == "play" || ev == "volume") order.push_back(ev + " " + log[i].value("path", ""));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"scene ", "scene ", "play res/sounds/BGMusic/BGMusic2.mp3", "volume "}));
+    EXPECT_EQ(h.playingLoops().size(), 1u);
 }

@@ -1,14 +1,14 @@
 // The two menu pages: the settings button's hold, the popup blocking icons and the
 // arrow, swipes, the back key, the tap feedback's draws, flyers and the turtle.
 
+#include "app/GameIcons.hpp"
 #include "core/SettingLayer.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
-#include "menus/GameIcons.hpp"
-#include "menus/MenuPage.hpp"
 #include "harness/Harness.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // log line, a node count that keeps growing, or (in the asan build) any sanitizer report.
 // `make soak` runs the long form: an hour a scene.
 
-#include "menus/GameIcons.hpp"
+#include "app/GameIcons.hpp"
 #include "platform/AppFactory.hpp"
 #include "platform/headless/Monkey.hpp"
 

@@ -25,9 +25,9 @@ protected:
         auto layer = make<ProbeLayer>(destroyed, cls);
         auto touch = EventListenerTouchOneByOne::create();
         touch->onTouchBegan = [hits](Touch*, Event*) { return ++*hits > 0; };
-        dispatcher().addEventListenerWithSceneGraphPriority(touch, layer);
+        dispatcher().addEventListenerWithSceneGraphPriority(touch, layer.get());
         auto custom = EventListenerCustom::create("PopUp", [hits](EventCustom*) { ++*hits; });
-        dispatcher().addEventListenerWithSceneGraphPriority(custom, layer);
+        dispatcher().addEventListenerWithSceneGraphPriority(custom, layer.get());
         layer->schedule([hits](float) { ++*hits; }, "tick");
         auto child = Sprite::create();
         child->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.01f), CallFunc::create([hits] { ++*hits; }))));
@@ -99,6 +99,45 @@ TEST_F(DirectorTest, AScenePassedOverBeforeItRanIsDestroyedWithItsTimersAndActio
         frames(30);
         EXPECT_EQ(skippedHits, 0);
         EXPECT_GT(finalHits, 0);
+    }
+}
+
+// A layer that notes, each time it hears that its scene is on stage, whether the scene
+// it replaced had been destroyed by then.
+class OnStageProbe : public Layer {
+public:
+    explicit OnStageProbe(const int* oldDestroyed) : oldDestroyed_(oldDestroyed) {}
+    void onEnterTransitionDidFinish() override {
+        Layer::onEnterTransitionDidFinish();
+        heard.push_back(*oldDestroyed_ == 1);
+    }
+    std::vector<bool> heard;  // one entry a call: was the old scene gone?
+
+private:
+    const int* oldDestroyed_;
+};
+
+TEST_F(DirectorTest, TheNewSceneHearsItIsOnStageOnceTheOldOneIsGone) {
+    for (bool transition : {false, true}) {
+        SCOPED_TRACE(transition ? "through a transition" : "replaced");
+        director().reset();
+        int oldDestroyed = 0;
+        director().runWithScene(sceneWith(make<ProbeLayer>(&oldDestroyed, "MainScene")));
+        frames(1);
+        auto passedOver = make<OnStageProbe>(&oldDestroyed);
+        auto next = make<OnStageProbe>(&oldDestroyed);
+        director().replaceScene(sceneWith(passedOver));
+        RefPtr<Scene> incoming = sceneWith(next);
+        if (transition) director().replaceScene(TransitionMoveInL::create(0.5f, incoming));
+        else director().replaceScene(incoming);
+        incoming.reset();
+        frames(transition ? 20 : 1);
+        if (transition) {
+            EXPECT_TRUE(next->heard.empty()) << "not while the transition runs";
+        }
+        frames(40);
+        EXPECT_EQ(next->heard, std::vector<bool>{true});
+        EXPECT_TRUE(passedOver->heard.empty()) << "a scene passed over never goes on stage";
     }
 }
 

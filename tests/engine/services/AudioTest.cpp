@@ -245,6 +245,19 @@ TEST_F(AudioEngineTest, RecordedSoundsEndAfterTheirLengthUnlessLooping) {
     EXPECT_TRUE(AudioEngine::isPlaying(looped));
 }
 
+// Without a host's backend the engine plays nothing: ids are still fresh, none plays.
+TEST_F(AudioEngineTest, TheEnginesOwnBackendIsSilent) {
+    AudioEngine::setBackend(nullptr);
+    EXPECT_EQ(dynamic_cast<RecordingAudio*>(&AudioEngine::backend()), nullptr);
+    int a = AudioEngine::play(kTone, true);
+    int b = AudioEngine::play(kTone, false, 1.0f, AudioEngine::Kind::Music);
+    EXPECT_GE(a, 0);
+    EXPECT_GT(b, a);
+    EXPECT_FALSE(AudioEngine::isPlaying(a));
+    EXPECT_FALSE(AudioEngine::isPlaying(b));
+    EXPECT_TRUE(AudioEngine::backend().playingIds().empty());
+}
+
 TEST(RecordingAudio, WithoutAClockSoundsPlayUntilStopped) {
     RecordingAudio audio;
     int id = audio.play(kToneFull, false, 1.0f);

@@ -1,25 +1,29 @@
-#include "menus/GameIcons.hpp"
+#include "app/GameIcons.hpp"
 
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
+#include "games/learning/AnimalSounds.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/learning/TransportationGame.hpp"
 #include "games/play/BubblesGame.hpp"
 #include "games/play/PaintLayer.hpp"
+#include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/MemoryMatch.hpp"
 
 #include <array>
 #include <string>
 
-// A game's unit adds its include here and puts its createScene in its row below.
+// A game adds its header's include here and puts its createScene in its row below.
 
 namespace {
 
 constexpr std::array kGames = {
     // menu page one
     GameEntry{1, 21, "BubblesGame", &BubblesGame::createScene},
-    GameEntry{1, 22, "FindDifference", nullptr},
+    GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
-    GameEntry{1, 24, "MemoryMatch", nullptr},
+    GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", &PaintLayer::createScene},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
@@ -28,8 +32,8 @@ constexpr std::array kGames = {
     // menu page two
     GameEntry{2, 21, "BabyDress", nullptr},
     GameEntry{2, 22, "FeedDog", nullptr},
-    GameEntry{2, 23, "AnimalSounds", nullptr},
-    GameEntry{2, 24, "TransportationGame", nullptr},
+    GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
+    GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", nullptr},
     GameEntry{2, 26, "BuildTruck", nullptr},
     GameEntry{2, 27, "PuzzleLayer", nullptr},
@@ -47,6 +51,11 @@ const GameEntry* gameForIcon(int page, int iconTag) {
     for (const GameEntry& g : kGames)
         if (g.page == page && g.iconTag == iconTag) return g.createScene ? &g : nullptr;
     return nullptr;
+}
+
+engine::RefPtr<engine::Scene> openGameForIcon(int page, int iconTag) {
+    const GameEntry* game = gameForIcon(page, iconTag);
+    return game ? game->createScene() : nullptr;
 }
 
 void registerGameScenes() {
