@@ -86,7 +86,7 @@ bool BubblesGame::init() {
     if (!Layer::init()) return false;
     takeMeasuredSize();
     addBackground();
-    startMusic();
+    chooseMusic();
     blastFrames_ = kit::makeAnimation(kit::frameSeries(kBlastPrefix, kBlastFrames), kBlastFrameTime);
     addObjects();
     makeBoat();

@@ -90,7 +90,7 @@ bool PaintLayer::init() {
         addChild(white, -1);
     }
     takeMeasuredSize();
-    startMusic();
+    chooseMusic();
     addBackground();
     wireLayoutButtons();
     brush_ = kLargeBrush;

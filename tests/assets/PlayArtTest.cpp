@@ -26,7 +26,7 @@ protected:
         engine::Resources::instance().setAssetRoot(kRoot);
         engine::Resources::instance().setSearchPaths({"res"});
     }
-    static engine::Texture* picture(const std::string& path) { return engine::TextureCache::instance().addImage(path).get(); }
+    static engine::RefPtr<engine::Texture> picture(const std::string& path) { return engine::TextureCache::instance().addImage(path); }
 };
 
 struct Px {
@@ -49,7 +49,7 @@ TEST_F(PlayArt, PaintTrayHoldsItsButtonsBelowTheDrawingRegion) {
     std::map<int, Box> buttons;
     for (const auto& child : root->children) {
         if (!child.name.starts_with("btn")) continue;
-        const engine::Texture* normal = picture(child.normal);
+        const engine::RefPtr<engine::Texture> normal = picture(child.normal);
         ASSERT_NE(normal, nullptr) << child.normal;
         const float hw = normal->pixelsWide() * child.scale.x / 2, hh = normal->pixelsHigh() * child.scale.y / 2;
         const Box box{child.position.x - hw, child.position.y - hh, child.position.x + hw, child.position.y + hh};
@@ -72,12 +72,12 @@ TEST_F(PlayArt, BrushStampsAreSoftRoundDabsInTheirButtonsColour) {
     const char* const sizes[][2] = {{"small", "_m"}, {"medium", "_s"}, {"large", "_l"}};
     for (const char* colour : kColours) {
         SCOPED_TRACE(colour);
-        const engine::Texture* button = picture(std::string("res/D_Colour_drawing/buttons/") + colour + ".png");
+        const engine::RefPtr<engine::Texture> button = picture(std::string("res/D_Colour_drawing/buttons/") + colour + ".png");
         ASSERT_NE(button, nullptr);
         const Px splat = at(*button, button->pixelsWide() / 2, button->pixelsHigh() / 2);
         int last = 0;
         for (const auto& size : sizes) {
-            const engine::Texture* dab =
+            const engine::RefPtr<engine::Texture> dab =
                 picture(std::string("res/D_Colour_drawing/") + size[0] + "/" + colour + size[1] + ".png");
             ASSERT_NE(dab, nullptr) << size[0];
             const int w = dab->pixelsWide();
@@ -97,7 +97,7 @@ TEST_F(PlayArt, BrushStampsAreSoftRoundDabsInTheirButtonsColour) {
 TEST_F(PlayArt, BubblesAreSeeThroughWithAColouredRim) {
     for (int i = 1; i <= 8; ++i) {
         SCOPED_TRACE(i);
-        const engine::Texture* b = picture("res/O_Bubble_game/bubble_0" + std::to_string(i) + ".png");
+        const engine::RefPtr<engine::Texture> b = picture("res/O_Bubble_game/bubble_0" + std::to_string(i) + ".png");
         ASSERT_NE(b, nullptr);
         const int s = b->pixelsWide();
         EXPECT_GE(s, 120);

@@ -140,7 +140,7 @@ TEST_F(EventTest, FingersThatMoveTogetherReachAllAtOnceListenersInOneEvent) {
             for (Touch* t : touches) ids.push_back(t->getID());
             heard.push_back(ids);
         };
-    dispatcher().addEventListenerWithSceneGraphPriority(all, layer);
+    dispatcher().addEventListenerWithSceneGraphPriority(all, layer.get());
 
     const TouchPoint down[] = {{1, {10, 10}}, {2, {50, 50}}, {3, {90, 90}}};
     dispatcher().dispatchTouches(TouchPhase::Began, down);
