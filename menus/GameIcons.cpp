@@ -3,6 +3,9 @@
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/play/BabyDress.hpp"
+#include "games/play/BuildTruck.hpp"
+#include "games/play/WheelScene.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 
 #include <array>
@@ -21,15 +24,15 @@ constexpr std::array kGames = {
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
-    GameEntry{1, 28, "WheelScene", nullptr},
+    GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
-    GameEntry{2, 21, "BabyDress", nullptr},
+    GameEntry{2, 21, "BabyDress", &BabyDress::createScene},
     GameEntry{2, 22, "FeedDog", nullptr},
     GameEntry{2, 23, "AnimalSounds", nullptr},
     GameEntry{2, 24, "TransportationGame", nullptr},
     GameEntry{2, 25, "BooScene", nullptr},
-    GameEntry{2, 26, "BuildTruck", nullptr},
+    GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
     GameEntry{2, 27, "PuzzleLayer", nullptr},
     GameEntry{2, 28, "ConstructionScene", nullptr},
     GameEntry{2, 29, "OpenBoxScene", nullptr},
