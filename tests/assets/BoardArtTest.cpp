@@ -1,4 +1,4 @@
-// The letters, counting and jigsaw boards' generated art against what their scenes need:
+// The letters, counting and jigsaw boards' generated art (and the prize wheel's frame series) against what their scenes need:
 // every frame series holds exactly the frames the scene loads (H's eight, A's and O's
 // fourteen, no 0009 for V-Z and the numbers), all of one size since each frame is cut with
 // the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
@@ -79,6 +79,11 @@ std::vector<Series> boardSeries() {
         const std::string v = std::to_string(n);
         all.push_back({"res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v, skipsNine, 9});
     }
+    // the prize wheel's things, shown at the bottom after a spin
+    for (const char* thing : {"RATTLE/rattle", "JOKER/joker", "TURTLE/turtle", "BIRD/bird", "BUTTERFLY/buterfly",
+                              "HELICOPTER/helicopter", "TRAIN/train", "HORSE/horse", "BALL/ball", "SAXOPHONE/saxophone",
+                              "XYLOPHONE/xylophone", "DRUM/drum"})
+        all.push_back({std::string("res/WHEEL-PAGE/ANIMATIONS/") + thing, skipsNine, 9});
     return all;
 }
 

@@ -168,6 +168,11 @@ const std::vector<std::string>& otherGamePaths() {
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
+        for (const char* s : {"Wheel", "Ding", "rattle", "kid-hithere", "butterfly", "rockinghorse", "B-ball", "saxophone", "drum"})
+            p.push_back(std::string("sounds/Wheels/") + s + ".mp3");
+        p.push_back("sounds/Animal/tweetybird.mp3");
+        for (const char* s : {"1truck", "2truck", "3truck", "sticker", "flag", "tire"})
+            p.push_back(std::string("res/sounds/Update/BuildYourTruck/Sec1_") + s + ".mp3");
         return p;
     }();
     return paths;

@@ -551,9 +551,10 @@ constexpr double kStill[layout::wheel::kSections] = {0, 0.75, 0, 0.25, 0, 0, 0, 
 // How big it is drawn there: the wide ones smaller, so each stays inside its section.
 constexpr double kIconSize[layout::wheel::kSections] = {104, 96, 100, 100, 104, 80, 86, 90, 110, 100, 90, 96};
 
+// Warm and cool by turns, so that each section stands out from both its neighbours.
 const Color kSectionColours[layout::wheel::kSections] = {
-    pal::red, pal::orange, pal::yellow, pal::lime, pal::green, pal::teal,
-    pal::sky, pal::blue, pal::purple, pal::pink, pal::coral, pal::lemon,
+    pal::red, pal::sky, pal::yellow, pal::purple, pal::lime, pal::pink,
+    pal::orange, pal::teal, pal::lemon, pal::blue, pal::coral, pal::green,
 };
 
 void wheelPicture(cairo_t* cr) {
