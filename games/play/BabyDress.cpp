@@ -91,7 +91,7 @@ bool BabyDress::init() {
         head_ = dynamic_cast<engine::Sprite*>(layoutRoot_->getChildByName(layout::bear::kHead));
     }
     addHomeButton();
-    counter_ = 0;
+    step_.reset();
     flags_ = {};
     // Both faces are made now, so a button or a tickle only starts prepared work.
     smile_ = kit::makeAnimation(kit::frameSeries(kSmileFrames, kFaceFrames), kFaceFrameTime, 1);
@@ -100,14 +100,7 @@ bool BabyDress::init() {
 }
 
 void BabyDress::playPair(const std::array<const char*, 2>& pair) {
-    SoundManager* sound = SoundManager::getInstance();
-    if (counter_ > 1) {
-        counter_ = 0;
-        sound->playEffect(pair[0]);
-    } else {
-        sound->playEffect(pair[static_cast<std::size_t>(counter_)]);
-        ++counter_;
-    }
+    SoundManager::getInstance()->playEffect(pair[static_cast<std::size_t>(step_.next(2))]);
 }
 
 void BabyDress::playFace(engine::Animation* face) {

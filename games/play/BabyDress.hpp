@@ -16,6 +16,7 @@
 
 #include "engine/Animation.hpp"
 #include "engine/Sprite.hpp"
+#include "games/kit/SoundStep.hpp"
 #include "games/layouts/BabyDressLayout.hpp"
 
 #include <array>
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] engine::Sprite* head() const { return head_; }
     [[nodiscard]] engine::Node* garment(int i) const { return garments_[static_cast<std::size_t>(i)]; }
     [[nodiscard]] bool worn(Kind kind) const { return flags_[static_cast<std::size_t>(kind)]; }
-    [[nodiscard]] int soundCounter() const { return counter_; }
+    [[nodiscard]] int soundCounter() const { return step_.count(); }
 
 protected:
     // A tap on the head tickles the bear; every other tap does nothing.
@@ -56,8 +57,7 @@ protected:
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
 
 private:
-    // Plays entry [counter] of the pair and counts on; past 1 it goes back to entry 0
-    // without counting, so entry 0 plays twice at every wrap.
+    // Plays the entry of the pair the shared counter gives.
     void playPair(const std::array<const char*, 2>& pair);
     void playFace(engine::Animation* face);
     void garmentReleased(int i);
@@ -67,6 +67,6 @@ private:
     engine::Sprite* head_ = nullptr;
     std::array<engine::Node*, layout::bear::kGarments> garments_{};  // tags 72-81
     engine::RefPtr<engine::Animation> smile_, giggle_;               // Animation1, Animation2
-    int counter_ = 0;
+    kit::SoundStep step_;  // one counter for every pair
     std::array<bool, 5> flags_{};  // by Kind
 };
