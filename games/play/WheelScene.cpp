@@ -110,6 +110,8 @@ RefPtr<engine::Sequence> deceleration() {
 
 std::array<float, WheelScene::kDecelerationSteps> WheelScene::decelerationSpeeds() {
     std::array<float, kDecelerationSteps> speeds{};
+    // Each step is 15 degrees a second slower than the one before, but step 46 only 7, so
+    // the last two run at 38 and 23.
     float v = kTopSpeed;
     for (int k = 1; k <= kDecelerationSteps; ++k) {
         v -= k == 46 ? 7.0f : 15.0f;

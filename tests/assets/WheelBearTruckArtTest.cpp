@@ -34,7 +34,7 @@ protected:
         engine::Resources::instance().setAssetRoot(kRoot);
         engine::Resources::instance().setSearchPaths({"res"});
     }
-    static engine::Texture* picture(const std::string& path) { return engine::TextureCache::instance().addImage(path).get(); }
+    static engine::RefPtr<engine::Texture> picture(const std::string& path) { return engine::TextureCache::instance().addImage(path); }
     static engine::LayoutNode layout(const std::string& file) {
         auto root = engine::loadLayoutDocument(file);
         EXPECT_TRUE(root.has_value()) << file;
@@ -124,7 +124,7 @@ TEST_F(PlayArt, LayoutsHoldWhatTheScenesLookUpWithButtonsOnScreenAndApart) {
             EXPECT_EQ(child.kind, engine::LayoutKind::Button) << child.name;
             EXPECT_TRUE(tags.insert(child.tag).second) << "tag " << child.tag << " twice";
             if (child.tag == c.hidden) continue;
-            const engine::Texture* t = picture(child.normal);
+            const engine::RefPtr<engine::Texture> t = picture(child.normal);
             ASSERT_NE(t, nullptr) << child.normal;
             const Box b = boxOf(child, *t);
             EXPECT_TRUE(b.inside(768, 1280)) << child.name;
@@ -141,7 +141,7 @@ TEST_F(PlayArt, WheelSectionsLieWhereTheSpinStops) {
     const engine::LayoutNode root = layout(layout::wheel::kFile);
     const engine::LayoutNode* wheel = childNamed(root, layout::wheel::kWheel);
     ASSERT_NE(wheel, nullptr);
-    const engine::Texture* t = picture(wheel->picture);
+    const engine::RefPtr<engine::Texture> t = picture(wheel->picture);
     ASSERT_NE(t, nullptr);
     const double c = t->pixelsWide() / 2.0, r = 0.93 * 270;  // between the things and the rim
     auto at = [&](double degrees) {
@@ -168,11 +168,11 @@ TEST_F(PlayArt, BearFacesStartAndEndOnTheRestingHeadAndMove) {
     const engine::LayoutNode root = layout(layout::bear::kFile);
     const engine::LayoutNode* head = childNamed(root, layout::bear::kHead);
     ASSERT_NE(head, nullptr);
-    const engine::Texture* rest = picture(head->picture);
+    const engine::RefPtr<engine::Texture> rest = picture(head->picture);
     ASSERT_NE(rest, nullptr);
     for (const char* base : {"res/I_Dress_up/BEAR-FACE-ANIMATION/BEAR-01/bear_01", "res/I_Dress_up/BEAR-FACE-ANIMATION/BEAR-02/bear_02"}) {
         SCOPED_TRACE(base);
-        std::vector<const engine::Texture*> frames;
+        std::vector<engine::RefPtr<engine::Texture>> frames;
         for (int f = 1; f <= 10; ++f) {
             char path[96];
             std::snprintf(path, sizeof path, "%s%04d.png", base, f);
@@ -193,15 +193,15 @@ TEST_F(PlayArt, EveryGarmentLiesOnTheBear) {
     const engine::LayoutNode* head = childNamed(root, layout::bear::kHead);
     const engine::LayoutNode* body = childNamed(root, layout::bear::kBody);
     ASSERT_TRUE(head && body);
-    const engine::Texture* headPicture = picture(head->picture);
-    const engine::Texture* bodyPicture = picture(body->picture);
+    const engine::RefPtr<engine::Texture> headPicture = picture(head->picture);
+    const engine::RefPtr<engine::Texture> bodyPicture = picture(body->picture);
     ASSERT_TRUE(headPicture && bodyPicture);
     for (int i = 0; i < layout::bear::kGarments; ++i) {
         const engine::LayoutNode* g = childTagged(root, layout::bear::kFirstGarment + i);
         ASSERT_NE(g, nullptr) << layout::bear::kFirstGarment + i;
         SCOPED_TRACE(g->name);
         EXPECT_FALSE(g->visible);
-        const engine::Texture* t = picture(g->picture);
+        const engine::RefPtr<engine::Texture> t = picture(g->picture);
         ASSERT_NE(t, nullptr);
         const bool hat = g->name.find("hat") != std::string::npos;
         const engine::LayoutNode& under = hat ? *head : *body;
@@ -225,14 +225,14 @@ TEST_F(PlayArt, TrucksShareOneSizeAndOnePlaceForEachPart) {
     const engine::LayoutNode root = layout(layout::truck::kFile);
     const engine::LayoutNode* first = childNamed(root, layout::truck::kTrucks[0]);
     ASSERT_NE(first, nullptr);
-    const engine::Texture* firstPicture = picture(first->picture);
+    const engine::RefPtr<engine::Texture> firstPicture = picture(first->picture);
     ASSERT_NE(firstPicture, nullptr);
     for (const char* name : layout::truck::kTrucks) {
         SCOPED_TRACE(name);
         const engine::LayoutNode* truck = childNamed(root, name);
         ASSERT_NE(truck, nullptr);
         EXPECT_EQ(truck->position, first->position);
-        const engine::Texture* t = picture(truck->picture);
+        const engine::RefPtr<engine::Texture> t = picture(truck->picture);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->contentSize(), firstPicture->contentSize());
         for (const char* part : {layout::truck::kSticker, layout::truck::kFlag, layout::truck::kTyres}) {
@@ -246,9 +246,9 @@ TEST_F(PlayArt, TrucksShareOneSizeAndOnePlaceForEachPart) {
 }
 
 TEST_F(PlayArt, SixteenDifferentBurstPictures) {
-    std::vector<const engine::Texture*> all;
+    std::vector<engine::RefPtr<engine::Texture>> all;
     for (int n = 1; n <= 16; ++n) {
-        const engine::Texture* t = picture("res/Particles/BUILD-TRUCK/" + std::to_string(n) + ".png");
+        const engine::RefPtr<engine::Texture> t = picture("res/Particles/BUILD-TRUCK/" + std::to_string(n) + ".png");
         ASSERT_NE(t, nullptr) << n;
         EXPECT_EQ(t->contentSize(), (engine::Size{64, 64})) << n;
         for (std::size_t k = 0; k < all.size(); ++k) EXPECT_GT(difference(*t, *all[k]), 2.0) << n << " looks like " << k + 1;
