@@ -80,7 +80,7 @@ BabyDress::BabyDress() : GameFrame(bearProfile()) {}
 
 bool BabyDress::init() {
     if (!Layer::init()) return false;
-    startMusic();
+    chooseMusic();
     registerTouch();
     takeMeasuredSize();
     addBackground();
