@@ -5,8 +5,11 @@
 #include "games/learning/AnimalSounds.hpp"
 #include "games/learning/NumberScene.hpp"
 #include "games/learning/TransportationGame.hpp"
+#include "games/play/BabyDress.hpp"
 #include "games/play/BubblesGame.hpp"
+#include "games/play/BuildTruck.hpp"
 #include "games/play/PaintLayer.hpp"
+#include "games/play/WheelScene.hpp"
 #include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 #include "games/puzzles/MemoryMatch.hpp"
@@ -27,15 +30,15 @@ constexpr std::array kGames = {
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", &PaintLayer::createScene},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
-    GameEntry{1, 28, "WheelScene", nullptr},
+    GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
-    GameEntry{2, 21, "BabyDress", nullptr},
+    GameEntry{2, 21, "BabyDress", &BabyDress::createScene},
     GameEntry{2, 22, "FeedDog", nullptr},
     GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
     GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", nullptr},
-    GameEntry{2, 26, "BuildTruck", nullptr},
+    GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
     GameEntry{2, 27, "PuzzleLayer", nullptr},
     GameEntry{2, 28, "ConstructionScene", nullptr},
     GameEntry{2, 29, "OpenBoxScene", nullptr},
