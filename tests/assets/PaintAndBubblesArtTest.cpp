@@ -20,7 +20,7 @@ namespace {
 const std::string kRoot = PLUMBROOK_BINARY_DIR "/assets";
 const char* const kColours[] = {"yellow", "d_green", "blue", "pink", "orange", "purple", "red", "l_green", "brown", "black"};
 
-class PlayArt : public ::testing::Test {
+class PaintAndBubblesArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::Resources::instance().setAssetRoot(kRoot);
@@ -40,7 +40,7 @@ bool sameColour(Px a, Px b, int slack) {
     return std::abs(a.r - b.r) <= slack && std::abs(a.g - b.g) <= slack && std::abs(a.b - b.b) <= slack;
 }
 
-TEST_F(PlayArt, PaintTrayHoldsItsButtonsBelowTheDrawingRegion) {
+TEST_F(PaintAndBubblesArt, PaintTrayHoldsItsButtonsBelowTheDrawingRegion) {
     auto root = engine::loadLayoutDocument("PaintLayer.csb");
     ASSERT_TRUE(root.has_value());
     struct Box {
@@ -68,7 +68,7 @@ TEST_F(PlayArt, PaintTrayHoldsItsButtonsBelowTheDrawingRegion) {
     EXPECT_EQ(buttons.size(), 15u);
 }
 
-TEST_F(PlayArt, BrushStampsAreSoftRoundDabsInTheirButtonsColour) {
+TEST_F(PaintAndBubblesArt, BrushStampsAreSoftRoundDabsInTheirButtonsColour) {
     const char* const sizes[][2] = {{"small", "_m"}, {"medium", "_s"}, {"large", "_l"}};
     for (const char* colour : kColours) {
         SCOPED_TRACE(colour);
@@ -94,7 +94,7 @@ TEST_F(PlayArt, BrushStampsAreSoftRoundDabsInTheirButtonsColour) {
     }
 }
 
-TEST_F(PlayArt, BubblesAreSeeThroughWithAColouredRim) {
+TEST_F(PaintAndBubblesArt, BubblesAreSeeThroughWithAColouredRim) {
     for (int i = 1; i <= 8; ++i) {
         SCOPED_TRACE(i);
         const engine::RefPtr<engine::Texture> b = picture("res/O_Bubble_game/bubble_0" + std::to_string(i) + ".png");
