@@ -3,7 +3,10 @@
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/puzzles/DragPuzzle.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/Match.hpp"
+#include "games/puzzles/PuzzleLayer.hpp"
 
 #include <array>
 #include <string>
@@ -18,7 +21,7 @@ constexpr std::array kGames = {
     GameEntry{1, 22, "FindDifference", nullptr},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
     GameEntry{1, 24, "MemoryMatch", nullptr},
-    GameEntry{1, 25, "DragPuzzle", nullptr},
+    GameEntry{1, 25, "DragPuzzle", &DragPuzzle::createScene},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
     GameEntry{1, 28, "WheelScene", nullptr},
@@ -30,11 +33,11 @@ constexpr std::array kGames = {
     GameEntry{2, 24, "TransportationGame", nullptr},
     GameEntry{2, 25, "BooScene", nullptr},
     GameEntry{2, 26, "BuildTruck", nullptr},
-    GameEntry{2, 27, "PuzzleLayer", nullptr},
+    GameEntry{2, 27, "PuzzleLayer", &PuzzleLayer::createScene},
     GameEntry{2, 28, "ConstructionScene", nullptr},
     GameEntry{2, 29, "OpenBoxScene", nullptr},
     // no icon
-    GameEntry{0, 0, "Match", nullptr},
+    GameEntry{0, 0, "Match", &Match::createScene},
 };
 
 } // namespace

@@ -308,6 +308,24 @@ TEST_F(ActionTest, SeveralActionsOnOneNodeRunTogetherAndMovesAddUp) {
     EXPECT_EQ(node->getOpacity(), 0);
 }
 
+TEST_F(ActionTest, TurnsStartedOverEachOtherAddUpAndComeBackToRest) {
+    // A wiggle (+15, -30, +15) started again while the first still runs: with turns that
+    // overwrite each other the node would be left crooked.
+    auto wiggle = [] {
+        return Sequence::create(RotateBy::create(0.1f, 15), RotateBy::create(0.2f, -30), RotateBy::create(0.1f, 15));
+    };
+    for (int gap : {1, 3, 7, 13, 20}) {
+        SCOPED_TRACE(gap);
+        Node* node = addNode();
+        node->runAction(wiggle());
+        run(gap);
+        node->runAction(wiggle());
+        node->runAction(RotateBy::create(0.25f, 90));
+        EXPECT_NE(framesUntilIdle(node), -1);
+        EXPECT_NEAR(node->getRotation(), 10 + 90, 1e-3);
+    }
+}
+
 TEST_F(ActionTest, ACloneRunsOnItsOwnWithTheSameTag) {
     Node* a = addNode();
     Node* b = addNode();

@@ -3,6 +3,9 @@
 // turns); RotateTo turns the shorter way to an angle. RotateBy with a Vec3 turns the
 // node's rotation3D: (0, a, 0) is a turn about the vertical axis, drawn as a horizontal
 // squash, as a card flip uses.
+//
+// 2D turns stack like moves: each step applies only this turn's own change, so two
+// wiggles started one over the other add up and the node comes back to where it was.
 
 #include "engine/Action.hpp"
 #include "engine/Types.hpp"
@@ -24,6 +27,8 @@ private:
     Vec3 delta_;  // z is the 2D angle
     bool is3D_;
     Vec3 start_;
+    float previous_ = 0;  // the 2D angle this turn set last
+    float drift_ = 0;     // what others turned the node by meanwhile
 };
 
 class RotateTo : public ActionInterval {

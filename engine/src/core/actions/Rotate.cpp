@@ -25,14 +25,21 @@ RefPtr<Action> RotateBy::reverse() const {
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = is3D_ ? target->getRotation3D() : Vec3{0, 0, target->getRotation()};
+    previous_ = start_.z;
+    drift_ = 0;
 }
 
 void RotateBy::update(float t) {
     if (!target_) return;
-    if (is3D_)
+    if (is3D_) {
         target_->setRotation3D(start_ + delta_ * t);
-    else
-        target_->setRotation(start_.z + delta_.z * t);
+        return;
+    }
+    // Whatever turned the node since our last step (another turn, the game) is kept.
+    drift_ += target_->getRotation() - previous_;
+    const float angle = start_.z + delta_.z * t + drift_;
+    target_->setRotation(angle);
+    previous_ = angle;
 }
 
 RefPtr<RotateTo> RotateTo::create(float duration, float degrees) {
