@@ -168,6 +168,13 @@ const std::vector<std::string>& otherGamePaths() {
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
+        for (const char* s : {"lion", "cow", "bigboat", "jet", "duckTrim", "apple", "elephant", "Fish"})
+            p.push_back(std::string("sounds/Update/Puzzle/") + s + ".mp3");
+        for (const char* s : {"frog", "monkey", "puppy", "pig", "rabbit"})
+            for (const char* how : {"good", "bad"}) p.push_back(std::string("res/sounds/FindDifference/") + s + how + ".mp3");
+        p.push_back("res/sounds/FindDifference/rhinobad.mp3");
+        for (const char* s : {"elephant", "rhino", "frog", "monkey", "rabbit", "cow", "pig"})
+            p.push_back(std::string("res/sounds/CommonAnimalSound/") + s + ".mp3");
         return p;
     }();
     return paths;

@@ -43,7 +43,7 @@ void card(cairo_t* cr) {
 void outlinePicture(cairo_t* cr, int kind) {
   using namespace art::dragpuzzle;
   card(cr);
-  shadowOf(cr, kCardW, kCardH, [kind](cairo_t* s) { animal(s, kind); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.62));
+  shadowOf(cr, kCardW, kCardH, [kind](cairo_t* s) { animal(s, kind); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.75));
 }
 
 // A meadow under a wide sky, a path to the object's home and water for the boat.

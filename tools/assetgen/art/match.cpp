@@ -33,7 +33,7 @@ void card(cairo_t* cr, Color c) {
 
 void boardCard(cairo_t* cr, int k) {
   card(cr, lighter(pal::cream, 0.3));
-  shadowOf(cr, kCardW, kCardH, [k](cairo_t* s) { animal(s, k); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.6));
+  shadowOf(cr, kCardW, kCardH, [k](cairo_t* s) { animal(s, k); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.75));
 }
 
 void matchCard(cairo_t* cr, int k) {
