@@ -9,6 +9,7 @@
 
 #include "engine/ParticleSystem.hpp"
 #include "engine/PropertyList.hpp"
+#include "engine/Resources.hpp"
 #include "engine/Sprite.hpp"
 #include "games/puzzles/PuzzleLayer.hpp"
 #include "harness/Harness.hpp"
@@ -327,8 +328,15 @@ TEST(PuzzleLayer, BackAndHomeGoToPageTwoWithoutAnAd) {
         EXPECT_EQ(h.sceneName(), "MainScene2");
         EXPECT_TRUE(h.events("bridge").empty());
     }
+    // Icon 27 of page two opens it; opened again and again, "res" stays one search path.
     Harness menu{"MainScene2", {.seed = 1}};
-    menu.tap(menu.nodeByTag(27));
-    menu.frames(2);
-    EXPECT_EQ(menu.sceneName(), "PuzzleLayer");
+    for (int visit = 0; visit < 3; ++visit) {
+        menu.tap(menu.nodeByTag(27));
+        menu.frames(2);
+        EXPECT_EQ(menu.sceneName(), "PuzzleLayer");
+        menu.keyBack();
+        menu.frames(2);
+    }
+    const auto& paths = engine::Resources::instance().searchPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "res"), 1);
 }
