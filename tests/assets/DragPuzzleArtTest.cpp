@@ -29,8 +29,8 @@ protected:
         engine::Resources::instance().setAssetRoot(kRoot);
         engine::Resources::instance().setSearchPaths({"res"});
     }
-    static const engine::Texture* picture(const std::string& path) {
-        return engine::TextureCache::instance().addImage(path).get();
+    static engine::RefPtr<engine::Texture> picture(const std::string& path) {
+        return engine::TextureCache::instance().addImage(path);
     }
     static engine::LayoutNode layout(const std::string& file) {
         auto root = engine::loadLayoutDocument(file);
@@ -92,8 +92,8 @@ TEST_F(DragPuzzleArt, APieceAtItsPlaceShowsWhatTheBaseIsMissing) {
     ASSERT_TRUE(shapes.has_value());
     for (int n = 0; n < 8; ++n) {
         SCOPED_TRACE(n);
-        const engine::Texture* whole = picture(puzzleFolder(n) + "full_image.png");
-        const engine::Texture* holes = picture(puzzleFolder(n) + "puzzle_base.png");
+        const engine::RefPtr<engine::Texture> whole = picture(puzzleFolder(n) + "full_image.png");
+        const engine::RefPtr<engine::Texture> holes = picture(puzzleFolder(n) + "puzzle_base.png");
         ASSERT_NE(whole, nullptr);
         ASSERT_NE(holes, nullptr);
         ASSERT_EQ(whole->contentSize(), holes->contentSize());
@@ -105,7 +105,7 @@ TEST_F(DragPuzzleArt, APieceAtItsPlaceShowsWhatTheBaseIsMissing) {
             SCOPED_TRACE(i);
             char name[32];
             std::snprintf(name, sizeof name, "shape_%03d.png", i + 1);
-            const engine::Texture* piece = picture(puzzleFolder(n) + name);
+            const engine::RefPtr<engine::Texture> piece = picture(puzzleFolder(n) + name);
             ASSERT_NE(piece, nullptr);
             const float tx = static_cast<float>((*places)[i].numberOr("x", 0)), ty = static_cast<float>((*places)[i].numberOr("y", 0));
             // Piece pixel (u, v) lies over picture pixel (u + dx, v + dy).
@@ -140,11 +140,11 @@ TEST_F(DragPuzzleArt, LoosePiecesLandClearOfTheBaseAndTheStrip) {
     int biggest = 0;
     for (int n = 0; n < 8; ++n)
         for (int i = 1; i <= 3; ++i) {
-            const engine::Texture* piece = picture(puzzleFolder(n) + "shape_00" + std::to_string(i) + ".png");
+            const engine::RefPtr<engine::Texture> piece = picture(puzzleFolder(n) + "shape_00" + std::to_string(i) + ".png");
             ASSERT_NE(piece, nullptr);
             biggest = std::max({biggest, piece->pixelsWide(), piece->pixelsHigh()});
         }
-    const engine::Texture* basePicture = picture(base->picture);
+    const engine::RefPtr<engine::Texture> basePicture = picture(base->picture);
     ASSERT_NE(basePicture, nullptr);
     // Pieces are laid with their centres at 0.55 h ... 0.8 h.
     EXPECT_LT(base->position.y + basePicture->pixelsHigh() / 2.0f, 0.55f * 1280 - biggest / 2.0f);
@@ -166,8 +166,8 @@ TEST_F(DragPuzzleArt, TheShapePuzzlesPictureCoversItsOutlinesShadow) {
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const std::string dir = "res/E_Drag_Puzzle/object_0" + std::to_string(k) + "/";
-        const engine::Texture* outline = picture(dir + "object_hidden.png");
-        const engine::Texture* object = picture(dir + "object_visible.png");
+        const engine::RefPtr<engine::Texture> outline = picture(dir + "object_hidden.png");
+        const engine::RefPtr<engine::Texture> object = picture(dir + "object_visible.png");
         ASSERT_NE(outline, nullptr);
         ASSERT_NE(object, nullptr);
         ASSERT_EQ(outline->contentSize(), object->contentSize());
@@ -199,8 +199,8 @@ TEST_F(DragPuzzleArt, MatchCardsPairUpAndEveryShadowIsItsOwn) {
     for (int k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         const std::string base = "res/G_Match_it/image_0" + std::to_string(k) + "/image_0" + std::to_string(k);
-        const engine::Texture* board = picture(base + ".png");
-        const engine::Texture* match = picture(base + "_match.png");
+        const engine::RefPtr<engine::Texture> board = picture(base + ".png");
+        const engine::RefPtr<engine::Texture> match = picture(base + "_match.png");
         ASSERT_NE(board, nullptr);
         ASSERT_NE(match, nullptr);
         EXPECT_EQ(board->contentSize(), match->contentSize()) << "a matched place takes the card's whole picture";
@@ -241,7 +241,7 @@ TEST_F(DragPuzzleArt, BoardLayoutsHoldTheirPlacesApart) {
     for (const Board& b : boards) {
         SCOPED_TRACE(b.file);
         const engine::LayoutNode root = layout(b.file);
-        const engine::Texture* card = picture(b.card);
+        const engine::RefPtr<engine::Texture> card = picture(b.card);
         ASSERT_NE(card, nullptr);
         const float hw = card->pixelsWide() / 2.0f, hh = card->pixelsHigh() / 2.0f;
         std::map<int, engine::Vec2> at;

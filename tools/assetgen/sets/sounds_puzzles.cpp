@@ -1,8 +1,7 @@
 // The drag puzzles' words and calls: the picture puzzle names what its finished picture
 // shows and lets it sound (the lion roars, the big boat toots, the jet whooshes, the duck
-// quacks, the apple crunches, the fish blows bubbles); the shape puzzle praises the right
-// animal and names the wrong outline's one with a gentle "oops"; the match board lets each
-// animal call.
+// quacks, the apple crunches, the fish blows bubbles); the match board lets each animal
+// call. (The shape puzzle's happy and grumpy calls are find the difference's.)
 
 #include "core/Registry.hpp"
 #include "sound/Dsp.hpp"
@@ -101,22 +100,6 @@ ASSETGEN_SET(sounds_puzzles) {
     sound("sounds/Update/Puzzle/apple.mp3", SoundKind::Speech, [] { return wordsThen("Apple!", crunches()); });
     sound("sounds/Update/Puzzle/elephant.mp3", SoundKind::Speech, [] { return wordsThen("Elephant!", effects::animalCall("elephant")); });
     sound("sounds/Update/Puzzle/Fish.mp3", SoundKind::Speech, [] { return wordsThen("Fish!", effects::funny(3), 0.1); });
-
-    // The shape puzzle's praise for the right animal and its "oops" for a wrong outline.
-    struct Animal {
-        const char* name;
-        const char* said;
-    };
-    static const Animal animals[] = {{"frog", "frog"}, {"monkey", "monkey"}, {"puppy", "puppy"},
-                                     {"pig", "pig"},   {"rabbit", "bunny"}};
-    for (const Animal& a : animals) {
-        const std::string name = a.name, said = a.said;
-        sound("res/sounds/FindDifference/" + name + "good.mp3", SoundKind::Speech,
-              [name, said] { return wordsThen("Yes! The " + said + "!", effects::animalCall(name)); });
-        sound("res/sounds/FindDifference/" + name + "bad.mp3", SoundKind::Speech,
-              [said] { return speak("Oops! That's the " + said + "."); });
-    }
-    sound("res/sounds/FindDifference/rhinobad.mp3", SoundKind::Speech, [] { return speak("Oops! That's the rhino."); });
 
     // The match board: each animal's call, then the call said playfully ("Ribbit! Ribbit!"),
     // which suits the frog and the toad alike.

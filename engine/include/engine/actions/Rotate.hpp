@@ -4,8 +4,9 @@
 // node's rotation3D: (0, a, 0) is a turn about the vertical axis, drawn as a horizontal
 // squash, as a card flip uses.
 //
-// 2D turns stack like moves: each step applies only this turn's own change, so two
-// wiggles started one over the other add up and the node comes back to where it was.
+// RotateBy stacks as MoveBy does: each step applies only its own change since its last
+// step, so two overlapping turns add up (a second wiggle started during the first leaves
+// the node where it began), and an angle set meanwhile is kept.
 
 #include "engine/Action.hpp"
 #include "engine/Types.hpp"
@@ -24,11 +25,13 @@ public:
 
 private:
     RotateBy(float duration, Vec3 degrees, bool is3D) : ActionInterval(duration), delta_(degrees), is3D_(is3D) {}
+    [[nodiscard]] Vec3 current() const;
+
     Vec3 delta_;  // z is the 2D angle
     bool is3D_;
     Vec3 start_;
-    float previous_ = 0;  // the 2D angle this turn set last
-    float drift_ = 0;     // what others turned the node by meanwhile
+    Vec3 previous_;  // the angles this turn set last
+    Vec3 drift_;     // what others turned the node by meanwhile
 };
 
 class RotateTo : public ActionInterval {
