@@ -5,6 +5,9 @@
 #include "games/learning/AnimalSounds.hpp"
 #include "games/learning/NumberScene.hpp"
 #include "games/learning/TransportationGame.hpp"
+#include "games/play/BabyDress.hpp"
+#include "games/play/BuildTruck.hpp"
+#include "games/play/WheelScene.hpp"
 #include "games/puzzles/DragPuzzle.hpp"
 #include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
@@ -28,15 +31,15 @@ constexpr std::array kGames = {
     GameEntry{1, 25, "DragPuzzle", &DragPuzzle::createScene},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
-    GameEntry{1, 28, "WheelScene", nullptr},
+    GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
-    GameEntry{2, 21, "BabyDress", nullptr},
+    GameEntry{2, 21, "BabyDress", &BabyDress::createScene},
     GameEntry{2, 22, "FeedDog", nullptr},
     GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
     GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", nullptr},
-    GameEntry{2, 26, "BuildTruck", nullptr},
+    GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
     GameEntry{2, 27, "PuzzleLayer", &PuzzleLayer::createScene},
     GameEntry{2, 28, "ConstructionScene", nullptr},
     GameEntry{2, 29, "OpenBoxScene", nullptr},
