@@ -10,9 +10,12 @@
 #include "games/play/BuildTruck.hpp"
 #include "games/play/PaintLayer.hpp"
 #include "games/play/WheelScene.hpp"
+#include "games/puzzles/DragPuzzle.hpp"
 #include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/Match.hpp"
 #include "games/puzzles/MemoryMatch.hpp"
+#include "games/puzzles/PuzzleLayer.hpp"
 
 #include <array>
 #include <string>
@@ -27,7 +30,7 @@ constexpr std::array kGames = {
     GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
     GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
-    GameEntry{1, 25, "DragPuzzle", nullptr},
+    GameEntry{1, 25, "DragPuzzle", &DragPuzzle::createScene},
     GameEntry{1, 26, "PaintLayer", &PaintLayer::createScene},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
     GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
@@ -39,11 +42,11 @@ constexpr std::array kGames = {
     GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", nullptr},
     GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
-    GameEntry{2, 27, "PuzzleLayer", nullptr},
+    GameEntry{2, 27, "PuzzleLayer", &PuzzleLayer::createScene},
     GameEntry{2, 28, "ConstructionScene", nullptr},
     GameEntry{2, 29, "OpenBoxScene", nullptr},
     // no icon
-    GameEntry{0, 0, "Match", nullptr},
+    GameEntry{0, 0, "Match", &Match::createScene},
 };
 
 } // namespace

@@ -45,10 +45,12 @@ TEST_P(Soak, TheMonkeyFindsNothing) {
     EXPECT_GT(r.gestures, static_cast<std::uint64_t>(3 * config.seconds) * 9 / 10);
     if (!config.start.empty()) {
         ASSERT_TRUE(r.scenes.contains(config.start));
-        // A quarter at least: where the home button is one of the few things to touch (the
-        // bubbles before the first ones rise into view) the child leaves often, and the
-        // monkey brings it back each time.
-        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / 4) << "the monkey keeps to its scene";
+        // A menu page opens a game at most taps once its icons are wired, so it keeps the
+        // monkey for less of the time than a game does; a game whose home button is one of
+        // the few things to touch (the bubbles before the first ones rise into view) is left
+        // often too, and the monkey brings it back each time.
+        const bool menu = config.start == "MainScene" || config.start == "MainScene2";
+        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / (menu ? 6 : 4)) << "the monkey keeps to its scene";
     }
 }
 
