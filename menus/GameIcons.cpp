@@ -3,6 +3,10 @@
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/play/BooScene.hpp"
+#include "games/play/ConstructionScene.hpp"
+#include "games/play/FeedDog.hpp"
+#include "games/play/OpenBoxScene.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 
 #include <array>
@@ -25,14 +29,14 @@ constexpr std::array kGames = {
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
     GameEntry{2, 21, "BabyDress", nullptr},
-    GameEntry{2, 22, "FeedDog", nullptr},
+    GameEntry{2, 22, "FeedDog", &FeedDog::createScene},
     GameEntry{2, 23, "AnimalSounds", nullptr},
     GameEntry{2, 24, "TransportationGame", nullptr},
-    GameEntry{2, 25, "BooScene", nullptr},
+    GameEntry{2, 25, "BooScene", &BooScene::createScene},
     GameEntry{2, 26, "BuildTruck", nullptr},
     GameEntry{2, 27, "PuzzleLayer", nullptr},
-    GameEntry{2, 28, "ConstructionScene", nullptr},
-    GameEntry{2, 29, "OpenBoxScene", nullptr},
+    GameEntry{2, 28, "ConstructionScene", &ConstructionScene::createScene},
+    GameEntry{2, 29, "OpenBoxScene", &OpenBoxScene::createScene},
     // no icon
     GameEntry{0, 0, "Match", nullptr},
 };
