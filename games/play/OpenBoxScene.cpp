@@ -66,9 +66,11 @@ SceneProfile openBoxProfile() {
 } // namespace
 
 OpenBoxScene::OpenBoxScene() : GameFrame(openBoxProfile()) {
-    for (const BoxRow& row : kSurpriseTable) {
+    for (std::size_t i = 0; i < frames_.size(); ++i) {
+        const BoxRow& row = kSurpriseTable[i];
         surpriseFirstPictures_.emplace_back(row.first);
         surpriseSounds_.emplace_back(row.sound);
+        frames_[i] = kit::frameSeries(row.low, row.high, kSurpriseFrames);
     }
 }
 
@@ -78,9 +80,7 @@ bool OpenBoxScene::initGame() {
 
     closing_ = kit::makeAnimation(kit::frameSeries(kClosing.low, kClosing.high, kClosingFrames), kFrameTime,
                                   engine::Animation::kLoopForever);
-    for (std::size_t i = 0; i < surprises_.size(); ++i)
-        surprises_[i] = kit::makeAnimation(
-            kit::frameSeries(kSurpriseTable[i].low, kSurpriseTable[i].high, kSurpriseFrames), kFrameTime, 1);
+    for (const std::vector<std::string>& frames : frames_) preload_.start(this, frames);
 
     RefPtr<engine::Sprite> box = engine::Sprite::create(kClosedPicture);
     box->setPosition(0.5f * measured_.width, 0.5f * measured_.height);
@@ -112,8 +112,9 @@ void OpenBoxScene::BoxCloseAnimation() {
 void OpenBoxScene::openWith(int surprise) {
     if (!box_ || surprise < 0 || surprise >= kSurprises) return;
     const auto i = static_cast<std::size_t>(surprise);
+    preload_.ensure(frames_[i]);
     box_->setTexture(surpriseFirstPictures_[i]);
-    box_->runAction(engine::Sequence::create(engine::Animate::create(surprises_[i]),
+    box_->runAction(engine::Sequence::create(engine::Animate::create(kit::makeAnimation(frames_[i], kFrameTime, 1)),
                                              engine::CallFunc::create([this] { BoxCloseAnimation(); })));
     SoundManager::getInstance()->playEffect(surpriseSounds_[i]);
 }

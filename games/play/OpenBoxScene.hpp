@@ -13,6 +13,7 @@
 #include "engine/Animation.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
+#include "games/kit/Preload.hpp"
 #include "menus/GameFrame.hpp"
 
 #include <array>
@@ -53,11 +54,14 @@ protected:
 private:
     void openWith(int surprise);
 
-    std::vector<std::string> surpriseFirstPictures_;  // per surprise
-    std::vector<std::string> surpriseSounds_;         // per surprise
-    // Built when the scene is made, so a tap only starts prepared work.
+    std::vector<std::string> surpriseFirstPictures_;           // per surprise
+    std::vector<std::string> surpriseSounds_;                  // per surprise
+    std::array<std::vector<std::string>, kSurprises> frames_;  // per surprise, 1-24
+    // The wobble is built when the scene is made; the surprises' 120 large pictures are
+    // decoded one a frame from then on, so the scene opens at once, and a tap that comes
+    // first decodes only its own surprise's.
     engine::RefPtr<engine::Animation> closing_;
-    std::array<engine::RefPtr<engine::Animation>, kSurprises> surprises_;
+    kit::Preloader preload_;
 
     engine::Sprite* box_ = nullptr;
     engine::ParticleSystem* ribbon_ = nullptr;
