@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -168,6 +169,23 @@ const std::vector<std::string>& otherGamePaths() {
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
+        // peekaboo, the gift box, the construction site, the rabbit
+        for (const char* who : {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"})
+            for (const char* pose : {"A%speek", "B%saboo"}) {
+                char name[48];
+                std::snprintf(name, sizeof name, pose, who);
+                p.push_back(std::string("res/sounds/Update/PeekABooNew/Sec3_") + name + ".mp3");
+            }
+        for (const char* s : {"Sec4_closedbox", "Sec4_jokeroutofbox", "Sec4_rabbitoutofbox", "helicopter", "frog",
+                              "emotions_happyVO"})
+            p.push_back(std::string("res/sounds/Update/OpenGiftBox/") + s + ".mp3");
+        for (const char* s : {"Sec2_bigdrill", "Sec2_crane", "Sec2_digging", "paintbrush1", "Sec2_smalldrill", "Sec2_stop",
+                              "truck", "Sec2_cart", "Sec2_board"})
+            p.push_back(std::string("res/sounds/Update/Construction/") + s + ".mp3");
+        for (const char* s : {"carrots", "lettuce", "corn", "acorns", "nuts", "leaves", "rabbiteatscarrots",
+                              "rabbiteatinglettuce", "rabbiteatingcorn", "rabbiteatsacorns", "rabbiteatsnuts",
+                              "rabbiteatsleaves", "cuterabbit1", "cuterabbit2", "cuterabbittickled"})
+            p.push_back(std::string("res/sounds/RabbitEating/") + s + ".mp3");
         return p;
     }();
     return paths;

@@ -349,12 +349,12 @@ void painter(cairo_t* cr, double w, double h, double p) {
 }
 
 // The small drill: a worker beside his jackhammer, both hands on its handle; it hammers
-// the ground twice a loop, shaking him, chips and dust flying from the bit.
+// the ground once a loop (twice a tap), shaking him, chips and dust flying from the bit.
 void smallDrill(cairo_t* cr, double w, double h, double p) {
   const double ground = h - 6;
-  const double hit = std::pow(0.5 + 0.5 * std::cos(kTau * p * 2), 2);  // 1 at a hit
-  const double jump = 10 * (1 - hit);
-  const double shake = 3 * std::sin(kTau * p * 7);
+  const double hit = std::pow(0.5 + 0.5 * std::cos(kTau * p), 2);  // 1 at the hit
+  const double jump = 12 * (1 - hit);
+  const double shake = 3 * std::sin(kTau * p * 2 + 0.5);
   const double hx = w * 0.68 + shake;
   const double topY = ground - 150 - jump;
   Worker look;

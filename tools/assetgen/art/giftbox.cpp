@@ -243,7 +243,7 @@ void clownHead(cairo_t* cr, double cx, double cy, double r, double lw) {
 void jackOut(cairo_t* cr, double topY, double rise, double u) {
   const double lw = 5;
   const double height = 200 * rise;
-  const double sway = rise * 22 * std::sin(kTau * 2.5 * u);
+  const double sway = rise * 22 * std::sin(kTau * 2.2 * u);
   const double headY = topY - 40 - height;
   spring(cr, kCx, topY + 30, kCx + sway * 0.6, headY + 40, 4, lw);
   // a ruff under the head
@@ -342,7 +342,12 @@ void frogOut(cairo_t* cr, double topY, double rise, double u) {
   // one big hop up and back down into the box
   const double hop = std::sin(kPi * ramp(u, 0.22, 0.78));
   const double y = topY + 90 - 120 * rise - 170 * hop;
-  frog(cr, kCx, y, hop, 5);
+  // it tips forward on the way up and back on the way down
+  cairo_save(cr);
+  cairo_translate(cr, kCx, y);
+  cairo_rotate(cr, 0.18 * std::sin(kTau * u) * hop);
+  frog(cr, 0, 0, hop, 5);
+  cairo_restore(cr);
 }
 
 void happyOut(cairo_t* cr, double topY, double rise, double u) {
