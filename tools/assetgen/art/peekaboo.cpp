@@ -322,7 +322,7 @@ void playroom(cairo_t* cr, int w, int h) {
     paint(cr, blocks[k], by, by + 42, 4);
   }
   // the floor and the rug
-  cairo_rectangle(cr, 0, h * 0.66, w, h * 0.3);
+  cairo_rectangle(cr, 0, h * 0.66, w, h * 0.34);
   shadeFill(cr, lighter(pal::tan, 0.3), h * 0.66, h);
   cairo_new_path(cr);
   for (int i = 0; i < 8; ++i) {
