@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang \
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-dev build-asan test-dev test-asan bench fuzz clean
+.PHONY: run test deps build build-dev build-asan test-dev test-asan test-fuzz bench fuzz soak clean
 
 run: deps build
 	./build/release/plumbrook
@@ -18,7 +18,7 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-test: deps test-dev test-asan
+test: deps test-dev test-asan test-fuzz
 
 test-dev: deps
 	cmake --preset dev >/dev/null
@@ -40,6 +40,20 @@ bench: deps
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+
+# The fuzz targets built with clang and run once over their corpora, so they cannot rot.
+test-fuzz: fuzz
+	for t in layout plist settings; do \
+	  ./build/fuzz/fuzz/$${t}_fuzz -runs=0 -close_fd_mask=2 fuzz/corpus/$$t || exit 1; \
+	done
+
+# The monkey for an hour of simulated time in every scene, under the sanitizers
+# (SOAK_SECONDS to change the span); a table a scene.
+SOAK_SECONDS ?= 3600
+soak: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	tools/soak.sh build/asan/plumbrook $(SOAK_SECONDS) $(JOBS)
 
 # Installs what is missing: with apt-get as root, otherwise prints the line to run.
 deps:

@@ -1,14 +1,15 @@
 #include "app/AppDelegate.hpp"
 
+#include "app/GameIcons.hpp"
 #include "app/SplashScene.hpp"
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Director.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneRegistry.hpp"
-#include "menus/GameIcons.hpp"
 #include "menus/MainScene.hpp"
 #include "menus/MainScene2.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <cstdlib>
 
@@ -25,6 +26,8 @@ void AppDelegate::registerScenes() {
     engine::SceneRegistry::add("MainScene", [] { return MainScene::createScene(); });
     engine::SceneRegistry::add("MainScene2", [] { return MainScene2::createScene(); });
     registerGameScenes();
+    // The menu pages open the games of this table; they know no game themselves.
+    MenuPage::setGameOpener(openGameForIcon);
 }
 
 void AppDelegate::initGLContextAttrs() {

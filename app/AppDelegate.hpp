@@ -5,8 +5,9 @@
 // and a random resume track at volume 0.3 (when music is on).
 //
 // Making the delegate registers every scene of the app with the scene registry (so the
-// hosts' --start can open any of them by layer class) and starts a new run of the
-// services (the sound manager re-reads its switches).
+// hosts' --start can open any of them by layer class), hands the menu pages the table of
+// games (app/GameIcons.cpp) and starts a new run of the services (the sound manager
+// re-reads its switches).
 
 #include "engine/Application.hpp"
 
@@ -23,7 +24,7 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
-    // SplashScene, MainScene, MainScene2 and every built game.
+    // SplashScene, MainScene, MainScene2 and every built game; the menus' game opener.
     static void registerScenes();
 
 private:

@@ -131,8 +131,9 @@ void SplashScene::preloadImages() {
 void SplashScene::gameLogic() {
     std::vector<RefPtr<engine::FiniteTimeAction>> all(steps_.begin(), steps_.end());
     all.push_back(engine::DelayTime::create(kPauseSeconds));
-    all.push_back(engine::CallFunc::create(
-        [] { engine::Director::getInstance()->replaceScene(MainScene::createScene()); }));
+    all.push_back(engine::CallFunc::create([] {
+        if (RefPtr<engine::Scene> menu = MainScene::createScene()) engine::Director::getInstance()->replaceScene(menu);
+    }));
     runAction(engine::Sequence::create(std::move(all)));
 }
 

@@ -6,7 +6,6 @@
 #include "engine/Director.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
-#include "menus/GameFrame.hpp"
 
 using engine::RefPtr;
 
@@ -18,8 +17,6 @@ RefPtr<CommonLayer> CommonLayer::create() {
 
 bool CommonLayer::init() {
     if (!Layer::init()) return false;
-    // The pictures of the scene that was left go now.
-    engine::TextureCache::instance().removeUnusedTextures();
     auto* director = engine::Director::getInstance();
     winSize_ = director->getWinSize();
     origin_ = director->getVisibleOrigin();
@@ -27,8 +24,14 @@ bool CommonLayer::init() {
     return true;
 }
 
+void CommonLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    // Not at creation: then the scene being left still runs and holds its pictures.
+    engine::TextureCache::instance().removeUnusedTextures();
+}
+
 void CommonLayer::SetHomeButton(engine::Vec2 position, const std::string& normal, const std::string& selected, int tag,
-                                int page) {
+                                Destination destination) {
     RefPtr<engine::Sprite> normalSprite = engine::Sprite::create(normal);
     RefPtr<engine::Sprite> selectedSprite = engine::Sprite::create(selected);
     selectedSprite->setScale(0.9f);
@@ -45,12 +48,13 @@ void CommonLayer::SetHomeButton(engine::Vec2 position, const std::string& normal
     addChild(menu, 5);
 
     scheduleUpdate();
-    returnPage_ = page;
+    destination_ = std::move(destination);
 }
 
 void CommonLayer::leave() {
     SoundManager::getInstance()->StopAllSoundEffects();
-    if (RefPtr<engine::Scene> page = createMenuPage(returnPage_)) engine::Director::getInstance()->replaceScene(page);
+    if (!destination_) return;
+    if (RefPtr<engine::Scene> page = destination_()) engine::Director::getInstance()->replaceScene(page);
 }
 
 void CommonLayer::MenuCallBack(engine::Ref* /*sender*/) {

@@ -1,14 +1,15 @@
 #pragma once
 // The home button overlay every game lays over itself (at z 5): a tap on the button goes
-// back to the game's menu page. Under Parent Mode a tap does nothing; the button has to
-// be held: a hint appears at the top of the screen and, if the finger is still on the
-// button 2.5 s later, the game is left. Made once per game scene, it also has the texture
-// cache drop every picture no node uses any more (the scene that was left).
+// back to the game's menu page, which the game hands over as a function making that
+// page's scene (the overlay knows no menu). Under Parent Mode a tap does nothing; the
+// button has to be held: a hint appears at the top of the screen and, if the finger is
+// still on the button 2.5 s later, the game is left. Once its scene is on stage (the scene that was
+// left is gone), it also has the texture cache drop every picture no node uses any more.
 //
 //   RefPtr<CommonLayer> home = CommonLayer::create();
 //   home->setPosition(0, 0);
 //   home->SetHomeButton({0.9f * w, 0.91f * h}, "res/Q_Well_done/home_btn.png",
-//                       "res/Q_Well_done/home_btn.png", 29, 1);
+//                       "res/Q_Well_done/home_btn.png", 29, [] { return createMenuPage(1); });
 //   addChild(home, 5);
 //
 // The menu and its item belong to the scene graph; the overlay keeps non-owning
@@ -16,7 +17,9 @@
 
 #include "engine/Layer.hpp"
 #include "engine/Menu.hpp"
+#include "engine/Scene.hpp"
 
+#include <functional>
 #include <string>
 
 class CommonLayer : public engine::Layer {
@@ -24,15 +27,21 @@ public:
     static constexpr const char* kHintPicture = "res/top_.png";
     static constexpr float kHoldSeconds = 2.5f;
 
+    // Makes the scene the button leaves for; a null scene leaves nothing.
+    using Destination = std::function<engine::RefPtr<engine::Scene>()>;
+
     // Null when the creation step fails.
     static engine::RefPtr<CommonLayer> create();
     [[nodiscard]] std::string_view className() const override { return "CommonLayer"; }
 
     bool init() override;
+    // The scene is on stage: the pictures of the scene that was left go now.
+    void onEnterTransitionDidFinish() override;
 
-    // Builds the button at `position` (overlay space) with `tag`; `page` is the menu page
-    // it leaves for: 1 (MainScene) or 2 (MainScene2); any other value leaves nothing.
-    void SetHomeButton(engine::Vec2 position, const std::string& normal, const std::string& selected, int tag, int page);
+    // Builds the button at `position` (overlay space) with `tag`; leaving makes the scene
+    // of `destination` (the game's menu page) and shows it. Empty: nothing is left.
+    void SetHomeButton(engine::Vec2 position, const std::string& normal, const std::string& selected, int tag,
+                       Destination destination);
 
     // A tap released on the button.
     void MenuCallBack(engine::Ref* sender);
@@ -53,5 +62,5 @@ private:
     bool hintAllowed_ = true;
     engine::MenuItemSprite* item_ = nullptr;
     engine::Menu* menu_ = nullptr;
-    int returnPage_ = 0;
+    Destination destination_;
 };

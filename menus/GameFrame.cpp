@@ -8,6 +8,7 @@
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
 #include "engine/Layout.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/SimpleAudio.hpp"
 #include "engine/Sprite.hpp"
@@ -30,7 +31,7 @@ GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_
 
 bool GameFrame::init() {
     if (!Layer::init()) return false;
-    startMusic();
+    chooseMusic();
     takeMeasuredSize();
     addBackground();
     wireLayoutButtons();
@@ -43,11 +44,25 @@ bool GameFrame::init() {
 
 // --- creation steps ------------------------------------------------------------------------
 
-void GameFrame::startMusic() {
-    if (profile_.tracks.empty()) return;
-    SoundManager* sound = SoundManager::getInstance();
-    sound->playMusic(randomEntry(profile_.tracks), true);
-    if (profile_.musicVolume) sound->SetBGVolume(*profile_.musicVolume);
+void GameFrame::reportFailedCreation(std::string_view layerClass) {
+    engine::log("%.*s could not be made; the current scene stays", static_cast<int>(layerClass.size()),
+                layerClass.data());
+}
+
+void GameFrame::chooseMusic() {
+    // The draw belongs here, among the creation's other random draws.
+    if (!profile_.tracks.empty()) music_ = randomEntry(profile_.tracks);
+}
+
+void GameFrame::onEnterTransitionDidFinish() {
+    // Not at creation: the scene being left may still run then, and its track with it.
+    if (music_) {
+        SoundManager* sound = SoundManager::getInstance();
+        sound->playMusic(*music_, true);
+        if (profile_.musicVolume) sound->SetBGVolume(*profile_.musicVolume);
+        music_.reset();
+    }
+    Layer::onEnterTransitionDidFinish();
 }
 
 void GameFrame::takeMeasuredSize() {
@@ -113,7 +128,8 @@ void GameFrame::addHomeButton() {
     if (!home) return;
     home->setPosition(0, 0);
     home->SetHomeButton({profile_.homePosition.x * measured_.width, profile_.homePosition.y * measured_.height},
-                        kHomePicture, kHomePicture, profile_.homeTag, profile_.returnPage);
+                        kHomePicture, kHomePicture, profile_.homeTag,
+                        [page = profile_.returnPage] { return createMenuPage(page); });
     addChild(home, kHomeZ);
 }
 
@@ -235,6 +251,16 @@ void GameFrame::keyBackPressed() {
     auto* director = engine::Director::getInstance();
     if (profile_.transitionOnBack) director->replaceScene(engine::TransitionProgressOutIn::create(1.0f, page));
     else director->replaceScene(page);
+}
+
+void GameFrame::playAgain(RefPtr<engine::Scene> (*createFresh)()) {
+    if (!createFresh) return;
+    RefPtr<engine::Scene> fresh = createFresh();
+    if (!fresh) return;
+    // The fresh scene starts its own track once it is on stage; the sound manager keeps
+    // only the last track's id, so this one would be lost, playing on.
+    SoundManager::getInstance()->stopMusic();
+    engine::Director::getInstance()->replaceScene(fresh);
 }
 
 // --- tap feedback ---------------------------------------------------------------------------

@@ -148,20 +148,30 @@ public:
     static constexpr const char* kHomePicture = "res/Q_Well_done/home_btn.png";
     static constexpr int kHomeZ = 5;
 
-    // A new scene holding a new layer of the game; the scene is empty when the layer's
-    // creation step fails.
+    // A new scene holding a new layer of the game; null, with one log line naming the
+    // layer class, when the layer's creation step fails. Callers then stay where they
+    // are: a player is never sent to an empty scene without a home button or back key.
     template <class Game>
     static engine::RefPtr<engine::Scene> makeScene() {
         engine::RefPtr<engine::Scene> scene = engine::Scene::create();
         engine::RefPtr<Game> layer = engine::make<Game>();
-        if (layer->init()) scene->addChild(layer);
+        if (!layer->init()) {
+            reportFailedCreation(layer->className());
+            return nullptr;
+        }
+        scene->addChild(layer);
         return scene;
     }
+    static void reportFailedCreation(std::string_view layerClass);
 
-    // The creation step in the reference order: Layer::init, music, measured size,
-    // layout or background, layout buttons, initGame(), registerTouch(), home button,
-    // boat. A game with another order overrides it and calls the steps below itself.
+    // The creation step in the reference order: Layer::init, music (the track is drawn;
+    // it starts once the scene is on stage), measured size, layout or background, layout
+    // buttons, initGame(), registerTouch(), home button, boat. A game with another order
+    // overrides it and calls the steps below itself.
     bool init() override;
+    // The scene is on stage (the scene that was left is gone): the music drawn at
+    // creation starts, then its volume is set, once.
+    void onEnterTransitionDidFinish() override;
 
     // Leaves for the return page: ad, sounds stopped, new menu page (with a transition
     // where the profile says so).
@@ -178,7 +188,8 @@ protected:
     explicit GameFrame(SceneProfile profile);
 
     // --- creation steps, in the reference order ---------------------------------------
-    void startMusic();
+    // Draws a random entry of the profile's tracks, to be started on stage.
+    void chooseMusic();
     void takeMeasuredSize();
     void addBackground();
     void wireLayoutButtons();
@@ -205,6 +216,11 @@ protected:
     virtual void onButtonReleased(engine::ui::Widget* /*widget*/, int /*tag*/) {}
 
     // --- the frame's reactions, for the games' own handlers -----------------------------
+    // Play again: a fresh scene of the game from `createFresh` (its createScene) takes
+    // this one's place. This scene's music stops first, so that the fresh scene's own
+    // track, started on stage, is the only loop playing. Nothing happens when
+    // `createFresh` is null or the fresh scene cannot be made: the game goes on as it is.
+    void playAgain(engine::RefPtr<engine::Scene> (*createFresh)());
     // A touch point in layer space inside the boat's box: Boat::tap with the profile's
     // sounds, then a vibration of 30 when the profile says so. False otherwise.
     bool boatTap(engine::Vec2 point);
@@ -218,6 +234,9 @@ protected:
     engine::Vec2 origin_;           // visible origin, taken at creation
     engine::Node* layoutRoot_ = nullptr;
     Boat boat_;                     // its size is taken when it is found; some games reuse it
+
+private:
+    std::optional<std::string> music_;  // drawn at creation, started on stage
 };
 
 // The tap feedback of `fb` at `point` (layer space) on `layer`.

@@ -6,11 +6,13 @@
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
+#include "engine/Layer.hpp"
 #include "engine/Layout.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/SpriteFrame.hpp"
 #include "engine/Transition.hpp"
-#include "menus/GameIcons.hpp"
+#include "engine/ui/Button.hpp"
 #include "menus/MainScene.hpp"
 #include "menus/MainScene2.hpp"
 
@@ -63,7 +65,14 @@ RefPtr<engine::Animation> endlessAnimation(const char* frames, const char* frame
     return animation;
 }
 
+MenuPage::GameOpener& gameOpener() {
+    static MenuPage::GameOpener opener;
+    return opener;
+}
+
 } // namespace
+
+void MenuPage::setGameOpener(GameOpener opener) { gameOpener() = std::move(opener); }
 
 RefPtr<engine::Scene> createMenuPage(int page) {
     if (page == 1) return MainScene::createScene();
@@ -99,7 +108,12 @@ bool MenuPage::init() {
     visibleSize_ = director->getVisibleSize();
     origin_ = director->getVisibleOrigin();
     RefPtr<engine::Node> root = engine::layout::load(page_.layout);
-    if (!root) return false;  // a broken resource set: the loader has said why
+    if (!root) {
+        // A broken resource set (the loader has said why): a plain page with the icons
+        // and the arrow, so that the child can still play and the back key still ends the app.
+        engine::log("%s: showing a plain page instead", page_.layout);
+        root = plainPage();
+    }
     layoutRoot_ = root.get();
     addChild(root, 1);
 
@@ -137,6 +151,26 @@ bool MenuPage::init() {
     dragStart_ = dragPoint_ = {0, 0};
     dragging_ = false;
     return true;
+}
+
+RefPtr<engine::Node> MenuPage::plainPage() const {
+    RefPtr<engine::Node> root = engine::LayerColor::create({150, 210, 240, 255}, visibleSize_.width, visibleSize_.height);
+    root->setName(page_.number == 1 ? "MainScene" : "MainScene2");
+    const float xs[3] = {0.19f, 0.5f, 0.81f}, ys[3] = {0.75f, 0.58f, 0.41f};  // of the visible size
+    for (int i = 0; i < 9; ++i) {
+        char picture[64];
+        std::snprintf(picture, sizeof picture, "res/B_Menu_page/icon_%02d.png", (page_.number == 1 ? 1 : 10) + i);
+        RefPtr<engine::ui::Button> icon = engine::ui::Button::create(picture);
+        icon->setTag(21 + i);
+        icon->setPosition(xs[i % 3] * visibleSize_.width, ys[i / 3] * visibleSize_.height);
+        root->addChild(icon);
+    }
+    RefPtr<engine::ui::Button> arrow = engine::ui::Button::create("res/B_Menu_page/Back_arrow.png");
+    arrow->setTag(kArrowTag);
+    arrow->setPosition((page_.number == 1 ? 0.85f : 0.15f) * visibleSize_.width, 0.29f * visibleSize_.height);
+    if (page_.number != 1) arrow->setRotation(180);
+    root->addChild(arrow);
+    return root;
 }
 
 void MenuPage::registerTouch() {
@@ -232,6 +266,7 @@ void MenuPage::update(float /*dt*/) {
 void MenuPage::openOtherPage(bool slide) {
     auto* director = engine::Director::getInstance();
     RefPtr<engine::Scene> other = page_.number == 1 ? MainScene2::createScene() : MainScene::createScene();
+    if (!other) return;  // the page has said why; this one stays
     if (!slide) director->replaceScene(other);
     else if (page_.number == 1) director->replaceScene(engine::TransitionMoveInR::create(1.0f, other));
     else director->replaceScene(engine::TransitionMoveInL::create(1.0f, other));
@@ -312,10 +347,11 @@ void MenuPage::onButtonTouch(engine::Ref* sender, TouchType type) {
 void MenuPage::buttonEnded(engine::ui::Widget* widget) {
     const int tag = widget->getTag();
     if (tag >= 21 && tag <= 29) {
-        if (popupOpen_) return;
-        if (const GameEntry* game = gameForIcon(page_.number, tag)) {
+        if (popupOpen_ || !gameOpener()) return;
+        // Made first: a game that cannot be made leaves the page as it is.
+        if (RefPtr<engine::Scene> game = gameOpener()(page_.number, tag)) {
             SoundManager::getInstance()->stopMusic();
-            engine::Director::getInstance()->replaceScene(game->createScene());
+            engine::Director::getInstance()->replaceScene(game);
         }
     } else if (tag == kArrowTag) {
         if (!popupOpen_) openOtherPage(false);

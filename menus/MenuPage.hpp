@@ -6,6 +6,10 @@
 // give sounds, other taps the tap feedback; a horizontal swipe of more than 5 % of the
 // width turns the page; the back key ends the app.
 //
+// The games behind the icons are not the menus' to know: the app hands the pages its
+// table of games at start (setGameOpener; app/GameIcons.cpp), and an icon opens whatever
+// scene the opener makes for it.
+//
 // The two pages (MainScene, MainScene2) differ only in the values of a MenuPage::Page;
 // everything else is this class. The nodes belong to the scene graph; the page keeps
 // non-owning references to them, valid while it lives. Flyers that leave the lists leave
@@ -19,6 +23,7 @@
 #include "engine/ui/Widget.hpp"
 #include "menus/GameFrame.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,13 @@ public:
 
     static constexpr const char* kHintPicture = "res/top_.png";
     static constexpr float kSettingsHoldSeconds = 2.0f;
+
+    // A new scene of the game behind icon `iconTag` (21-29) of page `page`, or null: the
+    // icon has no game, or the game could not be made (then the page stays, and its
+    // music plays on).
+    using GameOpener = std::function<engine::RefPtr<engine::Scene>(int page, int iconTag)>;
+    // For every page from now on; empty: the icons open nothing.
+    static void setGameOpener(GameOpener opener);
 
     bool init() override;
 
@@ -57,6 +69,10 @@ public:
 
 protected:
     explicit MenuPage(Page page);
+
+    // The page when its layout cannot be loaded: a plain sky with the nine icons and the
+    // arrow at their usual tags.
+    [[nodiscard]] engine::RefPtr<engine::Node> plainPage() const;
 
 private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

@@ -6,6 +6,8 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
 
+#include <ostream>
+
 namespace platform {
 
 bool launch(engine::Application* app, const std::string& start, std::string& error) {
@@ -26,6 +28,10 @@ bool launch(engine::Application* app, const std::string& start, std::string& err
     director->setAnimationInterval(1.0 / 60);
     engine::Resources::instance().addSearchPath("res");
     engine::RefPtr<engine::Scene> scene = engine::SceneRegistry::create(start);
+    if (!scene && engine::SceneRegistry::has(start)) {
+        error = "the scene \"" + start + "\" could not be made";
+        return false;
+    }
     if (!scene) {
         std::string known;
         for (const auto& name : engine::SceneRegistry::names()) known += (known.empty() ? "" : ", ") + name;
@@ -34,6 +40,12 @@ bool launch(engine::Application* app, const std::string& start, std::string& err
     }
     director->runWithScene(std::move(scene));
     return true;
+}
+
+int listScenes(const AppFactory& app, std::ostream& out) {
+    std::unique_ptr<engine::Application> made = app ? app() : nullptr;
+    for (const std::string& name : engine::SceneRegistry::names()) out << name << '\n';
+    return 0;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // the engine as it would after the splash.
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,11 @@ using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
 // With `start` empty, app->applicationDidFinishLaunching(); else the design resolution
 // (768 x 1280, exact fit), a frame interval of 1/60 s, the "res" search path and the
 // scene of that layer class from the scene registry. False, with `error`, when there is
-// no such scene, no app to launch, or the launch fails.
+// no such scene, it cannot be made, there is no app to launch, or the launch fails.
 [[nodiscard]] bool launch(engine::Application* app, const std::string& start, std::string& error);
+
+// plumbrook --list-scenes: makes the application (which registers its scenes) and writes
+// every layer class --start accepts, one a line, sorted. Returns the exit code.
+int listScenes(const AppFactory& app, std::ostream& out);
 
 } // namespace platform

@@ -22,7 +22,8 @@ constexpr Spec kSpecs[] = {
     {"--start", true, Scope::Both},      {"--seed", true, Scope::Both},
     {"--script", true, Scope::Headless}, {"--events", true, Scope::Headless},
     {"--clock", true, Scope::Headless},  {"--fullscreen", false, Scope::Desktop},
-    {"--window", true, Scope::Desktop},
+    {"--window", true, Scope::Desktop},  {"--monkey", true, Scope::Headless},
+    {"--list-scenes", false, Scope::Both},
 };
 
 const Spec* find(std::string_view name) {
@@ -86,6 +87,7 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
         std::string v(value);
         if (name == "--headless") headless = true;
         else if (name == "--help") o.mode = Options::Mode::Help;
+        else if (name == "--list-scenes") o.mode = Options::Mode::ListScenes;
         else if (name == "--res") o.res = v;
         else if (name == "--settings") o.settings = v;
         else if (name == "--start") o.start = v;
@@ -99,13 +101,18 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
             o.clockNs = parseInteger<std::int64_t>(value);
             if (!o.clockNs || *o.clockNs < 0)
                 return fail("--clock needs nanoseconds (a whole number, 0 or more), not \"" + v + "\"");
+        } else if (name == "--monkey") {
+            auto seconds = parseInteger<long>(value);
+            if (!seconds || *seconds < 1 || *seconds > 24 * 3600)
+                return fail("--monkey needs whole seconds from 1 to 86400, not \"" + v + "\"");
+            o.monkeySeconds = static_cast<double>(*seconds);
         } else if (name == "--window") {
             if (!parseWindow(value, o.windowWidth, o.windowHeight))
                 return fail("--window needs WIDTHxHEIGHT in pixels, not \"" + v + "\"");
         }
     }
 
-    if (o.mode == Options::Mode::Help) return r;
+    if (o.mode == Options::Mode::Help || o.mode == Options::Mode::ListScenes) return r;
     for (const Spec* s : given) {
         if (s->scope == Scope::Headless && !headless)
             return fail(std::string(s->name) + " belongs to --headless");
@@ -114,7 +121,8 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
     }
     if (headless) {
         o.mode = Options::Mode::Headless;
-        if (o.script.empty()) return fail("--headless needs --script FILE");
+        if (o.script.empty() && !o.monkeySeconds) return fail("--headless needs --script FILE or --monkey SECONDS");
+        if (!o.script.empty() && o.monkeySeconds) return fail("--script and --monkey cannot be given together");
     }
     return r;
 }
@@ -125,6 +133,8 @@ std::string usage(std::string_view program) {
            "       " + std::string(p.size(), ' ') + " [--fullscreen] [--window WxH]\n"
            "       " + p + " --headless --script FILE [--events FILE] [--seed N] [--clock NS]\n"
            "       " + std::string(p.size(), ' ') + " [--settings FILE] [--res DIR] [--start SCENE]\n"
+           "       " + p + " --headless --monkey SECONDS [--seed N] [--start SCENE] [--events FILE]\n"
+           "       " + p + " --list-scenes\n"
            "\n"
            "  --res DIR        asset root (default: the assets folder of the build)\n"
            "  --settings FILE  settings file (default: the user's; headless: a fresh empty one)\n"
@@ -135,7 +145,10 @@ std::string usage(std::string_view program) {
            "  --headless       no window, no audio device; time advances only by the script\n"
            "  --script FILE    the commands to run (see docs/headless.md)\n"
            "  --events FILE    event log, one JSON object a line (default: standard output)\n"
-           "  --clock NS       real-time clock at frame 0, in nanoseconds since the epoch\n";
+           "  --clock NS       real-time clock at frame 0, in nanoseconds since the epoch\n"
+           "  --monkey SECONDS toddler-like random input for that long (simulated), reported on\n"
+           "                   standard error; exit code 1 when it found a problem\n"
+           "  --list-scenes    the layer classes --start accepts, one a line\n";
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 //   plumbrook [--res DIR] [--settings FILE] [--start SCENE] [--seed N] [--fullscreen] [--window WxH]
 //   plumbrook --headless --script FILE [--events FILE] [--seed N] [--clock NS]
 //             [--settings FILE] [--res DIR] [--start SCENE]
+//   plumbrook --headless --monkey SECONDS [--seed N] [--start SCENE] [--events FILE]
+//   plumbrook --list-scenes
 //
 // Every option takes its value as the next argument or after '=' (--seed=3). Numbers are
 // read strictly; an option given twice, an unknown one or one of the other mode is an
@@ -18,7 +20,7 @@
 namespace platform {
 
 struct Options {
-    enum class Mode { Desktop, Headless, Help };
+    enum class Mode { Desktop, Headless, Help, ListScenes };
     Mode mode = Mode::Desktop;
 
     // both modes
@@ -29,6 +31,7 @@ struct Options {
 
     // headless
     std::string script;
+    std::optional<double> monkeySeconds;  // --monkey: simulated seconds of toddler input instead of a script
     std::string events;    // empty: standard output
     std::optional<std::int64_t> clockNs;
 

@@ -1,7 +1,8 @@
 #pragma once
-// Start-up of the device services for the two hosts: which audio backend plays and how
-// the device behaves. Without a call to either, audio is silent and recorded and the
-// device behaves as headless, which is what tests want.
+// Start-up of the device services for the two hosts: which audio backend plays, how the
+// device behaves, and the app's Java side on the platform bridge. The engine includes
+// nothing of the hosts: without a call to either, audio is silent, the device behaves as
+// headless and the bridge knows no method, which is what engine tests want.
 
 #include <functional>
 

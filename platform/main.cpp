@@ -4,6 +4,7 @@
 
 #include "platform/AppFactory.hpp"
 #include "platform/Options.hpp"
+#include "platform/headless/Monkey.hpp"
 #include "platform/headless/Runner.hpp"
 #include "platform/sdl/WindowHost.hpp"
 
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
     const platform::Options& options = parsed.options;
     switch (options.mode) {
     case platform::Options::Mode::Help: std::cout << platform::usage(program); return 0;
-    case platform::Options::Mode::Headless: return platform::headless::runHeadless(options, platform::makeApplication);
+    case platform::Options::Mode::ListScenes: return platform::listScenes(platform::makeApplication, std::cout);
+    case platform::Options::Mode::Headless:
+        if (options.monkeySeconds) return platform::headless::runMonkeyCommand(options, platform::makeApplication);
+        return platform::headless::runHeadless(options, platform::makeApplication);
     case platform::Options::Mode::Desktop: return platform::sdl::runDesktop(options, platform::makeApplication);
     }
     return 2;

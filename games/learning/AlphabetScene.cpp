@@ -107,7 +107,7 @@ AlphabetScene::AlphabetScene() : LearningBoard(alphabetProfile(), kRules) {}
 
 bool AlphabetScene::init() {
     if (!Layer::init()) return false;
-    startMusic();
+    chooseMusic();
     for (const Letter& l : kLetters) engine::AudioEngine::preload(l.sound);
     takeMeasuredSize();
     addBackground();

@@ -89,7 +89,7 @@ NumberScene::NumberScene() : LearningBoard(numberProfile(), kRules) {}
 
 bool NumberScene::init() {
     if (!Layer::init()) return false;
-    startMusic();
+    chooseMusic();
     takeMeasuredSize();
     addBackground();
     wireLayoutButtons();

@@ -178,8 +178,7 @@ void PuzzleFrame::WellDone() {
 
 void PuzzleFrame::onButtonReleased(engine::ui::Widget* widget, int tag) {
     if (tag == kPlayAgainTag && puzzle_.playAgain) {
-        if (RefPtr<engine::Scene> fresh = puzzle_.playAgain())
-            engine::Director::getInstance()->replaceScene(fresh);
+        playAgain(puzzle_.playAgain);
         return;
     }
     if (std::find(puzzle_.backTags.begin(), puzzle_.backTags.end(), tag) != puzzle_.backTags.end()) {

@@ -170,7 +170,8 @@ protected:
     // from `firstDelay` on.
     void startBursts(float firstDelay);
 
-    // Released layout and popup buttons: 28 opens the game afresh, the back tags leave;
+    // Released layout and popup buttons: 28 opens the game afresh (GameFrame::playAgain:
+    // the old scene's music stops), the back tags leave;
     // every other tag goes to onOtherButton.
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
     virtual void onOtherButton(engine::ui::Widget* /*widget*/, int /*tag*/) {}

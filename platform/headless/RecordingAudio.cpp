@@ -1,6 +1,7 @@
 #include "platform/headless/RecordingAudio.hpp"
 
 #include "audio/SoundDuration.hpp"
+#include "engine/Log.hpp"
 
 #include <limits>
 
@@ -18,7 +19,20 @@ bool RecordingAudio::running(const Sound& s) const {
     return !now_ || now_() < s.endsAt;
 }
 
+bool RecordingAudio::decodable(const std::string& fullPath) {
+    auto it = decodable_.find(fullPath);
+    if (it != decodable_.end()) return it->second;
+    // Checked once per file and reported once, as the mixer decodes once and remembers.
+    const std::optional<std::string> problem = audio::soundFileProblem(fullPath);
+    if (problem) log("audio: cannot decode %s: %s", fullPath.c_str(), problem->c_str());
+    return decodable_.emplace(fullPath, !problem).first->second;
+}
+
 int RecordingAudio::play(const std::string& fullPath, bool loop, float volume) {
+    if (!decodable(fullPath)) {
+        calls_.push_back({Call::Op::Play, fullPath, -1, loop, volume});
+        return -1;
+    }
     // Forget the sounds that have ended, so the table only holds what still plays.
     std::erase_if(sounds_, [&](const auto& entry) { return !running(entry.second); });
 
@@ -33,7 +47,7 @@ int RecordingAudio::play(const std::string& fullPath, bool loop, float volume) {
 }
 
 void RecordingAudio::preload(const std::string& fullPath) {
-    if (now_) (void)durationOf(fullPath);
+    if (decodable(fullPath) && now_) (void)durationOf(fullPath);
     calls_.push_back({Call::Op::Preload, fullPath, -1, false, 0.0f});
 }
 

@@ -4,7 +4,9 @@
 // for tests to read. With a clock (simulated seconds), a sound that is not looping stops
 // counting as playing once its length has passed; the length is read from the file's
 // first frame, once per file. Without a clock, or when the length cannot be read, a
-// sound plays until it is stopped.
+// sound plays until it is stopped. Each file is checked once the way the mixer decodes it
+// (its frames from the first to the last): a damaged one is logged as on the desktop and
+// plays nothing (id -1, recorded).
 
 #include "engine/AudioBackend.hpp"
 
@@ -50,11 +52,14 @@ private:
         float volume;
     };
     [[nodiscard]] bool running(const Sound& s) const;
+    // The file decodes as the mixer would decode it; a damaged one is logged once.
+    bool decodable(const std::string& fullPath);
 
     std::function<double()> now_;
     int nextId_ = 0;
     std::map<int, Sound> sounds_;  // ordered by id, so by start
     std::unordered_map<std::string, std::optional<double>> durations_;
+    std::unordered_map<std::string, bool> decodable_;
     std::vector<Call> calls_;
 };
 

@@ -278,15 +278,48 @@ bool Runner::saveShot(const std::string& path) {
     return true;
 }
 
-int runHeadless(const Options& options, const platform::AppFactory& app) {
-    std::ifstream in(options.script, std::ios::binary);
+std::optional<std::string> readScriptFile(const std::string& path, std::string& why) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) {
+        why = "cannot read the script " + path + ": no such file";
+        return std::nullopt;
+    }
+    if (fs::is_directory(status)) {
+        why = "the script " + path + " is a folder, not a file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "plumbrook: cannot read the script " << options.script << '\n';
+        why = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    // Read in pieces up to the limit, so that an endless stream (a device, a pipe that
+    // never closes) is refused instead of filling the memory.
+    std::string text;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            why = "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        why = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    return text;
+}
+
+int runHeadless(const Options& options, const platform::AppFactory& app) {
+    std::string why;
+    const std::optional<std::string> text = readScriptFile(options.script, why);
+    if (!text) {
+        std::cerr << "plumbrook: " << why << '\n';
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    Script script = parseScript(text.str());
+    Script script = parseScript(*text);
     if (script.error) {
         std::cerr << "plumbrook: " << options.script << ": " << describe(*script.error) << '\n';
         return 2;

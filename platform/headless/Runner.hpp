@@ -102,6 +102,14 @@ private:
     std::string error_;
 };
 
+// The longest script read: far more than any script a person writes, small enough that
+// an endless input is refused at once.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
+// The script file's text; empty, with `why`, when it is missing, a folder, unreadable or
+// larger than kMaxScriptBytes.
+[[nodiscard]] std::optional<std::string> readScriptFile(const std::string& path, std::string& why);
+
 // plumbrook --headless: reads the script and runs it. Messages go to standard error;
 // the result is the exit code (0, or 2 for anything that stopped the run).
 [[nodiscard]] int runHeadless(const Options& options, const platform::AppFactory& app);

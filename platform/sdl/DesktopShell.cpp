@@ -45,4 +45,18 @@ bool spawnDetached(const char* program, std::string_view argument) {
     return true;
 }
 
+namespace {
+
+class DesktopDevice final : public DeviceBackend {
+public:
+    void showMessageBox(std::string_view title, std::string_view text) override {
+        (void)desktop::showMessageBox(title, text);  // it has said why when it cannot
+    }
+    bool openUrl(std::string_view url) override { return spawnDetached("xdg-open", url); }
+};
+
+} // namespace
+
+std::unique_ptr<DeviceBackend> makeDevice() { return std::make_unique<DesktopDevice>(); }
+
 } // namespace engine::desktop

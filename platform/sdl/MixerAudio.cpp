@@ -1,5 +1,6 @@
 #include "platform/sdl/MixerAudio.hpp"
 
+#include "audio/SoundDuration.hpp"
 #include "engine/Log.hpp"
 #include "platform/headless/RecordingAudio.hpp"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <optional>
 #include <cmath>
 
 namespace engine {
@@ -88,9 +90,13 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::chunkFor(const std::string& fullPath) {
     auto it = chunks_.find(fullPath);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
-    // A file that cannot be decoded is remembered as such, so it is reported only once.
-    if (!chunk) log("audio: cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+    // A damaged stream is refused as the headless backend refuses it, with the same line;
+    // a file that cannot be decoded is remembered as such, so it is reported only once.
+    Mix_Chunk* chunk = nullptr;
+    if (const std::optional<std::string> problem = audio::soundFileProblem(fullPath))
+        log("audio: cannot decode %s: %s", fullPath.c_str(), problem->c_str());
+    else if (!(chunk = Mix_LoadWAV(fullPath.c_str())))
+        log("audio: cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
     chunks_.emplace(fullPath, chunk);
     return chunk;
 }

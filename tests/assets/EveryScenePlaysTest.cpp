@@ -4,13 +4,13 @@
 // scene asks for may be missing, and every sound it plays must be a file of the tree.
 // The scenes come from the registry, so a game wired in later is played here as well.
 
-#include "engine/Node.hpp"
-#include "engine/SceneRegistry.hpp"
+#include "app/GameIcons.hpp"
 #include "engine/Director.hpp"
+#include "engine/Node.hpp"
 #include "engine/Scene.hpp"
+#include "engine/SceneRegistry.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 #include "harness/Harness.hpp"
-#include "menus/GameIcons.hpp"
 
 #include <gtest/gtest.h>
 

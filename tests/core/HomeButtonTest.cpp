@@ -1,5 +1,5 @@
 // The home button overlay over a small probe game: taps, Parent Mode holds, the hint,
-// and the texture clean-up when it is made.
+// and the texture clean-up once its scene is on stage.
 
 #include "core/CommonLayer.hpp"
 #include "core/SoundManager.hpp"
@@ -10,9 +10,11 @@
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
 #include "harness/Harness.hpp"
+#include "menus/GameFrame.hpp"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -31,7 +33,7 @@ public:
         engine::RefPtr<CommonLayer> home = CommonLayer::create();
         home->setPosition(0, 0);
         home->SetHomeButton({0.9f * 768, 0.91f * 1280}, "res/Q_Well_done/home_btn.png", "res/Q_Well_done/home_btn.png",
-                            kHomeTag, page_);
+                            kHomeTag, [page = page_] { return createMenuPage(page); });
         addChild(home, 5);
         return true;
     }
@@ -68,6 +70,19 @@ int countHints(const engine::Node* node) {
 }
 
 int hints() { return countHints(engine::Director::getInstance()->getRunningScene()); }
+
+// The picture every node of the running scene draws, from the scene dump.
+void collectPictures(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_null()) return;
+    if (node["texture"].is_string()) out.insert(node["texture"].get<std::string>());
+    for (const auto& child : node["children"]) collectPictures(child, out);
+}
+
+std::set<std::string> picturesShown(const Harness& h) {
+    std::set<std::string> out;
+    collectPictures(h.dump(), out);
+    return out;
+}
 
 } // namespace
 
@@ -166,9 +181,30 @@ TEST(HomeButton, ParentModeIsReadEveryFrameAndSlidingOffCancels) {
     EXPECT_EQ(hints(), 1);
 }
 
-TEST(HomeButton, DropsTexturesNoNodeUsesWhenMade) {
+TEST(HomeButton, DropsTexturesNoNodeUsesOnceOnStage) {
     Harness h{probe(1)};
     auto& cache = engine::TextureCache::instance();
     EXPECT_EQ(cache.getTextureForKey(kUnused), nullptr);
     EXPECT_NE(cache.getTextureForKey("res/Q_Well_done/home_btn.png"), nullptr) << "the button's picture stays";
+}
+
+// The drop waits for the game to be on stage: made with the game, it would find the menu
+// still holding every picture of its own.
+TEST(HomeButton, TheMenusPicturesGoOnceTheGameIsOnStage) {
+    Harness h{"MainScene", {.seed = 1}};
+    auto& cache = engine::TextureCache::instance();
+    const std::set<std::string> menu = picturesShown(h);
+    ASSERT_GT(menu.size(), 5u);
+    for (const std::string& path : menu) ASSERT_NE(cache.getTextureForKey(path), nullptr) << path;
+
+    h.tap(h.nodeByTag(27));  // ABC
+    h.frames(2);
+    ASSERT_EQ(h.sceneName(), "AlphabetScene");
+    const std::set<std::string> game = picturesShown(h);
+    for (const std::string& path : menu) {
+        if (!game.count(path)) {
+            EXPECT_EQ(cache.getTextureForKey(path), nullptr) << path << " stays after the menu left";
+        }
+    }
+    for (const std::string& path : game) EXPECT_NE(cache.getTextureForKey(path), nullptr) << path;
 }

@@ -1,6 +1,7 @@
 // The puzzles' shared pieces: the minimal standard generator and its shuffle, the clock
 // seed, the well-done popup's styles and the data-driven popup button handler.
 
+#include "core/SoundManager.hpp"
 #include "engine/Clock.hpp"
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
@@ -204,7 +205,44 @@ private:
     }
 };
 
+// A puzzle whose play again opens itself afresh, as every puzzle with the button does.
+class AgainProbe : public puzzle::PuzzleFrame {
+public:
+    AgainProbe() : PuzzleFrame(puzzle::baseProfile("JigsawPuzzle.csb"), againPuzzle()) {}
+    [[nodiscard]] std::string_view className() const override { return "AgainProbe"; }
+    static engine::RefPtr<engine::Scene> createScene() { return makeScene<AgainProbe>(); }
+
+private:
+    static puzzle::PuzzleProfile againPuzzle() {
+        puzzle::PuzzleProfile p;
+        p.playAgain = &AgainProbe::createScene;
+        return p;
+    }
+};
+
 } // namespace
+
+TEST(PuzzleButtons, PlayAgainLeavesOneMusicLoopPlaying) {
+    engine::SceneRegistry::add("AgainProbe", [] { return AgainProbe::createScene(); });
+    Harness h{"AgainProbe", {.seed = 3}};
+    ASSERT_EQ(h.playingLoops().size(), 1u);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(testing::Message() << "play again #" << round);
+        auto* before = dynamic_cast<AgainProbe*>(runningLayer());
+        ASSERT_NE(before, nullptr);
+        const int oldLoop = h.playingLoops().front();
+        before->WellDone();
+        h.advance(2.1);
+        h.tap(before->wellDoneBody()->getChildByName("btn_play_again"));
+        h.frames(2);
+        ASSERT_NE(runningLayer(), before) << "a fresh scene";
+        const std::vector<int> loops = h.playingLoops();
+        ASSERT_EQ(loops.size(), 1u);
+        EXPECT_NE(loops[0], oldLoop) << "the fresh scene's own track";
+        // Its id is the one the sound manager keeps: it can be stopped and turned down.
+        EXPECT_EQ(loops[0], SoundManager::getInstance()->musicId());
+    }
+}
 
 TEST(PuzzleButtons, TagsActAsTheProfileSays) {
     engine::SceneRegistry::add("PuzzleProbe", [] { return GameFrame::makeScene<PuzzleProbe>(); });

@@ -1,12 +1,16 @@
 #include "harness/Harness.hpp"
 
+#include "engine/AudioEngine.hpp"
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Transition.hpp"
 #include "platform/AppFactory.hpp"
+#include "platform/headless/RecordingAudio.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using platform::headless::Command;
 
@@ -125,6 +129,21 @@ std::vector<nlohmann::json> Harness::events(std::string_view ev) const {
 std::vector<std::string> Harness::playedSounds() const {
     std::vector<std::string> out;
     for (const auto& e : events("play")) out.push_back(e.value("path", ""));
+    return out;
+}
+
+std::vector<int> Harness::playingLoops() const {
+    auto* audio = dynamic_cast<engine::RecordingAudio*>(&engine::AudioEngine::backend());
+    if (!audio) {
+        ADD_FAILURE() << "harness: the audio backend is not the recording one";
+        return {};
+    }
+    std::set<int> loops;
+    for (const auto& call : audio->calls())
+        if (call.op == engine::RecordingAudio::Call::Op::Play && call.loop) loops.insert(call.id);
+    std::vector<int> out;
+    for (int id : audio->playingIds())
+        if (loops.count(id)) out.push_back(id);
     return out;
 }
 

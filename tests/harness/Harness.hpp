@@ -82,6 +82,9 @@ public:
     [[nodiscard]] std::vector<nlohmann::json> events(std::string_view ev = {}) const;
     // The "path" of every "play" event, in order.
     [[nodiscard]] std::vector<std::string> playedSounds() const;
+    // The ids of the looping sounds still playing, from the recorded audio, in the order
+    // they started: the music loops a child hears at once.
+    [[nodiscard]] std::vector<int> playingLoops() const;
     // The running scene, as the script's dump writes it.
     [[nodiscard]] nlohmann::json dump() const;
     // The current frame as a 768 x 1280 PNG.

@@ -206,15 +206,38 @@ TEST(HeadlessProgram, FailuresStopTheRunWithExitCode2AndAClearMessage) {
         EXPECT_NE(err.find("ProbeLayer"), std::string::npos) << "the message lists the scenes there are: " << err;
     }
     {
+        // Known, but its creation fails (a game whose init fails).
+        engine::SceneRegistry::add("BrokenScene", [] { return engine::RefPtr<engine::Scene>(); });
+        ScriptFile script("wait 1\n");
+        auto [code, err] = runProgram({"--script", script.path(), "--start", "BrokenScene"});
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(err.find("the scene \"BrokenScene\" could not be made"), std::string::npos) << err;
+    }
+    {
         ScriptFile script("shot /proc/no/such/place/a.png\n");
         auto [code, err] = runProgram({"--script", script.path()});
         EXPECT_EQ(code, 2);
         EXPECT_NE(err.find("script:1: shot /proc/no/such/place/a.png"), std::string::npos) << err;
     }
-    {
-        auto [code, err] = runProgram({"--script", "/nonexistent/script.txt"});
+}
+
+TEST(HeadlessProgram, AScriptThatIsNotAFileOfSensibleSizeIsRefused) {
+    ScriptFile folder("");
+    const std::string dir = fs::path(folder.path()).parent_path().string();
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/nonexistent/script.txt", "cannot read the script /nonexistent/script.txt"},
+        {dir, "the script " + dir + " is a folder, not a file"},
+        {"/dev/zero", "the script /dev/zero is larger than 16 MiB"},  // an endless stream
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto [code, err] = runProgram({"--script", c.path});
         EXPECT_EQ(code, 2);
-        EXPECT_NE(err.find("cannot read the script /nonexistent/script.txt"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
 }
 
@@ -355,7 +378,12 @@ TEST(Options, CommandLineIsReadStrictly) {
     const std::vector<Case> cases = {
         {{"--headless", "--script", "s.txt", "--seed=3", "--clock", "0", "--start", "Match"}, ""},
         {{"--res", "assets", "--window", "600x1000", "--fullscreen"}, ""},
-        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--headless"}, "--headless needs --script FILE or --monkey SECONDS"},
+        {{"--headless", "--monkey", "3600", "--seed", "4", "--start", "Jigsaw"}, ""},
+        {{"--headless", "--monkey", "60", "--script", "s.txt"}, "--script and --monkey cannot be given together"},
+        {{"--headless", "--monkey", "0"}, "--monkey needs whole seconds from 1 to 86400"},
+        {{"--monkey", "60"}, "--monkey belongs to --headless"},
+        {{"--list-scenes"}, ""},
         {{"--script", "s.txt"}, "--script belongs to --headless"},
         {{"--headless", "--script", "s.txt", "--window", "10x10"}, "--window is for the window, not --headless"},
         {{"--headless", "--script", "s.txt", "--seed", "7x"}, "--seed needs a whole number, not \"7x\""},

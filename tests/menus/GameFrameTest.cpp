@@ -7,8 +7,9 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
-#include "menus/GameFrame.hpp"
 #include "harness/Harness.hpp"
+#include "menus/GameFrame.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +51,28 @@ SceneProfile baseProfile() {
     return p;
 }
 
+engine::RefPtr<engine::Scene> probeScene(const SceneProfile& profile) {
+    auto scene = engine::Scene::create();
+    auto layer = engine::make<FrameProbe>(profile);
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
 std::string probe(SceneProfile profile) {
-    engine::SceneRegistry::add("FrameProbe", [profile] {
-        auto scene = engine::Scene::create();
-        auto layer = engine::make<FrameProbe>(profile);
-        if (layer->init()) scene->addChild(layer);
-        return scene;
-    });
+    engine::SceneRegistry::add("FrameProbe", [profile] { return probeScene(profile); });
     return "FrameProbe";
 }
+
+// A game whose own creation step fails.
+class FailingProbe : public GameFrame {
+public:
+    FailingProbe() : GameFrame(baseProfile()) {}
+    [[nodiscard]] std::string_view className() const override { return "FailingProbe"; }
+    static engine::RefPtr<engine::Scene> createScene() { return makeScene<FailingProbe>(); }
+
+protected:
+    bool initGame() override { return false; }
+};
 
 FrameProbe* game() {
     auto* scene = engine::Director::getInstance()->getRunningScene();
@@ -318,4 +332,61 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
             EXPECT_EQ(vibrateAt < effectAt, c.vibrateFirst);
         }
     }
+}
+
+TEST(GameFrame, AGameThatCannotBeMadeLeavesThePlayerOnTheMenuWithALogLine) {
+    Harness h{"MainScene", {.seed = 4}};
+    MenuPage::setGameOpener([](int page, int tag) {
+        return page == 1 && tag == 21 ? FailingProbe::createScene() : engine::RefPtr<engine::Scene>();
+    });
+    const std::vector<int> menuMusic = h.playingLoops();
+    ASSERT_EQ(menuMusic.size(), 1u);
+    const std::size_t mark = h.events().size();
+    h.tap(h.nodeByTag(21));
+    h.frames(2);
+
+    EXPECT_EQ(h.sceneName(), "MainScene");
+    auto log = h.events();
+    std::vector<std::string> lines, seen;
+    for (std::size_t i = mark; i < log.size(); ++i) {
+        const std::string ev = log[i].value("ev", "");
+        if (ev == "log") lines.push_back(log[i].value("text", ""));
+        if (ev == "scene" || ev == "play" || ev.rfind("stop", 0) == 0) seen.push_back(ev);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("FailingProbe could not be made; the current scene stays"), std::string::npos) << lines[0];
+    EXPECT_TRUE(seen.empty()) << "no scene change, nothing stopped or started: " << seen.front();
+    EXPECT_EQ(h.playingLoops(), menuMusic) << "the menu's music plays on";
+
+    // The page still answers: the arrow turns it.
+    h.tap(h.nodeByTag(30));
+    h.frames(2);
+    EXPECT_EQ(h.sceneName(), "MainScene2");
+}
+
+TEST(GameFrame, MusicStartsOnStageSoAScenePassedOverPlaysNone) {
+    SceneProfile quiet = baseProfile();
+    quiet.tracks.clear();
+    Harness h{probe(quiet)};
+    ASSERT_TRUE(h.playingLoops().empty());
+    SceneProfile first = baseProfile(), second = baseProfile();
+    first.tracks = {"res/sounds/BGMusic/BGMusic1.mp3"};
+    second.tracks = {"res/sounds/BGMusic/BGMusic2.mp3"};
+    const std::size_t mark = h.events().size();
+
+    // Two games asked for in one frame: only the second goes on stage.
+    auto* director = engine::Director::getInstance();
+    director->replaceScene(probeScene(first));
+    director->replaceScene(probeScene(second));
+    EXPECT_TRUE(h.events("play").empty()) << "nothing starts while the old scene still runs";
+    h.frames(1);
+
+    auto log = h.events();
+    std::vector<std::string> order;
+    for (std::size_t i = mark; i < log.size(); ++i) {
+        const std::string ev = log[i].value("ev", "");
+        if (ev == "scene" || ev == "play" || ev == "volume") order.push_back(ev + " " + log[i].value("path", ""));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"scene ", "scene ", "play res/sounds/BGMusic/BGMusic2.mp3", "volume "}));
+    EXPECT_EQ(h.playingLoops().size(), 1u);
 }

@@ -1,18 +1,20 @@
 // The two menu pages: the settings button's hold, the popup blocking icons and the
 // arrow, swipes, the back key, the tap feedback's draws, flyers and the turtle.
 
+#include "app/GameIcons.hpp"
 #include "core/SettingLayer.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
-#include "menus/GameIcons.hpp"
-#include "menus/MenuPage.hpp"
 #include "harness/Harness.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -373,3 +375,68 @@ TEST(MenuPage, FlyerTapSpeedsItUpWithItsSoundVibratingOnPageTwoOnly) {
         }
     }
 }
+
+namespace {
+
+// An asset root like the build's, its pictures and sounds linked in, with the page's
+// layout missing or replaced by broken bytes.
+class DamagedLayoutRoot {
+public:
+    DamagedLayoutRoot(const std::string& layout, const char* contents) {
+        namespace fs = std::filesystem;
+        const fs::path real = fs::path(PLUMBROOK_BINARY_DIR) / "assets" / "res";
+        dir_ = fs::path(::testing::TempDir()) / ("plumbrook-damaged-" + layout);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "res");
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != layout) fs::create_symlink(entry.path(), dir_ / "res" / entry.path().filename());
+        if (contents) std::ofstream(dir_ / "res" / layout) << contents;
+    }
+    ~DamagedLayoutRoot() { std::filesystem::remove_all(dir_); }
+    [[nodiscard]] std::string path() const { return dir_.string(); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+TEST(MenuPage, ABrokenLayoutStillGivesAPlayablePageWithALogLine) {
+    struct Case {
+        const char* scene;
+        const char* layout;
+        const char* contents;  // null: the file is missing
+    };
+    const Case cases[] = {
+        {"MainScene", "MainScene.csb", nullptr},
+        {"MainScene2", "MainScene2.csb", "{\"format\": \"csb\", \"version\": 1, \"root\": [trunc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        DamagedLayoutRoot root(c.layout, c.contents);
+        Harness h{c.scene, {.res = root.path()}};
+        ASSERT_NE(page(), nullptr) << "the page is there, not an empty scene";
+        bool logged = false;
+        for (const auto& e : h.events("log"))
+            if (e["text"].get<std::string>().find("showing a plain page") != std::string::npos) logged = true;
+        EXPECT_TRUE(logged);
+        // Its icons open their games: the jigsaw is icon 23 of page one; page two's arrow
+        // turns to page one.
+        if (std::string(c.scene) == "MainScene") {
+            h.tap(h.nodeByTag(23));
+            h.advance(0.1);
+            EXPECT_EQ(h.sceneName(), "Jigsaw");
+        } else {
+            h.tap(h.nodeByTag(kArrow));
+            h.advance(1.2);
+            EXPECT_EQ(h.sceneName(), "MainScene");
+        }
+        if (h.sceneName() == "Jigsaw") {
+            h.keyBack();  // back to the plain page one
+            h.advance(1.5);
+            ASSERT_EQ(h.sceneName(), "MainScene");
+        }
+        h.keyBack();
+        EXPECT_TRUE(h.finished()) << "the back key ends the app";
+    }
+}
+
+} // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// What the audio engine plays through. Two implementations: SDL2_mixer on the desktop
-// (platform/sdl/MixerAudio) and a silent one that records its calls for headless runs
-// and tests (platform/headless/RecordingAudio). The audio engine resolves paths, logs
-// every call and owns the backend; a backend only sees full paths of existing files.
+// What the audio engine plays through. The engine has a silent one of its own, used
+// until a host installs another at start: SDL2_mixer on the desktop
+// (platform/sdl/MixerAudio), or one that records its calls for headless runs and tests
+// (platform/headless/RecordingAudio). The audio engine resolves paths, logs every call
+// and owns the backend; a backend only sees full paths of existing files.
 //
 // Ids are handed out by the backend, are never negative and are never reused, so a
 // finished id can never name a later sound. Every operation ignores an id it does not

@@ -10,8 +10,9 @@
 // background track; the simple audio interface (SimpleAudio.hpp) stops the two kinds
 // separately, and stopAll() stops both.
 //
-// The engine owns one backend (AudioBackend.hpp). Until a host sets one, a silent
-// recording backend is used, so a test never opens a sound device by accident.
+// The engine owns one backend (AudioBackend.hpp). Until a host sets one at start
+// (platform/Services.hpp), a silent backend is used: it plays nothing and no sound of it
+// is ever playing, so a test never opens a sound device by accident.
 // Main thread only.
 
 #include <memory>

@@ -6,12 +6,16 @@
 // "open_url" ("url"). Only http and https addresses are opened; anything else is
 // refused with one log line.
 //
-// Headless is the default, so that tests never raise a dialog or start a browser; the
-// desktop program switches to desktop behaviour at start-up. Main thread only.
+// What a dialog and a page do is the device backend's (DeviceBackend.hpp): headless by
+// default, so that tests never raise a dialog or start a browser; the desktop program
+// installs its own at start-up. Main thread only.
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
+
+class DeviceBackend;
 
 class Device {
 public:
@@ -23,8 +27,8 @@ public:
     // when the address is not http(s) or the browser cannot be started.
     static bool openUrl(std::string_view url);
 
-    static void setHeadless(bool headless);
-    [[nodiscard]] static bool isHeadless();
+    // Replaces the backend (null restores the headless one).
+    static void setBackend(std::unique_ptr<DeviceBackend> backend);
 
     // True for an http:// or https:// address with a host and no spaces or control
     // characters.

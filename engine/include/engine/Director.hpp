@@ -10,7 +10,9 @@
 //
 // Scenes. Exactly one scene is alive: replaceScene() takes effect at the end of the frame,
 // where the old scene exits, is cleaned up (its actions, timers and listeners stop) and is
-// released. Only during a transition are two scenes alive; input is ignored meanwhile.
+// released; then the new one enters and, on stage, its nodes hear
+// onEnterTransitionDidFinish (Node.hpp). Only during a transition are two scenes alive;
+// input is ignored meanwhile, and the incoming scene goes on stage when it ends.
 //
 // A leaked singleton: nodes held by other singletons may be destroyed at exit and still
 // reach it.

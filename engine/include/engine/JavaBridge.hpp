@@ -2,8 +2,8 @@
 // Calls into the app's Java side, in the shape of JNI's static method calls: look a
 // static method up by class path ("com/helper/ads/AdsHelper"), method name and JNI
 // signature ("()V"), then call it. Here the "Java side" is a table of C++ functions that
-// the platform registers per (class, method, signature); the app's own methods are
-// registered when the table is first used (platform/java/AppJavaSide.hpp). A lookup
+// the platform registers per (class, method, signature); the hosts name the app's own
+// methods at start (setAppMethods; platform/java/AppJavaSide.hpp). A lookup
 // that matches nothing gives "not found" and one log line, as JNI would. Each call is
 // logged as "bridge" with "method". Main thread only; a method must return at once.
 
@@ -40,6 +40,10 @@ public:
     // Runs the method found by getStaticMethodInfo.
     static void callStaticVoidMethod(const JavaStaticMethod& method);
 
+    // The host's app methods: `registerMethods` registers them. The table is emptied and
+    // they are registered now, and again by every resetToAppMethods(). Until a host names
+    // them, there are none.
+    static void setAppMethods(std::function<void()> registerMethods);
     // Puts back the app's own methods and nothing else (for tests).
     static void resetToAppMethods();
 };

@@ -147,6 +147,12 @@ public:
     [[nodiscard]] bool isRunning() const { return running_; }
     // Overrides must call the base version.
     virtual void onEnter();
+    // The node is on stage: its scene is the one shown, and the scene it replaced has
+    // exited, been cleaned up and been released (after a transition, once it ends). A
+    // scene's nodes hear it once, when the scene goes on stage; a node added to a
+    // running parent hears it as it is added. A scene passed over never hears it. The
+    // place for what must wait for the old scene to go: starting the scene's music,
+    // dropping pictures that nothing uses any more.
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();

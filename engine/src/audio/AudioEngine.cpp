@@ -1,10 +1,10 @@
 #include "engine/AudioEngine.hpp"
 
+#include "audio/SilentAudio.hpp"
 #include "engine/AudioBackend.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SimpleAudio.hpp"
 #include "engine/Trace.hpp"
-#include "platform/headless/RecordingAudio.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 struct State {
-    std::unique_ptr<AudioBackend> backend = std::make_unique<RecordingAudio>();
+    std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudio>();
     // Ids started as music that may still play; the rest of the playing ids are effects.
     std::vector<int> music;
 };
@@ -81,7 +81,7 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     // only open the device once the old one has closed it.
     s.backend.reset();
     s.music.clear();
-    s.backend = backend ? std::move(backend) : std::make_unique<RecordingAudio>();
+    s.backend = backend ? std::move(backend) : std::make_unique<SilentAudio>();
 }
 
 AudioBackend& AudioEngine::backend() { return *state().backend; }

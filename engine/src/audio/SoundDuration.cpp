@@ -114,4 +114,37 @@ std::optional<double> soundFileDurationSeconds(const std::string& fullPath) {
     return mp3DurationSeconds(head, fileSize - skip);
 }
 
+std::optional<std::string> mp3StreamProblem(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return "an empty file";
+    size_t at = id3v2Size(bytes);
+    if (at >= bytes.size()) return "a tag and no sound";
+    if (!parseHeader(bytes, at)) return "not an MP3 stream";
+    size_t frames = 0;
+    while (at + 4 <= bytes.size()) {
+        // An ID3v1 tag closes the stream.
+        if (bytes.size() - at == 128 && bytes[at] == 'T' && bytes[at + 1] == 'A' && bytes[at + 2] == 'G') break;
+        auto h = parseHeader(bytes, at);
+        if (!h) return "damaged at byte " + std::to_string(at);
+        const size_t padding = (bytes[at + 2] >> 1) & 1;
+        const size_t frameBytes = size_t(h->samplesPerFrame / 8) * size_t(h->bitrateKbps) * 1000 / size_t(h->sampleRate) + padding;
+        ++frames;
+        at += frameBytes;  // a last frame cut short is decoded as far as it goes
+    }
+    if (frames == 0) return "no complete frame";
+    return std::nullopt;
+}
+
+std::optional<std::string> soundFileProblem(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
+    if (!in) return "cannot be read";
+    const auto end = in.tellg();
+    if (end < 0) return "cannot be read";
+    if (end > std::streamoff(64) << 20) return "larger than 64 MiB";
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(end));
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        return "cannot be read";
+    return mp3StreamProblem(bytes);
+}
+
 } // namespace engine::audio

@@ -17,6 +17,14 @@ namespace engine::audio {
 [[nodiscard]] std::optional<double> mp3DurationSeconds(std::span<const std::uint8_t> head,
                                                        std::uint64_t fileSize);
 
+// What keeps an MP3 stream from playing, the way the mixer decodes it: no stream at all,
+// or a frame whose header is broken before the end (a damaged file). Nothing when every
+// frame from the first on is whole (a last frame cut short plays as far as it goes).
+// Both audio backends check each sound once with it, so a damaged file gives the same
+// "audio: cannot decode PATH: WHY" line on the desktop and headless.
+[[nodiscard]] std::optional<std::string> mp3StreamProblem(std::span<const std::uint8_t> bytes);
+[[nodiscard]] std::optional<std::string> soundFileProblem(const std::string& fullPath);
+
 // Reads just enough of the file. Nothing when it cannot be read or is not MP3.
 [[nodiscard]] std::optional<double> soundFileDurationSeconds(const std::string& fullPath);
 

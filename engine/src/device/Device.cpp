@@ -1,15 +1,25 @@
 #include "engine/Device.hpp"
 
+#include "engine/DeviceBackend.hpp"
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
-#include "platform/sdl/DesktopShell.hpp"
 
 #include <string>
 
 namespace engine {
 namespace {
 
-bool gHeadless = true;
+// Headless: the event log is all there is.
+class HeadlessDevice final : public DeviceBackend {
+public:
+    void showMessageBox(std::string_view /*title*/, std::string_view /*text*/) override {}
+    bool openUrl(std::string_view /*url*/) override { return true; }
+};
+
+std::unique_ptr<DeviceBackend>& backend() {
+    static std::unique_ptr<DeviceBackend> b = std::make_unique<HeadlessDevice>();
+    return b;
+}
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -23,14 +33,15 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 
 } // namespace
 
-void Device::setHeadless(bool headless) { gHeadless = headless; }
-bool Device::isHeadless() { return gHeadless; }
+void Device::setBackend(std::unique_ptr<DeviceBackend> device) {
+    backend() = device ? std::move(device) : std::make_unique<HeadlessDevice>();
+}
 
 void Device::vibrate(float seconds) { trace::emit("vibrate", {{"seconds", seconds}}); }
 
 void Device::messageBox(std::string_view text, std::string_view title) {
     trace::emit("message_box", {{"title", title}, {"text", text}});
-    if (!gHeadless) desktop::showMessageBox(title, text);
+    backend()->showMessageBox(title, text);
 }
 
 bool Device::isWebAddress(std::string_view url) {
@@ -51,8 +62,7 @@ bool Device::openUrl(std::string_view url) {
         return false;
     }
     trace::emit("open_url", {{"url", url}});
-    if (gHeadless) return true;
-    return desktop::spawnDetached("xdg-open", url);
+    return backend()->openUrl(url);
 }
 
 } // namespace engine

@@ -102,6 +102,45 @@ TEST_F(DirectorTest, AScenePassedOverBeforeItRanIsDestroyedWithItsTimersAndActio
     }
 }
 
+// A layer that notes, each time it hears that its scene is on stage, whether the scene
+// it replaced had been destroyed by then.
+class OnStageProbe : public Layer {
+public:
+    explicit OnStageProbe(const int* oldDestroyed) : oldDestroyed_(oldDestroyed) {}
+    void onEnterTransitionDidFinish() override {
+        Layer::onEnterTransitionDidFinish();
+        heard.push_back(*oldDestroyed_ == 1);
+    }
+    std::vector<bool> heard;  // one entry a call: was the old scene gone?
+
+private:
+    const int* oldDestroyed_;
+};
+
+TEST_F(DirectorTest, TheNewSceneHearsItIsOnStageOnceTheOldOneIsGone) {
+    for (bool transition : {false, true}) {
+        SCOPED_TRACE(transition ? "through a transition" : "replaced");
+        director().reset();
+        int oldDestroyed = 0;
+        director().runWithScene(sceneWith(make<ProbeLayer>(&oldDestroyed, "MainScene")));
+        frames(1);
+        auto passedOver = make<OnStageProbe>(&oldDestroyed);
+        auto next = make<OnStageProbe>(&oldDestroyed);
+        director().replaceScene(sceneWith(passedOver));
+        RefPtr<Scene> incoming = sceneWith(next);
+        if (transition) director().replaceScene(TransitionMoveInL::create(0.5f, incoming));
+        else director().replaceScene(incoming);
+        incoming.reset();
+        frames(transition ? 20 : 1);
+        if (transition) {
+            EXPECT_TRUE(next->heard.empty()) << "not while the transition runs";
+        }
+        frames(40);
+        EXPECT_EQ(next->heard, std::vector<bool>{true});
+        EXPECT_TRUE(passedOver->heard.empty()) << "a scene passed over never goes on stage";
+    }
+}
+
 TEST_F(DirectorTest, SceneEventNamesTheSceneItselfWhenItHasNoChildrenAndTheIncomingSceneOfATransition) {
     director().runWithScene(Scene::create());
     director().replaceScene(TransitionProgressOutIn::create(1.0f, sceneWith(make<ProbeLayer>(nullptr, "WheelScene"))));

@@ -245,6 +245,19 @@ TEST_F(AudioEngineTest, RecordedSoundsEndAfterTheirLengthUnlessLooping) {
     EXPECT_TRUE(AudioEngine::isPlaying(looped));
 }
 
+// Without a host's backend the engine plays nothing: ids are still fresh, none plays.
+TEST_F(AudioEngineTest, TheEnginesOwnBackendIsSilent) {
+    AudioEngine::setBackend(nullptr);
+    EXPECT_EQ(dynamic_cast<RecordingAudio*>(&AudioEngine::backend()), nullptr);
+    int a = AudioEngine::play(kTone, true);
+    int b = AudioEngine::play(kTone, false, 1.0f, AudioEngine::Kind::Music);
+    EXPECT_GE(a, 0);
+    EXPECT_GT(b, a);
+    EXPECT_FALSE(AudioEngine::isPlaying(a));
+    EXPECT_FALSE(AudioEngine::isPlaying(b));
+    EXPECT_TRUE(AudioEngine::backend().playingIds().empty());
+}
+
 TEST(RecordingAudio, WithoutAClockSoundsPlayUntilStopped) {
     RecordingAudio audio;
     int id = audio.play(kToneFull, false, 1.0f);
@@ -412,6 +425,58 @@ TEST_F(MixerAudioTest, NoSoundDeviceFallsBackToSilence) {
     EXPECT_EQ(dynamic_cast<engine::MixerAudio*>(audio.get()), nullptr);
     EXPECT_EQ(log.logs().size(), 1u);
     EXPECT_GE(audio->play(kToneFull, false, 1.0f), 0);  // silent, but ids still work
+}
+
+} // namespace
+
+namespace {
+
+// Damaged copies of the tone: each is refused with one and the same line by the headless
+// backend and by the mixer; a copy cut short in its last frame still plays in both.
+TEST_F(MixerAudioTest, ADamagedMp3GivesTheSameLineInBothBackends) {
+    const std::vector<std::uint8_t> tone = readFile(kToneFull);
+    ASSERT_GT(tone.size(), 2000u);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* why;  // null: it plays
+    };
+    std::vector<std::uint8_t> hole = tone, head = tone, cut = tone;
+    std::fill(hole.begin() + 900, hole.begin() + 1500, std::uint8_t{0});  // frames wiped in the middle
+    std::fill(head.begin(), head.begin() + 4, std::uint8_t{0x20});
+    cut.resize(cut.size() - 100);
+    const std::vector<Case> cases = {
+        {"empty.mp3", {}, "an empty file"},
+        {"head.mp3", head, "not an MP3 stream"},
+        {"hole.mp3", hole, "damaged at byte"},
+        {"cut.mp3", cut, nullptr},
+    };
+    ScratchDir dir;
+    auto mixer = engine::MixerAudio::open();
+    ASSERT_TRUE(mixer);
+    RecordingAudio recorder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir.path / c.name).string();
+        writeFile(path, c.bytes);
+        EventCapture log;
+        const int headless = recorder.play(path, false, 1.0f);
+        recorder.preload(path);
+        const int desktop = mixer->play(path, false, 1.0f);
+        mixer->preload(path);
+        const std::vector<std::string> lines = log.logs();
+        if (!c.why) {
+            EXPECT_GE(headless, 0);
+            EXPECT_GE(desktop, 0);
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        EXPECT_EQ(headless, -1);
+        EXPECT_EQ(desktop, -1);
+        ASSERT_EQ(lines.size(), 2u) << "once for each backend";
+        EXPECT_EQ(lines[0], lines[1]);
+        EXPECT_EQ(lines[0].rfind("audio: cannot decode " + path + ": " + c.why, 0), 0u) << lines[0];
+    }
 }
 
 } // namespace

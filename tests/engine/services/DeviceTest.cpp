@@ -4,6 +4,7 @@
 #include "engine/Device.hpp"
 #include "engine/JavaBridge.hpp"
 #include "platform/java/AppJavaSide.hpp"
+#include "platform/sdl/DesktopShell.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,7 +32,7 @@ std::vector<nlohmann::json> events(const EventCapture& log, std::string_view ev)
 }
 
 TEST(Device, HeadlessLogsWhatTheDeviceIsAskedToDo) {
-    Device::setHeadless(true);
+    Device::setBackend(nullptr);
     EventCapture log;
     Device::vibrate(5.0f);
     Device::messageBox("Enables \"Hold to Exit\" on Games.", "Parent Mode");
@@ -57,7 +58,7 @@ TEST(Device, OpensOnlyWebAddresses) {
                             "https://example.org/a b", "https://example.org/\n--help", "example.org"})
         EXPECT_FALSE(Device::isWebAddress(bad)) << bad;
 
-    Device::setHeadless(true);
+    Device::setBackend(nullptr);
     EventCapture log;
     EXPECT_FALSE(Device::openUrl("file:///etc/passwd"));
     EXPECT_TRUE(events(log, "open_url").empty());
@@ -82,9 +83,9 @@ TEST(Device, DesktopHandsTheAddressToXdgOpenAsOneArgument) {
 
     const std::string url = "https://example.org/p?a=1&b=$(touch${IFS}" + (dir.path / "pwned").string() +
                             ");c=`id`|d>" + (dir.path / "pwned2").string();
-    Device::setHeadless(false);
+    Device::setBackend(engine::desktop::makeDevice());
     bool opened = Device::openUrl(url);
-    Device::setHeadless(true);
+    Device::setBackend(nullptr);
     setenv("PATH", savedPath.c_str(), 1);
     ASSERT_TRUE(opened);
 
@@ -99,11 +100,20 @@ TEST(Device, DesktopHandsTheAddressToXdgOpenAsOneArgument) {
     EXPECT_FALSE(std::filesystem::exists(dir.path / "pwned2"));
 }
 
+// The engine on its own, before any host named the app's methods: the bridge knows none.
+TEST(JavaBridge, KnowsNoMethodUntilTheHostNamesThem) {
+    JavaBridge::setAppMethods({});
+    EventCapture log;
+    EXPECT_FALSE(JavaBridge::getStaticMethodInfo(java::kAdsHelperClass, java::kOpenSocialPage, "()V"));
+    JavaBridge::setAppMethods(java::registerAppMethods);
+    EXPECT_TRUE(JavaBridge::getStaticMethodInfo(java::kAdsHelperClass, java::kOpenSocialPage, "()V"));
+}
+
 class JavaBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Device::setHeadless(true);
-        JavaBridge::resetToAppMethods();
+        Device::setBackend(nullptr);
+        JavaBridge::setAppMethods(java::registerAppMethods);
     }
     void TearDown() override { JavaBridge::resetToAppMethods(); }
 };

@@ -273,14 +273,29 @@ TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSettings) 
     int roundsWithTempLeft = 0, sawA = 0, sawB = 0;
     constexpr int kRounds = 60;
     for (int round = 0; round < kRounds; ++round) {
+        // The writer says when its first write is done, so that on a busy machine the kill
+        // still lands among its writes and not before the first.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::trace::setSink(nullptr);
-            for (int i = 0; i < 100000; ++i) SettingsStore::instance().setString("blob", i % 2 ? a : b);
+            ::close(ready[0]);
+            for (int i = 0; i < 100000; ++i) {
+                SettingsStore::instance().setString("blob", i % 2 ? a : b);
+                if (i == 0) {
+                    const char one = 1;
+                    (void)!::write(ready[1], &one, 1);
+                }
+            }
             ::_exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + pause(rng)));
+        ::close(ready[1]);
+        char one = 0;
+        ASSERT_EQ(::read(ready[0], &one, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -238,6 +238,6 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
 ASSETGEN_SET(particles) {
     for (const auto& [path, emitter] : emitters()) {
         needPicture(emitter.texture, path);
-        file(path, [emitter] { return plist(emitter); });
+        file(path, [e = emitter] { return plist(e); });
     }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
-#include "platform/java/AppJavaSide.hpp"
 
 #include <map>
 #include <tuple>
@@ -14,20 +13,11 @@ using Key = std::tuple<std::string, std::string, std::string>;
 
 struct Table {
     std::map<Key, std::shared_ptr<const std::function<void()>>> methods;
-    bool appMethodsRegistered = false;
+    std::function<void()> registerAppMethods;  // the host's, if it named them
 };
 
-Table& rawTable() {
-    static Table t;
-    return t;
-}
-
 Table& table() {
-    Table& t = rawTable();
-    if (!t.appMethodsRegistered) {
-        t.appMethodsRegistered = true;
-        java_side::registerAppMethods();
-    }
+    static Table t;
     return t;
 }
 
@@ -66,11 +56,16 @@ void JavaBridge::callStaticVoidMethod(const JavaStaticMethod& method) {
     if (method.body && *method.body) (*method.body)();
 }
 
+void JavaBridge::setAppMethods(std::function<void()> registerMethods) {
+    table().registerAppMethods = std::move(registerMethods);
+    resetToAppMethods();
+}
+
 void JavaBridge::resetToAppMethods() {
-    Table& t = rawTable();
+    Table& t = table();
     t.methods.clear();
-    t.appMethodsRegistered = true;
-    java_side::registerAppMethods();
+    // A copy: registering may not replace the function while it runs.
+    if (std::function<void()> registerMethods = t.registerAppMethods) registerMethods();
 }
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "menus/GameIcons.hpp"
+#include "app/GameIcons.hpp"
 
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-// A game's unit adds its include here and puts its createScene in its row below.
+// A game adds its header's include here and puts its createScene in its row below.
 
 namespace {
 
@@ -49,6 +49,11 @@ const GameEntry* gameForIcon(int page, int iconTag) {
     for (const GameEntry& g : kGames)
         if (g.page == page && g.iconTag == iconTag) return g.createScene ? &g : nullptr;
     return nullptr;
+}
+
+engine::RefPtr<engine::Scene> openGameForIcon(int page, int iconTag) {
+    const GameEntry* game = gameForIcon(page, iconTag);
+    return game ? game->createScene() : nullptr;
 }
 
 void registerGameScenes() {

@@ -1,0 +1,92 @@
+// The monkey's generator: seeded and reproducible, at a toddler's three to six gestures a
+// simulated second, every kind of gesture in the mix, most touches on what is shown.
+
+#include "platform/headless/Monkey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace platform::headless;
+
+// Two buttons and a picture, as a scene would show them.
+const std::vector<TouchTarget> kTargets{{engine::Rect{50, 50, 120, 120}},
+                                        {engine::Rect{600, 1100, 100, 100}},
+                                        {engine::Rect{200, 500, 300, 200}}};
+
+bool same(const Command& a, const Command& b) {
+    return a.kind == b.kind && a.frames == b.frames && a.a.x == b.a.x && a.a.y == b.a.y && a.id == b.id;
+}
+
+TEST(MonkeyInput, TheSameSeedGivesTheSameInputAnotherSeedOther) {
+    MonkeyInput one(7), two(7), other(8);
+    bool differs = false;
+    for (int i = 0; i < 500; ++i) {
+        const MonkeyStep a = one.next(kTargets), b = two.next(kTargets), c = other.next(kTargets);
+        ASSERT_EQ(a.commands.size(), b.commands.size());
+        for (std::size_t k = 0; k < a.commands.size(); ++k) ASSERT_TRUE(same(a.commands[k], b.commands[k]));
+        if (a.commands.size() != c.commands.size() || !same(a.commands.front(), c.commands.front())) differs = true;
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(MonkeyInput, ToddlerRateEveryGestureAndMostTouchesOnTargets) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        MonkeyInput input(seed);
+        std::uint64_t frames = 0, gestures = 0, downs = 0, onTarget = 0;
+        std::map<Gesture, int> kinds;
+        int open = 0;  // fingers down
+        while (frames < 60ull * 600) {  // ten simulated minutes
+            const MonkeyStep s = input.next(kTargets);
+            ++gestures;
+            ++kinds[s.gesture];
+            std::uint64_t counted = 0;
+            for (const Command& c : s.commands) {
+                if (c.kind == Command::Kind::Frames) counted += c.frames;
+                if (c.kind == Command::Kind::Down) {
+                    ++downs, ++open;
+                    for (const TouchTarget& t : kTargets)
+                        if (t.box.containsPoint(c.a)) {
+                            ++onTarget;
+                            break;
+                        }
+                    EXPECT_TRUE(c.a.x >= 0 && c.a.x < 768 && c.a.y >= 0 && c.a.y < 1280);
+                }
+                if (c.kind == Command::Kind::Up) --open;
+            }
+            EXPECT_EQ(open, 0) << "every finger is lifted by the gesture's end";
+            EXPECT_EQ(counted, s.frames);
+            frames += s.frames;
+        }
+        const double rate = static_cast<double>(gestures) / (static_cast<double>(frames) / 60.0);
+        EXPECT_GE(rate, 3.0) << "seed " << seed;
+        EXPECT_LE(rate, 6.0) << "seed " << seed;
+        EXPECT_EQ(kinds.size(), 8u) << "taps, double taps, long presses, drags, holds, two fingers, back, away";
+        EXPECT_GT(static_cast<double>(onTarget) / static_cast<double>(downs), 0.6);
+    }
+}
+
+TEST(MonkeyInput, HoldsLastTwoToFiveSeconds) {
+    MonkeyInput input(11);
+    int holds = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const MonkeyStep s = input.next(kTargets);
+        if (s.gesture != Gesture::Hold) continue;
+        ++holds;
+        std::uint64_t down = 0;  // frames between the finger's down and its up
+        bool pressed = false;
+        for (const Command& c : s.commands) {
+            if (c.kind == Command::Kind::Down) pressed = true;
+            else if (c.kind == Command::Kind::Up) pressed = false;
+            else if (pressed && c.kind == Command::Kind::Frames) down += c.frames;
+        }
+        EXPECT_GE(down, 120u);
+        EXPECT_LE(down, 330u);
+    }
+    EXPECT_GT(holds, 10);
+}
+
+} // namespace
