@@ -143,7 +143,20 @@ engine::Vec2 MonkeyInput::anywhere() {
 
 engine::Vec2 MonkeyInput::point(std::span<const TouchTarget> targets) {
     if (targets.empty() || uniform(0, 1) < 0.25) return anywhere();
-    const TouchTarget& t = targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
+    // A bigger picture is hit more often: a target is picked in proportion to its area, so
+    // a scene of one big toy and its home button is mostly played, not mostly left.
+    double total = 0;
+    for (const TouchTarget& t : targets) total += static_cast<double>(t.box.size.width) * t.box.size.height;
+    double pick = uniform(0, total);
+    const TouchTarget* chosen = &targets.back();
+    for (const TouchTarget& t : targets) {
+        pick -= static_cast<double>(t.box.size.width) * t.box.size.height;
+        if (pick < 0) {
+            chosen = &t;
+            break;
+        }
+    }
+    const TouchTarget& t = *chosen;
     const double fx = uniform(0.15, 0.85), fy = uniform(0.15, 0.85);
     return clampToScreen({t.box.minX() + static_cast<float>(fx) * t.box.size.width,
                           t.box.minY() + static_cast<float>(fy) * t.box.size.height});
