@@ -2,12 +2,16 @@
 
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
+#include "games/learning/AnimalSounds.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/learning/TransportationGame.hpp"
 #include "games/play/BooScene.hpp"
 #include "games/play/ConstructionScene.hpp"
 #include "games/play/FeedDog.hpp"
 #include "games/play/OpenBoxScene.hpp"
+#include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/MemoryMatch.hpp"
 
 #include <array>
 #include <string>
@@ -19,9 +23,9 @@ namespace {
 constexpr std::array kGames = {
     // menu page one
     GameEntry{1, 21, "BubblesGame", nullptr},
-    GameEntry{1, 22, "FindDifference", nullptr},
+    GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
-    GameEntry{1, 24, "MemoryMatch", nullptr},
+    GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
@@ -30,8 +34,8 @@ constexpr std::array kGames = {
     // menu page two
     GameEntry{2, 21, "BabyDress", nullptr},
     GameEntry{2, 22, "FeedDog", &FeedDog::createScene},
-    GameEntry{2, 23, "AnimalSounds", nullptr},
-    GameEntry{2, 24, "TransportationGame", nullptr},
+    GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
+    GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", &BooScene::createScene},
     GameEntry{2, 26, "BuildTruck", nullptr},
     GameEntry{2, 27, "PuzzleLayer", nullptr},

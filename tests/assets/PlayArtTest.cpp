@@ -33,8 +33,8 @@ protected:
         engine::Resources::instance().setAssetRoot(kRoot);
         engine::Resources::instance().setSearchPaths({"res"});
     }
-    static const engine::Texture* picture(const std::string& path) {
-        return engine::TextureCache::instance().addImage(path).get();
+    static engine::RefPtr<engine::Texture> picture(const std::string& path) {
+        return engine::TextureCache::instance().addImage(path);
     }
     static bool exists(const std::string& path) { return std::filesystem::exists(kRoot + "/" + path); }
     static engine::LayoutNode layout(const std::string& file) {
@@ -111,14 +111,14 @@ Box home(float fx, float fy) { return {fx * 768 - 70, fy * 1280 - 70, fx * 768 +
 } // namespace
 
 TEST_F(PlayArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
-    const engine::Texture* box = picture("res/OPEN-GIFT-BOX/CLOSEBOX/box_close0001.png");
+    const engine::RefPtr<engine::Texture> box = picture("res/OPEN-GIFT-BOX/CLOSEBOX/box_close0001.png");
     ASSERT_NE(box, nullptr);
     for (const Series& s : playSeries()) {
         SCOPED_TRACE(s.base);
-        const engine::Texture* first = picture(framePath(s.base, 1));
+        const engine::RefPtr<engine::Texture> first = picture(framePath(s.base, 1));
         ASSERT_NE(first, nullptr);
         for (int f : s.played) {
-            const engine::Texture* frame = picture(framePath(s.base, f));
+            const engine::RefPtr<engine::Texture> frame = picture(framePath(s.base, f));
             ASSERT_NE(frame, nullptr) << f;
             EXPECT_EQ(frame->contentSize(), first->contentSize()) << f;
         }
@@ -137,7 +137,7 @@ TEST_F(PlayArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
 TEST_F(PlayArt, AnimationsMoveAndEndWhereTheNextPictureBegins) {
     for (const Series& s : playSeries()) {
         SCOPED_TRACE(s.base);
-        std::vector<const engine::Texture*> frames;
+        std::vector<engine::RefPtr<engine::Texture>> frames;
         for (int f : s.played) {
             frames.push_back(picture(framePath(s.base, f)));
             ASSERT_NE(frames.back(), nullptr) << f;
@@ -151,7 +151,7 @@ TEST_F(PlayArt, AnimationsMoveAndEndWhereTheNextPictureBegins) {
             EXPECT_GT(wrap, 0.2);
             EXPECT_LE(wrap, 1.6 * biggest);
         } else {
-            const engine::Texture* rest = picture(s.rest);
+            const engine::RefPtr<engine::Texture> rest = picture(s.rest);
             ASSERT_NE(rest, nullptr);
             EXPECT_LE(difference(*frames.back(), *rest), biggest) << "the last frame leads into " << s.rest;
         }
@@ -162,14 +162,15 @@ TEST_F(PlayArt, EachPeekabooCharacterHidesAndShowsItsFace) {
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const std::string dir = "res/PEEK-A-BOO/00" + std::to_string(i) + "/";
-        const engine::Texture* peek = picture(dir + "peek.png");
-        const engine::Texture* boo = picture(dir + "boo.png");
+        const engine::RefPtr<engine::Texture> peek = picture(dir + "peek.png");
+        const engine::RefPtr<engine::Texture> boo = picture(dir + "boo.png");
         ASSERT_NE(peek, nullptr);
         ASSERT_NE(boo, nullptr);
         EXPECT_EQ(peek->contentSize(), boo->contentSize());
         EXPECT_GT(difference(*peek, *boo), 5.0);
+        const engine::RefPtr<engine::Texture> puppy = picture("res/PEEK-A-BOO/001/peek.png");
         if (i > 1) {
-            EXPECT_GT(difference(*peek, *picture("res/PEEK-A-BOO/001/peek.png")), 5.0) << "not the puppy again";
+            EXPECT_GT(difference(*peek, *puppy), 5.0) << "not the puppy again";
         }
     }
 }
@@ -207,7 +208,7 @@ TEST_F(PlayArt, LayoutsHoldWhatTheScenesLookUp) {
             hidden |= child.name.starts_with("btn") && child.tag == s.hidden;
             if (!named && !tagged) continue;
             const std::string& path = child.kind == engine::LayoutKind::Button ? child.normal : child.picture;
-            const engine::Texture* t = picture(path);
+            const engine::RefPtr<engine::Texture> t = picture(path);
             ASSERT_NE(t, nullptr) << child.name << ": " << path;
             const Box b = boxOf(child, *t);
             EXPECT_TRUE(b.onScreen()) << child.name << " leaves the screen";

@@ -169,6 +169,19 @@ const std::vector<std::string>& otherGamePaths() {
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
+        p.push_back("res/sounds/MemoryMatch/flipCard.mp3");
+        p.push_back("res/sounds/MemoryMatch/magic.mp3");
+        for (const char* animal : {"cow", "puppy", "frog", "monkey", "pig", "rabbit"})
+            p.push_back(std::string("res/sounds/FindDifference/") + animal + "good.mp3");
+        for (const char* animal : {"cow", "puppy", "elephant", "frog", "monkey", "pig", "rabbit", "rhino"})
+            p.push_back(std::string("res/sounds/FindDifference/") + animal + "bad.mp3");
+        for (const char* praise : {"amazing", "congratulations", "yourthebest", "niceone"})
+            p.push_back(std::string("res/sounds/FindDifference/") + praise + ".mp3");
+        // the vehicles' 26 (Plane1 is listed above)
+        for (const char* s : {"Ambulance", "Car", "Sailboat", "Plane", "Police", "Truck", "Tugboat", "Train"})
+            for (int i = s == std::string("Plane") ? 2 : 1; i <= 3; ++i)
+                p.push_back(std::string("res/sounds/Transport/") + s + std::to_string(i) + ".mp3");
+        for (int i = 1; i <= 2; ++i) p.push_back("res/sounds/Transport/Helicopter" + std::to_string(i) + ".mp3");
         // peekaboo, the gift box, the construction site, the rabbit
         for (const char* who : {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"})
             for (const char* pose : {"A%speek", "B%saboo"}) {

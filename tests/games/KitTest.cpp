@@ -99,6 +99,19 @@ TEST_F(KitScene, OnePieceHeldAtATimeWithItsOffsetAndRaise) {
     EXPECT_EQ(set.held(), 1);
 }
 
+TEST_F(KitScene, APieceTheGameRemovesReadsAsGone) {
+    kit::DragSet set;
+    engine::Sprite* a = piece({200, 300});
+    set.add(a);
+    ASSERT_TRUE(set.pickUp(0, {200, 300}, 5));
+    a->removeFromParent();  // nothing else holds it: it is destroyed
+    EXPECT_EQ(set.node(0), nullptr);
+    EXPECT_FALSE(set.dragTo(0, {400, 400}));
+    EXPECT_EQ(set.held(), kit::DragSet::kNone);
+    EXPECT_EQ(set.pieceAt({200, 300}), kit::DragSet::kNone);
+    EXPECT_EQ(set.glideHome(0, 0.5f), nullptr);
+}
+
 TEST_F(KitScene, TheTopMostFreePieceIsTakenAndPlacedOnesStay) {
     kit::DragSet set;
     set.add(piece({300, 300}, 3));
