@@ -143,14 +143,16 @@ engine::Vec2 MonkeyInput::anywhere() {
 
 engine::Vec2 MonkeyInput::point(std::span<const TouchTarget> targets) {
     if (targets.empty() || uniform(0, 1) < 0.25) return anywhere();
-    // A bigger picture is hit more often: a target is picked in proportion to its area, so
-    // a scene of one big toy and its home button is mostly played, not mostly left.
+    // A bigger picture is hit more often: a target is picked in proportion to its size (the
+    // square root of its area), so a scene of one big toy and its home button is mostly
+    // played, not mostly left, and a page of icons is not left at every other touch.
+    auto weight = [](const TouchTarget& t) { return std::sqrt(static_cast<double>(t.box.size.width) * t.box.size.height); };
     double total = 0;
-    for (const TouchTarget& t : targets) total += static_cast<double>(t.box.size.width) * t.box.size.height;
+    for (const TouchTarget& t : targets) total += weight(t);
     double pick = uniform(0, total);
     const TouchTarget* chosen = &targets.back();
     for (const TouchTarget& t : targets) {
-        pick -= static_cast<double>(t.box.size.width) * t.box.size.height;
+        pick -= weight(t);
         if (pick < 0) {
             chosen = &t;
             break;

@@ -103,5 +103,5 @@ TEST(MonkeyInput, BiggerTargetsAreHitMoreOften) {
             home += toyAndHome[1].box.containsPoint(c.a);
         }
     ASSERT_GT(home, 0) << "the small one is still hit now and then";
-    EXPECT_GT(toy, 6 * home);
+    EXPECT_GT(toy, 3 * home) << "picked by size, not one in two";
 }
