@@ -1,12 +1,11 @@
-// The play scenes' generated art against what their scenes need: every frame series holds
-// exactly the frames the scene loads, all of one size since each frame is cut with the
-// first one's rectangle (the gift box's every picture with the closed box's); the series
+// Peekaboo's, the gift box's, the construction site's and the rabbit's generated art
+// against what their scenes need: every frame series holds exactly the frames the scene
+// loads, all of one size since each frame is cut with the first one's rectangle (the gift
+// box's every picture with the closed box's); the series
 // that loop move at every step and close without a jump; the series played once move and
 // end where they began, so nothing jumps when the next one takes over; each peekaboo
 // character's two poses differ; and the layouts hold the names and tags the scenes look
 // up, with their targets inside the screen, clear of each other and of the home button.
-//
-// Another play scene's series join the tables below.
 
 #include "engine/LayoutDocument.hpp"
 #include "engine/Resources.hpp"
@@ -27,7 +26,7 @@ namespace {
 
 const std::string kRoot = PLUMBROOK_BINARY_DIR "/assets";
 
-class PlayArt : public ::testing::Test {
+class PeekabooBoxSiteRabbitArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::Resources::instance().setAssetRoot(kRoot);
@@ -110,7 +109,7 @@ Box home(float fx, float fy) { return {fx * 768 - 70, fy * 1280 - 70, fx * 768 +
 
 } // namespace
 
-TEST_F(PlayArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
+TEST_F(PeekabooBoxSiteRabbitArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
     const engine::RefPtr<engine::Texture> box = picture("res/OPEN-GIFT-BOX/CLOSEBOX/box_close0001.png");
     ASSERT_NE(box, nullptr);
     for (const Series& s : playSeries()) {
@@ -134,7 +133,7 @@ TEST_F(PlayArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
 
 // Every step shows a change; a loop's wrap is no bigger a jump than its steps, and a series
 // played once ends close to the picture that follows it.
-TEST_F(PlayArt, AnimationsMoveAndEndWhereTheNextPictureBegins) {
+TEST_F(PeekabooBoxSiteRabbitArt, AnimationsMoveAndEndWhereTheNextPictureBegins) {
     for (const Series& s : playSeries()) {
         SCOPED_TRACE(s.base);
         std::vector<engine::RefPtr<engine::Texture>> frames;
@@ -158,7 +157,7 @@ TEST_F(PlayArt, AnimationsMoveAndEndWhereTheNextPictureBegins) {
     }
 }
 
-TEST_F(PlayArt, EachPeekabooCharacterHidesAndShowsItsFace) {
+TEST_F(PeekabooBoxSiteRabbitArt, EachPeekabooCharacterHidesAndShowsItsFace) {
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const std::string dir = "res/PEEK-A-BOO/00" + std::to_string(i) + "/";
@@ -177,7 +176,7 @@ TEST_F(PlayArt, EachPeekabooCharacterHidesAndShowsItsFace) {
 
 // The layouts: what the scenes look up is there, on the screen, clear of the home button
 // and of each other.
-TEST_F(PlayArt, LayoutsHoldWhatTheScenesLookUp) {
+TEST_F(PeekabooBoxSiteRabbitArt, LayoutsHoldWhatTheScenesLookUp) {
     struct Scene {
         const char* file;
         std::vector<std::string> names;  // children looked up by name
@@ -221,7 +220,7 @@ TEST_F(PlayArt, LayoutsHoldWhatTheScenesLookUp) {
     }
 }
 
-TEST_F(PlayArt, TheSitesTargetsShowTheFirstFrameOfTheirSeries) {
+TEST_F(PeekabooBoxSiteRabbitArt, TheSitesTargetsShowTheFirstFrameOfTheirSeries) {
     const engine::LayoutNode root = layout("res/ConstructionLayer.csb");
     const std::map<std::string, std::string> first = {
         {"big_drill", "res/CONSTRUCTION/BIG-DRILL/big_drill0001.png"},
