@@ -26,7 +26,7 @@ constexpr int kFps = 60;
 // Gestures a second the monkey aims at; short gestures run faster, so after a hold or a
 // trip to the background it catches up and the average stays in 3-6.
 constexpr double kAimRate = 4.5;
-constexpr double kAwayLimit = 1.0;  // seconds outside the start scene before it is opened again
+constexpr double kAwayLimit = 0.5;  // seconds outside the start scene before it is opened again
 
 Command cmd(Command::Kind kind) {
     Command c;
