@@ -12,9 +12,12 @@
 #include "games/play/FeedDog.hpp"
 #include "games/play/OpenBoxScene.hpp"
 #include "games/play/WheelScene.hpp"
+#include "games/puzzles/DragPuzzle.hpp"
 #include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/Match.hpp"
 #include "games/puzzles/MemoryMatch.hpp"
+#include "games/puzzles/PuzzleLayer.hpp"
 
 #include <array>
 #include <string>
@@ -29,7 +32,7 @@ constexpr std::array kGames = {
     GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
     GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
-    GameEntry{1, 25, "DragPuzzle", nullptr},
+    GameEntry{1, 25, "DragPuzzle", &DragPuzzle::createScene},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
     GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
@@ -41,11 +44,11 @@ constexpr std::array kGames = {
     GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", &BooScene::createScene},
     GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
-    GameEntry{2, 27, "PuzzleLayer", nullptr},
+    GameEntry{2, 27, "PuzzleLayer", &PuzzleLayer::createScene},
     GameEntry{2, 28, "ConstructionScene", &ConstructionScene::createScene},
     GameEntry{2, 29, "OpenBoxScene", &OpenBoxScene::createScene},
     // no icon
-    GameEntry{0, 0, "Match", nullptr},
+    GameEntry{0, 0, "Match", &Match::createScene},
 };
 
 } // namespace

@@ -187,6 +187,10 @@ const std::vector<std::string>& otherGamePaths() {
         p.push_back("sounds/Animal/tweetybird.mp3");
         for (const char* s : {"1truck", "2truck", "3truck", "sticker", "flag", "tire"})
             p.push_back(std::string("res/sounds/Update/BuildYourTruck/Sec1_") + s + ".mp3");
+        for (const char* s : {"lion", "cow", "bigboat", "jet", "duckTrim", "apple", "elephant", "Fish"})
+            p.push_back(std::string("sounds/Update/Puzzle/") + s + ".mp3");
+        for (const char* s : {"elephant", "rhino", "frog", "monkey", "rabbit", "cow", "pig"})
+            p.push_back(std::string("res/sounds/CommonAnimalSound/") + s + ".mp3");
         // peekaboo, the gift box, the construction site, the rabbit
         for (const char* who : {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"})
             for (const char* pose : {"A%speek", "B%saboo"}) {

@@ -1,32 +1,28 @@
-// Bodies for the play scenes' characters and workers: thick outlined limbs, a round body
-// with feet, and a worker in overalls and a hard hat whose arms reach where a picture
-// needs them. They build on the kit (Kit.hpp) and, like it, only draw on the cairo_t they
-// are given.
+// Whole animals and a few things, standing on the ground, for the drag puzzles: seen from
+// the side so that the outline alone tells them apart (the lion's mane and tufted tail, the
+// rhino's horns, the rabbit's ears and puff of a tail, the elephant's trunk, the goat's
+// horns and beard, the pig's snout and curly tail), with the friendly faces of the board
+// heads. The frog leaps and the toad sits squat and warty, so their shadows differ too.
+//
+// Each is drawn in a box `size` wide centred on cx, its feet (or belly, or the water
+// line) on groundY, about 0.8 × size tall. Helpers only paint on the cairo_t given.
 #pragma once
 
 #include "art/Kit.hpp"
 
+#include <functional>
+
 namespace art {
 
-// A thick line with round ends, outlined: the outline colour under, the colour on top.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c, double lw);
-
-// A round body (a soft oval with a lighter belly) sitting on two feet, its top at `top`,
-// centred on cx, `w` wide and `h` high including the feet.
-void roundBody(cairo_t* cr, double cx, double top, double w, double h, Color body, Color belly, double lw);
-
-// A construction worker seen from the front, standing with feet at (cx, groundY), `h` tall:
-// blue overalls over an orange shirt, a yellow hard hat, a smile. The hands are drawn at
-// the two points given (in picture space), the arms reaching to them from the shoulders.
-struct Worker {
-  Color skin = pal::skin1;
-  Color shirt = pal::orange;
-  Color overalls = pal::blue;
-  double blink = 1.0;  // 1 open, 0 closed
-  double bob = 0;      // the body rises by this much (a step, a push)
-  double stride = 0;   // -1 … 1: the left foot forward (to the right), the right foot back, or the other way
+enum class Body {
+  Lion, Rhino, Frog, Toad, Monkey, Goat, Puppy, Pig, Rabbit, Elephant, Cow, Duck, Fish,
+  BigBoat, Jet, Apple,
 };
-void worker(cairo_t* cr, double cx, double groundY, double h, double lx, double ly, double rx, double ry,
-            const Worker& look);
+
+void body(cairo_t* cr, Body b, double cx, double groundY, double size);
+
+// The shadow of whatever draw paints on a w × h picture: its shape filled with one colour
+// and alpha, nothing else of it (used for the board's and the outlines' silhouettes).
+void shadowOf(cairo_t* cr, int w, int h, const std::function<void(cairo_t*)>& draw, Color shade);
 
 }  // namespace art

@@ -7,7 +7,7 @@
 // Frame k of a series of n is drawn at phase (k - 1) / n, so the series loops (the stop
 // sign plays once and ends where it began). Every frame of a series has the size of its
 // first, which the layout's sprite shows before the first tap.
-#include "art/Bodies.hpp"
+#include "art/Figures.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 

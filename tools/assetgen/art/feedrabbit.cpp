@@ -4,7 +4,7 @@
 //
 // The rabbit's mouth is the middle of its picture: the layout puts the picture's centre on
 // the screen's centre, the point the foods fly to.
-#include "art/Bodies.hpp"
+#include "art/Figures.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 

@@ -6,7 +6,7 @@
 // Every box picture is one size (the scene cuts each frame with the box's size), the box
 // standing at the bottom of it with room above for what comes out. The ribbon bursts at
 // 0.7 of the screen's height, above the bow.
-#include "art/Bodies.hpp"
+#include "art/Figures.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 

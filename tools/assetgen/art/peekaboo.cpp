@@ -4,7 +4,7 @@
 // a small face of each for the tap bursts; and the playroom behind them.
 //
 // The buttons rest at scale 0.6 in the layout, so they are drawn at 240 to be seen at 144.
-#include "art/Bodies.hpp"
+#include "art/Figures.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 

@@ -1,4 +1,4 @@
-#include "art/Bodies.hpp"
+#include "art/Figures.hpp"
 
 #include <algorithm>
 #include <cmath>
