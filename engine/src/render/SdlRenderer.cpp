@@ -109,6 +109,7 @@ SdlRenderer::~SdlRenderer() {
     if (target_) SDL_SetRenderTarget(renderer_, nullptr);
     // Clear every slot this renderer filled: those textures may outlive it.
     for (Copy* c : copies_) {
+        Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
         c->texture->deviceCopy() = {};
         SDL_DestroyTexture(c->sdl);
         delete c;
@@ -195,6 +196,7 @@ void SdlRenderer::release(Copy* c) {
     assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
     // Triangles still batched with this texture go out before it does.
     if (batch_->texture == c->sdl) flush();
+    Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
     c->texture->deviceCopy() = {};
     SDL_DestroyTexture(c->sdl);
     copies_[c->index] = copies_.back();
@@ -236,14 +238,21 @@ SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
         slot.handle = c;
         slot.version = ~texture.version();  // forces the first upload below
         slot.destroy = &SdlRenderer::destroyCopy;
+        slot.bytes = size_t(w) * size_t(h) * 4;
+        Texture::countDeviceBytes(static_cast<std::ptrdiff_t>(slot.bytes));
     }
 
     if (slot.version != texture.version()) {
         if (batch_->texture == c->sdl) flush();  // earlier triangles show the old pixels
-        if (SDL_UpdateTexture(c->sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) != 0 &&
-            failures_++ < kMaxRepeatedLogs)
-            log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
-        slot.version = texture.version();
+        if (SDL_UpdateTexture(c->sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) != 0) {
+            if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
+            slot.version = texture.version();
+        } else {
+            slot.version = texture.version();
+            // The device copy now holds the picture: the CPU one goes where the file can
+            // bring it back.
+            texture.dropPixelsIfCopied();
+        }
     }
     return c;
 }
