@@ -2,9 +2,12 @@
 
 #include "engine/Log.hpp"
 #include "engine/Png.hpp"
+#include "render/QuadPath.hpp"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace engine {
@@ -99,6 +102,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     customBlend_ = SDL_SetRenderDrawBlendMode(renderer_, probe) == 0;
+    rotatedCopies_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     batch_->vertices.reserve(1024);
     batch_->indices.reserve(1536);
@@ -300,6 +304,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         sdl = c->sdl;
     }
     const auto mode = static_cast<SDL_BlendMode>(blendModeFor(blend));
+    if (drawQuadDirectly(texture, sdl, vertices, indices, mode)) return;
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdl || b.mode != mode)) flush();
     b.texture = sdl;
@@ -320,11 +325,57 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     }
 }
 
+bool SdlRenderer::drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std::span<const Vertex> vertices,
+                                   std::span<const int> indices, int blendMode) {
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    if (!quadCalls_ || vertices.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad))
+        return false;
+    const Color4B colour = vertices[0].color;
+    for (const Vertex& v : vertices)
+        if (!(v.color == colour)) return false;
+    std::array<quad::Corner, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vertex& v = vertices[i];
+        corners[i] = {v.position.x * scaleX_ + offsetX_, v.position.y * scaleY_ + offsetY_, v.uv.x, v.uv.y};
+    }
+    const quad::Plan plan = quad::plan(corners, texture ? texture->pixelsWide() : 0, texture ? texture->pixelsHigh() : 0);
+    if (plan.path == quad::Path::Geometry || (plan.path == quad::Path::CopyRotated && !rotatedCopies_)) return false;
+
+    flush();  // what was batched before is drawn before this
+    const auto mode = static_cast<SDL_BlendMode>(blendMode);
+    int result = 0;
+    if (plan.path == quad::Path::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        result = SDL_RenderFillRectF(renderer_, &plan.dest);
+    } else {
+        SDL_SetTextureBlendMode(sdl, mode);
+        SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(sdl, colour.a);
+        result = plan.path == quad::Path::Copy
+                     ? SDL_RenderCopyF(renderer_, sdl, &plan.source, &plan.dest)
+                     : SDL_RenderCopyExF(renderer_, sdl, &plan.source, &plan.dest, plan.angle, nullptr, plan.flip);
+        tinted_ = tinted_ || !(colour == Color4B{255, 255, 255, 255});
+    }
+    if (result != 0 && failures_++ < kMaxRepeatedLogs) log("renderer: drawing a quad failed: %s", SDL_GetError());
+    ++directQuads_;
+    return true;
+}
+
 void SdlRenderer::flush() {
     Batch& b = *batch_;
     if (b.indices.empty()) return;
-    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, b.mode);
+    if (b.texture) {
+        SDL_SetTextureBlendMode(b.texture, b.mode);
+        // Triangles carry their own colours: a tint left on the texture by a copy must not
+        // multiply them again.
+        if (tinted_) {
+            SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(b.texture, 255);
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, b.mode);
+    }
     if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size())) != 0 &&
         failures_++ < kMaxRepeatedLogs)
