@@ -9,8 +9,6 @@
 // in output pixels, corners in the order origin, along u, along v, opposite (the order
 // Renderer::drawQuad takes), drawn as the triangles {0, 1, 2} and {2, 1, 3}.
 
-#include <SDL.h>
-
 #include <array>
 #include <cmath>
 
@@ -18,12 +16,20 @@ namespace engine::quad {
 
 enum class Path { Fill, Copy, CopyRotated, Geometry };
 
+// SDL's rectangles and flips by value, so this stays free of SDL's headers.
+struct TexelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
 struct Plan {
     Path path = Path::Geometry;
-    SDL_Rect source{};   // texels (Copy, CopyRotated)
-    SDL_FRect dest{};    // output pixels, before turning about its centre
+    TexelRect source;    // texels (Copy, CopyRotated)
+    PixelRect dest;      // output pixels, before turning about its centre
     double angle = 0;    // degrees clockwise on the output (CopyRotated)
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool flipH = false, flipV = false;  // mirrored before the turn (CopyRotated)
 };
 
 struct Corner {
@@ -99,9 +105,10 @@ inline Plan plan(const std::array<Corner, 4>& c, int textureWidth, int textureHe
     if (std::fabs(angle) < 1e-3) angle = 0;
     const float cx = c[0].x + (e1x + e2x) / 2, cy = c[0].y + (e1y + e2y) / 2;
     p.dest = {cx - l1 / 2, cy - l2 / 2, l1, l2};
-    p.flip = SDL_RendererFlip((flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0));
+    p.flipH = flipH;
+    p.flipV = flipV;
     p.angle = angle;
-    p.path = angle == 0 && p.flip == SDL_FLIP_NONE ? Path::Copy : Path::CopyRotated;
+    p.path = angle == 0 && !flipH && !flipV ? Path::Copy : Path::CopyRotated;
     return p;
 }
 

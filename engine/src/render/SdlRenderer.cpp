@@ -344,17 +344,19 @@ bool SdlRenderer::drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std
     flush();  // what was batched before is drawn before this
     const auto mode = static_cast<SDL_BlendMode>(blendMode);
     int result = 0;
+    const SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
     if (plan.path == quad::Path::Fill) {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-        result = SDL_RenderFillRectF(renderer_, &plan.dest);
+        result = SDL_RenderFillRectF(renderer_, &dest);
     } else {
+        const SDL_Rect source{plan.source.x, plan.source.y, plan.source.w, plan.source.h};
+        const auto flip = SDL_RendererFlip((plan.flipH ? SDL_FLIP_HORIZONTAL : 0) | (plan.flipV ? SDL_FLIP_VERTICAL : 0));
         SDL_SetTextureBlendMode(sdl, mode);
         SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(sdl, colour.a);
-        result = plan.path == quad::Path::Copy
-                     ? SDL_RenderCopyF(renderer_, sdl, &plan.source, &plan.dest)
-                     : SDL_RenderCopyExF(renderer_, sdl, &plan.source, &plan.dest, plan.angle, nullptr, plan.flip);
+        result = plan.path == quad::Path::Copy ? SDL_RenderCopyF(renderer_, sdl, &source, &dest)
+                                               : SDL_RenderCopyExF(renderer_, sdl, &source, &dest, plan.angle, nullptr, flip);
         tinted_ = tinted_ || !(colour == Color4B{255, 255, 255, 255});
     }
     if (result != 0 && failures_++ < kMaxRepeatedLogs) log("renderer: drawing a quad failed: %s", SDL_GetError());
