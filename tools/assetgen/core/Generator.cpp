@@ -63,6 +63,7 @@ std::string produce(const Item& item) {
         Audio audio = item.audio();
         if (audio.frames() == 0) throw std::runtime_error("the recipe made no samples");
         normalise(audio, item.kind);
+        if (item.kind != SoundKind::Music) trimLeadingSilence(audio);
         return encodeMp3(audio, item.kind == SoundKind::Music ? 128 : 80);
     }
     case ItemType::File: return item.bytes();
