@@ -58,7 +58,7 @@ int cost(const Item& item) {
 
 std::string produce(const Item& item) {
     switch (item.type) {
-    case ItemType::Picture: return renderPng(item.width, item.height, item.draw);
+    case ItemType::Picture: return renderPng(item.width, item.height, item.draw, item.fullColour);
     case ItemType::Sound: {
         Audio audio = item.audio();
         if (audio.frames() == 0) throw std::runtime_error("the recipe made no samples");
