@@ -94,7 +94,7 @@ std::optional<std::string> palettePng(const std::vector<std::uint8_t>& rgba, int
     liq_result* raw = nullptr;
     if (liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK) return std::nullopt;  // the quality cannot be met
     std::unique_ptr<liq_result, decltype(dropResult)> result(raw, dropResult);
-    liq_set_dithering_level(result.get(), 0.5f);
+    liq_set_dithering_level(result.get(), 0.0f);
     std::vector<std::uint8_t> indices(std::size_t(w) * std::size_t(h));
     if (liq_write_remapped_image(result.get(), image.get(), indices.data(), indices.size()) != LIQ_OK) return std::nullopt;
     const liq_palette& palette = *liq_get_palette(result.get());
