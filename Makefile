@@ -36,6 +36,7 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/plumbrook_bench
+	./build/bench/plumbrook --headless --monkey 60 --tour
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
