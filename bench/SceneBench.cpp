@@ -316,6 +316,18 @@ public:
         if (id >= 0) probes_.push_back(std::move(probe));
         return id;
     }
+    // Music goes to the stream as in the game: timed to the mixer, not probed (the
+    // stream has no channel to listen on).
+    int playMusic(const std::string& path, bool loop, float volume) override {
+        auto probe = std::make_unique<Probe>();
+        probe->asked = Clock::now();
+        probe->path = path;
+        const int id = inner_->playMusic(path, loop, volume);
+        probe->started = Clock::now();
+        probe->heardNs.store(-2);
+        if (id >= 0) probes_.push_back(std::move(probe));
+        return id;
+    }
     void preload(const std::string& p) override { inner_->preload(p); }
     void stop(int id) override { inner_->stop(id); }
     void stopAll() override { inner_->stopAll(); }
@@ -333,7 +345,7 @@ public:
 private:
     static void SDLCALL listen(int /*channel*/, void* stream, int len, void* udata) {
         auto* p = static_cast<Probe*>(udata);
-        if (p->heardNs.load() >= 0) return;
+        if (p->heardNs.load() != -1) return;
         const auto* s = static_cast<const Sint16*>(stream);
         const int n = len / int(sizeof(Sint16));
         for (int i = 0; i < n; ++i)
@@ -394,7 +406,7 @@ void BM_TapToSound(benchmark::State& state, const std::string& scene) {
                 slowest = before.back();
                 slowestPath = first.path;
             }
-            if (!audio->mixing()) continue;
+            if (!audio->mixing() || first.heardNs.load() == -2) continue;
             for (int wait = 0; wait < 200 && first.heardNs.load() < 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (first.heardNs.load() < 0) continue;  // a sound quieter than -40 dBFS all through its first 200 ms
             const Clock::time_point mixed{Clock::duration(first.heardNs.load())};
