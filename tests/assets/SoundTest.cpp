@@ -330,6 +330,27 @@ TEST_F(Sounds, AllSoundsAreWithinAFewDecibelsAndUnclipped) {
     EXPECT_NEAR(loudest, -17.0, 2.0);
 }
 
+// Every sound but music starts at once as the mixer decodes it: its first audible sample
+// (above -40 dBFS) within 5 ms of the start, the encoder's delay skipped by the decoder
+// and the generator's leading silence gone. Music keeps its start, timed to its beats.
+TEST_F(Sounds, EverySoundButMusicIsHeardWithinFiveMilliseconds) {
+    std::vector<std::string> late;
+    std::size_t checked = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kRoot)) {
+        if (!e.is_regular_file() || e.path().extension() != ".mp3") continue;
+        const std::string path = fs::relative(e.path(), kRoot).string();
+        if (isMusic(path)) continue;
+        const Decoded d = decode(path);
+        std::size_t first = 0;
+        while (first < d.left.size() && std::fabs(d.left[first]) <= 0.01f && std::fabs(d.right[first]) <= 0.01f) ++first;
+        ++checked;
+        const double ms = 1000.0 * double(first) / 44100.0;
+        if (ms > 5.0) late.push_back(path + " at " + std::to_string(ms) + " ms");
+    }
+    EXPECT_GE(checked, 100u);
+    EXPECT_TRUE(late.empty()) << ::testing::PrintToString(late);
+}
+
 TEST_F(Sounds, GeneratorGivesTheSameBytesAgain) {
     // A second run in another order and on other threads: an effect, words, a sung song
     // and a track must come out byte for byte as the build made them.
