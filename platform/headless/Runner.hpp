@@ -10,7 +10,7 @@
 // The runner owns the engine's process-wide state for its lifetime: start() resets the
 // director, the event log, the clock, the texture cache and the resource paths, opens the
 // settings file and starts the recorded audio; the destructor puts them back to rest. One
-// runner at a time. Commands run between frames; only wait, frames, tap and drag advance
+// runner at a time. Commands run between frames; only wait, frames, tap, click and drag advance
 // time (the timing of each is in docs/headless.md). Nothing here throws across a frame.
 
 #include "platform/DesktopKeys.hpp"
