@@ -1,14 +1,16 @@
 #pragma once
-// A sound-step counter: a scene that steps through a short list of sounds (an animal's
-// three calls, a vehicle's horns, a number's two phrases) keeps one int and asks it which
-// entry plays now. While the counter is inside the list it plays that entry and moves on;
-// once it has run past the end it is set back to 0 and entry 0 plays without moving on, so
-// entry 0 comes twice at every wrap:
+// A sound-step counter: which entry of a short list of sounds plays now (an animal's three
+// calls, a vehicle's horns, a number's two phrases, the bear's pairs). While the counter is
+// inside the list it plays that entry and moves on; once it has run past the end it is set
+// back to 0 and entry 0 plays without moving on, so entry 0 comes twice at every wrap:
+// with two entries 0, 1, 0, 0, 1, 0, 0, 1, ...; with three 0, 1, 2, 0, 0, 1, 2, 0, ...
+// One counter may serve several lists (the bear's garments and giggles share one).
 //
-//   int cursor = 0;
-//   for (...) play(calls[kit::nextSound(cursor, 3)]);   // 0, 1, 2, 0, 0, 1, 2, 0, 0, ...
+//   int cursor = 0;                                        // a scene's own int
+//   play(calls[kit::nextSound(cursor, 3)]);
 //
-// The counter is the scene's own (one shared by all its buttons, or one per object).
+//   kit::SoundStep step_;                                  // or the counter as a member
+//   sound->playEffect(pair[step_.next(2)]);
 
 namespace kit {
 
@@ -18,5 +20,16 @@ namespace kit {
     counter = 0;
     return 0;
 }
+
+class SoundStep {
+public:
+    // The entry to play now of a list of `entries`, and the counter moved on.
+    int next(int entries) { return nextSound(count_, entries); }
+    [[nodiscard]] int count() const { return count_; }
+    void reset() { count_ = 0; }
+
+private:
+    int count_ = 0;
+};
 
 } // namespace kit

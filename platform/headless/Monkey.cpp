@@ -400,15 +400,8 @@ void printSummary(const MonkeyResult& r, double seconds, std::ostream& out) {
 
 int runMonkeyCommand(const Options& options, const platform::AppFactory& app) {
     std::ofstream file;
-    std::ostream* events = nullptr;
-    if (!options.events.empty()) {
-        file.open(options.events, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            std::cerr << "plumbrook: cannot write the event log " << options.events << '\n';
-            return 2;
-        }
-        events = &file;
-    }
+    std::ostream* events = nullptr;  // none unless asked for: the monkey's log is long
+    if (!openEventLog(options.events, file, events)) return 2;
     MonkeyConfig config;
     config.seconds = *options.monkeySeconds;
     config.seed = options.seed.value_or(1);

@@ -1,8 +1,8 @@
 // The letters, counting and jigsaw boards' generated art against what their scenes need,
-// and the animal sounds' and vehicles' frame series: every frame series holds exactly the
-// frames the scene loads (H's eight, A's and O's fourteen, no 0009 for V-Z, the numbers
-// and the animals, the helicopter's eight), all of one size since each frame is cut with
-// the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
+// and the frame series of the animal sounds, the vehicles and the prize wheel: every frame
+// series holds exactly the frames the scene loads (H's eight, A's and O's fourteen, no 0009
+// for V-Z, the numbers, the animals and the wheel's things, the helicopter's eight), all of
+// one size since each frame is cut with the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
 // the tags and the boat the scenes look up, with buttons that neither overlap each other
 // nor the picture hung from the top edge; the jigsaw's tile places close into one grid by
 // the 10-unit slide, and its four tiles laid together are the whole picture.
@@ -86,6 +86,11 @@ std::vector<Series> boardSeries() {
                                 "police_car/police_car", "truck/truck", "train/train"})
         all.push_back({std::string("res/J_Transport/VEHICLES-ANIMATIONS/") + vehicle, upTo(10), 11});
     all.push_back({"res/J_Transport/VEHICLES-ANIMATIONS/helicopter/helicopter", upTo(8), 9});
+    // the prize wheel's things, shown at the bottom after a spin
+    for (const char* thing : {"RATTLE/rattle", "JOKER/joker", "TURTLE/turtle", "BIRD/bird", "BUTTERFLY/buterfly",
+                              "HELICOPTER/helicopter", "TRAIN/train", "HORSE/horse", "BALL/ball", "SAXOPHONE/saxophone",
+                              "XYLOPHONE/xylophone", "DRUM/drum"})
+        all.push_back({std::string("res/WHEEL-PAGE/ANIMATIONS/") + thing, skipsNine, 9});
     return all;
 }
 

@@ -181,6 +181,15 @@ const std::vector<std::string>& otherGamePaths() {
             for (int i = s == std::string("Plane") ? 2 : 1; i <= 3; ++i)
                 p.push_back(std::string("res/sounds/Transport/") + s + std::to_string(i) + ".mp3");
         for (int i = 1; i <= 2; ++i) p.push_back("res/sounds/Transport/Helicopter" + std::to_string(i) + ".mp3");
+        for (const char* s : {"Wheel", "Ding", "rattle", "kid-hithere", "butterfly", "rockinghorse", "B-ball", "saxophone", "drum"})
+            p.push_back(std::string("sounds/Wheels/") + s + ".mp3");
+        p.push_back("sounds/Animal/tweetybird.mp3");
+        for (const char* s : {"1truck", "2truck", "3truck", "sticker", "flag", "tire"})
+            p.push_back(std::string("res/sounds/Update/BuildYourTruck/Sec1_") + s + ".mp3");
+        for (const char* s : {"lion", "cow", "bigboat", "jet", "duckTrim", "apple", "elephant", "Fish"})
+            p.push_back(std::string("sounds/Update/Puzzle/") + s + ".mp3");
+        for (const char* s : {"elephant", "rhino", "frog", "monkey", "rabbit", "cow", "pig"})
+            p.push_back(std::string("res/sounds/CommonAnimalSound/") + s + ".mp3");
         return p;
     }();
     return paths;
