@@ -158,10 +158,14 @@ TEST(KeyPlay, OtherKeysGiveTheTapFeedbackAtAFreePointAFewASecond) {
     struct Case {
         const char* scene;
         const char* key;  // a key that presses nothing there
+        bool silent;      // the scene's feedback has no sound: the burst alone
     };
     const Case cases[] = {
-        {"MainScene", "a"},          {"AlphabetScene", "5"}, {"NumberScene", "q"},    {"AnimalSounds", "space"},
-        {"TransportationGame", ";"}, {"Jigsaw", "x"},        {"MemoryMatch", "7"},    {"FindDifference", "k"},
+        {"MainScene", "a", false},          {"AlphabetScene", "5", false}, {"NumberScene", "q", false},
+        {"AnimalSounds", "space", false},   {"TransportationGame", ";", false}, {"Jigsaw", "x", false},
+        {"MemoryMatch", "7", false},        {"FindDifference", "k", false}, {"PuzzleLayer", "p", false},
+        {"DragPuzzle", "2", false},         {"Match", "m", false},         {"BuildTruck", "t", false},
+        {"MainScene2", "9", false},         {"WheelScene", "w", true},     {"BabyDress", ".", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -179,7 +183,7 @@ TEST(KeyPlay, OtherKeysGiveTheTapFeedbackAtAFreePointAFewASecond) {
             before = h.playedSounds().size();
             ASSERT_TRUE(h.script("key 1\nkey 2\nkey 3\nkey 4\nkey ,\nkey .\nkey /\nkey space\nframes 1"));
         }
-        EXPECT_EQ(h.playedSounds().size() - before, 1u);
+        EXPECT_EQ(h.playedSounds().size() - before, c.silent ? 0u : 1u);
 
         // It lands where no button is.
         std::vector<engine::Node*> bursts, shown;
@@ -197,6 +201,7 @@ TEST(KeyPlay, OtherKeysGiveTheTapFeedbackAtAFreePointAFewASecond) {
         }
 
         // A key banged every frame for two seconds (or held and repeating): eight at most.
+        if (c.silent) continue;
         h.advance(1.0);
         before = h.playedSounds().size();
         std::string banging;
