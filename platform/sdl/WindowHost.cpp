@@ -135,16 +135,15 @@ void WindowHost::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT || background_ || mouseDown_) break;
         mouseDown_ = true;
-        dispatcher()->dispatchTouch(engine::TouchPhase::Began, 0, toDesign(float(e.button.x), float(e.button.y)));
+        dispatcher()->dispatchTouch(engine::TouchPhase::Began, 0, toDesign(e.button.x, e.button.y));
         break;
     case SDL_MOUSEMOTION:
-        if (mouseDown_)
-            dispatcher()->dispatchTouch(engine::TouchPhase::Moved, 0, toDesign(float(e.motion.x), float(e.motion.y)));
+        if (mouseDown_) dispatcher()->dispatchTouch(engine::TouchPhase::Moved, 0, toDesign(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
         mouseDown_ = false;
-        dispatcher()->dispatchTouch(engine::TouchPhase::Ended, 0, toDesign(float(e.button.x), float(e.button.y)));
+        dispatcher()->dispatchTouch(engine::TouchPhase::Ended, 0, toDesign(e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
