@@ -6,7 +6,11 @@
 #include "games/learning/NumberScene.hpp"
 #include "games/learning/TransportationGame.hpp"
 #include "games/play/BabyDress.hpp"
+#include "games/play/BooScene.hpp"
 #include "games/play/BuildTruck.hpp"
+#include "games/play/ConstructionScene.hpp"
+#include "games/play/FeedDog.hpp"
+#include "games/play/OpenBoxScene.hpp"
 #include "games/play/WheelScene.hpp"
 #include "games/puzzles/DragPuzzle.hpp"
 #include "games/puzzles/FindDifference.hpp"
@@ -35,14 +39,14 @@ constexpr std::array kGames = {
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
     GameEntry{2, 21, "BabyDress", &BabyDress::createScene},
-    GameEntry{2, 22, "FeedDog", nullptr},
+    GameEntry{2, 22, "FeedDog", &FeedDog::createScene},
     GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
     GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
-    GameEntry{2, 25, "BooScene", nullptr},
+    GameEntry{2, 25, "BooScene", &BooScene::createScene},
     GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
     GameEntry{2, 27, "PuzzleLayer", &PuzzleLayer::createScene},
-    GameEntry{2, 28, "ConstructionScene", nullptr},
-    GameEntry{2, 29, "OpenBoxScene", nullptr},
+    GameEntry{2, 28, "ConstructionScene", &ConstructionScene::createScene},
+    GameEntry{2, 29, "OpenBoxScene", &OpenBoxScene::createScene},
     // no icon
     GameEntry{0, 0, "Match", &Match::createScene},
 };

@@ -372,13 +372,13 @@ ASSETGEN_SET(picture_puzzle_art) {
   using namespace assetgen;
   for (int n = 0; n < kPuzzles; ++n) {
     const std::string dir = folder(n);
-    picture(dir + "full_image.png", kPictureW, kPictureH, [n](cairo_t* cr, int, int) { finished(cr, n); });
-    picture(dir + "puzzle_base.png", kPictureW, kPictureH, [n](cairo_t* cr, int, int) { base(cr, n); });
+    exactPicture(dir + "full_image.png", kPictureW, kPictureH, [n](cairo_t* cr, int, int) { finished(cr, n); });
+    exactPicture(dir + "puzzle_base.png", kPictureW, kPictureH, [n](cairo_t* cr, int, int) { base(cr, n); });
     for (int i = 0; i < 3; ++i) {
       const int side = pieceSide(kPlaces[static_cast<std::size_t>(n)][static_cast<std::size_t>(i)]);
       char name[32];
       std::snprintf(name, sizeof name, "shape_%03d.png", i + 1);
-      picture(dir + name, side, side, [n, i](cairo_t* cr, int w, int) { piece(cr, n, i, w); });
+      exactPicture(dir + name, side, side, [n, i](cairo_t* cr, int w, int) { piece(cr, n, i, w); });
     }
     char thumbPath[48];
     std::snprintf(thumbPath, sizeof thumbPath, "res/PUZZLE/Buttons/puzzle_%d.png", n + 1);
