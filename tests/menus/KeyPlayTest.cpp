@@ -166,6 +166,8 @@ TEST(KeyPlay, OtherKeysGiveTheTapFeedbackAtAFreePointAFewASecond) {
         {"MemoryMatch", "7", false},        {"FindDifference", "k", false}, {"PuzzleLayer", "p", false},
         {"DragPuzzle", "2", false},         {"Match", "m", false},         {"BuildTruck", "t", false},
         {"MainScene2", "9", false},         {"WheelScene", "w", true},     {"BabyDress", ".", true},
+        {"BooScene", "b", false},           {"OpenBoxScene", "o", false},  {"ConstructionScene", "c", false},
+        {"FeedDog", "f", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
