@@ -34,7 +34,13 @@ const char* typeName(const Item& item) {
     switch (item.type) {
     case ItemType::Picture: return "picture";
     case ItemType::Sound:
-        return item.kind == SoundKind::Music ? "music" : item.kind == SoundKind::Speech ? "speech" : "effect";
+        switch (item.kind) {
+        case SoundKind::Music: return "music";
+        case SoundKind::Speech: return "speech";
+        case SoundKind::Celebration: return "celebration";
+        case SoundKind::Effect: return "effect";
+        }
+        return "effect";
     case ItemType::File: return "file";
     case ItemType::Copy: return "copy";
     }
