@@ -1,6 +1,8 @@
 // The drawing kit: palette, paths, fills, faces, nature, lettering.
 #include "Kit.hpp"
 
+#include "core/Audit.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1630,6 +1632,109 @@ void tile(cairo_t* cr, double x, double y, double w, double h, Color c) {
 }
 
 // ---------------------------------------------------------------- frames
+
+// ---------------------------------------------------------------- checked drawing
+
+namespace {
+
+// The pixels of the group being drawn, in the target's device pixels: calls f(x, y,
+// alpha) for every pixel whose alpha reaches `least`.
+template <class F>
+void groupPixels(cairo_t* cr, unsigned least, F f) {
+  cairo_surface_t* g = cairo_get_group_target(cr);
+  cairo_surface_flush(g);
+  if (cairo_surface_get_type(g) != CAIRO_SURFACE_TYPE_IMAGE) return;
+  const unsigned char* data = cairo_image_surface_get_data(g);
+  if (data == nullptr) return;
+  const int gw = cairo_image_surface_get_width(g), gh = cairo_image_surface_get_height(g);
+  const int stride = cairo_image_surface_get_stride(g);
+  double ox = 0, oy = 0;
+  cairo_surface_get_device_offset(g, &ox, &oy);
+  for (int j = 0; j < gh; ++j) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + j * stride);
+    for (int i = 0; i < gw; ++i) {
+      const unsigned alpha = row[i] >> 24;
+      if (alpha >= least) f(i - int(ox), j - int(oy), alpha);
+    }
+  }
+}
+
+// A content pixel counts from this alpha on (a soft shadow is about 40).
+constexpr unsigned kFaint = 24;
+// Content this close to the picture's edge is crowded against it.
+constexpr int kEdgeRoom = 12;
+
+}  // namespace
+
+void framedContent(cairo_t* cr, const char* name, const std::function<void()>& inner,
+                   const std::function<void()>& draw) {
+  assetgen::PictureAudit* audit = assetgen::currentAudit();
+  cairo_path_t* innerPath = nullptr;
+  cairo_matrix_t matrix;
+  if (audit != nullptr) {
+    cairo_get_matrix(cr, &matrix);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    inner();
+    innerPath = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+  cairo_push_group(cr);
+  draw();
+  if (audit != nullptr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* mc = cairo_create(mask);
+    cairo_set_matrix(mc, &matrix);
+    cairo_append_path(mc, innerPath);
+    cairo_set_fill_rule(mc, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(mc);
+    cairo_destroy(mc);
+    cairo_surface_flush(mask);
+    const unsigned char* m = cairo_image_surface_get_data(mask);
+    const int ms = cairo_image_surface_get_stride(mask);
+    assetgen::FramedContent record;
+    record.name = name;
+    // faint pixels count too (a soft shadow crossing the border shows), and so do those
+    // crowding the picture's edge, where the screen or a neighbour cuts them
+    groupPixels(cr, kFaint, [&](int x, int y, unsigned) {
+      ++record.content;
+      const bool edge = x < kEdgeRoom || y < kEdgeRoom || x >= w - kEdgeRoom || y >= h - kEdgeRoom;
+      if (edge || m[y * ms + x] < 128) {
+        if (record.outside++ == 0) record.worstX = x, record.worstY = y;
+      }
+    });
+    cairo_surface_destroy(mask);
+    cairo_path_destroy(innerPath);
+    audit->frames.push_back(std::move(record));
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
+void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw) {
+  assetgen::PictureAudit* audit = assetgen::currentAudit();
+  cairo_push_group(cr);
+  draw();
+  if (audit != nullptr) {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    groupPixels(cr, 128, [&](int x, int y, unsigned) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    });
+    assetgen::Decoration d;
+    d.name = name;
+    if (x1 >= x0) {
+      d.x = x0, d.y = y0, d.w = x1 - x0 + 1, d.h = y1 - y0 + 1;
+      d.mask.assign(std::size_t(d.w) * std::size_t(d.h), 0);
+      groupPixels(cr, 128, [&](int x, int y, unsigned) { d.mask[std::size_t((y - d.y) * d.w + (x - d.x))] = 1; });
+    }
+    audit->decorations.push_back(std::move(d));
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
 
 void addFrames(std::vector<Picture>& out, const std::string& prefix, int width, int height,
                const std::vector<int>& frameNumbers,

@@ -170,6 +170,19 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, Color c);
 // A rounded-square tile (icon background) filling x, y, w, h.
 void tile(cairo_t* cr, double x, double y, double w, double h, Color c);
 
+// ---- drawing the generator's checks can see ----
+// Content inside a card or frame: `inner` builds the path of the frame's inner area (on
+// cr, in the current user space; it is not drawn), `draw` draws the content. Nothing is
+// clipped: the content is drawn whole, and the generator's checks count what of it falls
+// outside the inner area or reaches the picture's outer pixels, where the card's border
+// or the picture's edge would cut it.
+void framedContent(cairo_t* cr, const char* name, const std::function<void()>& inner,
+                   const std::function<void()>& draw);
+// A decoration of a landscape (a farmhouse, a lighthouse, a boat on the sea), drawn by
+// `draw` and recorded by name with the pixels it covers, so the checks can tell whether
+// the buttons of the page hide it and whether it has the shape of one of them.
+void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw);
+
 // Deterministic pseudo-random numbers for scattered details.
 struct Rng {
   std::uint32_t s;

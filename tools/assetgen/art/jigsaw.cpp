@@ -131,8 +131,9 @@ void wholePicture(cairo_t* cr, int index) {
   roundedRect(cr, lw / 2, lw / 2, s - lw, s - lw, r);
   cairo_clip(cr);
   scenery(cr, kAnimals[index].place, s);
-  animal(cr, index, s);
   cairo_restore(cr);
+  framedContent(cr, "frame", [&] { roundedRect(cr, lw, lw, s - 2 * lw, s - 2 * lw, r - lw / 2); },
+                [&] { animal(cr, index, s); });
   roundedRect(cr, lw / 2, lw / 2, s - lw, s - lw, r);
   outline(cr, lw);
   roundedRect(cr, lw * 1.8, lw * 1.8, s - lw * 3.6, s - lw * 3.6, r * 0.8);

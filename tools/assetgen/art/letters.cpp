@@ -942,9 +942,12 @@ void card(cairo_t* cr, Color c) {
   cairo_stroke(cr);
 }
 
-void letterFrame(cairo_t* cr, const Letter& l, double t) {
-  card(cr, l.colour);
-  // the letter hops once per loop, stretching as it rises and squashing as it lands
+// The inside of the card's border: everything on the card stays within it.
+void cardInside(cairo_t* cr) { roundedRect(cr, 13, -37, kPicW - 26, kPicH + 40 - 24, 43); }
+
+// The letter hops once per loop, stretching as it rises and squashing as it lands; the
+// thing of its word moves its own way beside it.
+void letterAndThing(cairo_t* cr, const Letter& l, double t) {
   const double h = 250, baseY = 352, lx = 150;
   double lift = std::sin(kPi * t);
   lift *= lift;
@@ -958,6 +961,11 @@ void letterFrame(cairo_t* cr, const Letter& l, double t) {
   lettering(cr, std::string(1, l.ch), 0, -h / 2, h, l.colour, h * 0.06);
   cairo_restore(cr);
   l.thing(cr, 405, 215, 285, t);
+}
+
+void letterFrame(cairo_t* cr, const Letter& l, double t) {
+  card(cr, l.colour);
+  framedContent(cr, "card", [cr] { cardInside(cr); }, [&] { letterAndThing(cr, l, t); });
 }
 
 void letterButton(cairo_t* cr, int w, int h, const Letter& l, bool dimmed) {

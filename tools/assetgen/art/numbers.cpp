@@ -98,23 +98,9 @@ void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, in
   }
 }
 
-void numberFrame(cairo_t* cr, const Number& n, double t) {
+// The numeral, swelling as the counting runs, over that many things hopping in turn.
+void numeralAndThings(cairo_t* cr, const Number& n, double t) {
   const double w = kPicW, h = kPicH;
-  // a card hanging from the top edge: a soft sky over a strip of grass the things stand on
-  roundedRect(cr, 10, -40, w - 20, h + 40 - 12, 46);
-  setColor(cr, withAlpha(pal::ink, 0.22));
-  cairo_fill(cr);
-  roundedRect(cr, 10, -40, w - 20, h + 40 - 18, 46);
-  shadeFill(cr, lighter(n.colour, 0.85), 0, h);
-  cairo_save(cr);
-  cairo_clip(cr);
-  hillBand(cr, w, h * 0.82, 8, 260, n.value * 0.7, h + 10);
-  shadeFill(cr, pal::lime, h * 0.8, h);
-  cairo_new_path(cr);
-  cairo_restore(cr);
-  roundedRect(cr, 10, -40, w - 20, h + 40 - 18, 46);
-  outline(cr, 6);
-
   // the numeral swells as the counting runs
   const double swell = 1.0 + 0.08 * (0.5 - 0.5 * std::cos(kTau * t));
   cairo_save(cr);
@@ -156,6 +142,27 @@ void numberFrame(cairo_t* cr, const Number& n, double t) {
       cairo_restore(cr);
     }
   }
+}
+
+void numberFrame(cairo_t* cr, const Number& n, double t) {
+  const double w = kPicW, h = kPicH;
+  // a card hanging from the top edge: a soft sky over a strip of grass the things stand on
+  roundedRect(cr, 10, -40, w - 20, h + 40 - 12, 46);
+  setColor(cr, withAlpha(pal::ink, 0.22));
+  cairo_fill(cr);
+  roundedRect(cr, 10, -40, w - 20, h + 40 - 18, 46);
+  shadeFill(cr, lighter(n.colour, 0.85), 0, h);
+  cairo_save(cr);
+  cairo_clip(cr);
+  hillBand(cr, w, h * 0.82, 8, 260, n.value * 0.7, h + 10);
+  shadeFill(cr, pal::lime, h * 0.8, h);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  roundedRect(cr, 10, -40, w - 20, h + 40 - 18, 46);
+  outline(cr, 6);
+
+  framedContent(cr, "card", [cr] { roundedRect(cr, 13, -37, kPicW - 26, kPicH + 40 - 24, 43); },
+                [&] { numeralAndThings(cr, n, t); });
 }
 
 void numberButton(cairo_t* cr, int w, int h, const Number& n, bool dimmed) {
