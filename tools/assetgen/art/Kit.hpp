@@ -214,6 +214,13 @@ namespace art {
 // A smiling ant seen from the side, facing right, about len long (head to tail) and centred
 // on (cx, cy); phase 0..1 is one step of its six legs and a nod of its feelers.
 void ant(cairo_t* cr, double cx, double cy, double len, double phase);
+// A lion's head: a golden face with a cream muzzle and a dark nose inside a shaggy mane of
+// hair; r is the face's radius (the mane reaches about 1.5 r).
+void lionHead(cairo_t* cr, double cx, double cy, double r);
+// A standing lion facing right, about len long (tail tip to mane) and 0.75 len tall,
+// standing on groundY (its shadow is the caller's); phase 0..1 steps its legs, swings its
+// tail and blinks once.
+void lion(cairo_t* cr, double cx, double groundY, double len, double phase);
 // An ice cream cone of height h (scoops to tip) centred on (cx, cy), scoops of the given
 // colour topped with a cherry; a little smiling face on the scoop when face is true.
 void iceCreamCone(cairo_t* cr, double cx, double cy, double h, Color scoop, bool face);

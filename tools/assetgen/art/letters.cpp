@@ -79,7 +79,7 @@ void headThing(cairo_t* cr, Animal a, double cx, double cy, double s, double t, 
 void antThing(cairo_t* cr, double cx, double cy, double s, double t) {
   groundShadow(cr, cx, cy + s * 0.3, s * 0.9, 0);
   // two steps per loop, the ant wiggles a little forward and back
-  ant(cr, cx + std::sin(kTau * t) * s * 0.04, cy + s * 0.06, s * 0.95, std::fmod(t * 2, 1.0));
+  ant(cr, cx - s * 0.05 + std::sin(kTau * t) * s * 0.04, cy + s * 0.09, s * 1.0, std::fmod(t * 2, 1.0));
 }
 
 void chefHat(cairo_t* cr, double cx, double top, double w, double lw, double puff) {
@@ -318,7 +318,10 @@ void kiteThing(cairo_t* cr, double cx, double cy, double s, double t) {
 }
 
 void lionThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  headThing(cr, Animal::Lion, cx, cy, s * 0.9, t, 10, hump(t) * 0.3);
+  // the lion walks on the spot: its legs step, its tail swings
+  const double ground = cy + s * 0.4;
+  groundShadow(cr, cx, ground, s * 0.85, 0);
+  lion(cr, cx - s * 0.02, ground, s * 0.78, t);
 }
 void monkeyThing(cairo_t* cr, double cx, double cy, double s, double t) {
   // hangs from a branch and swings
