@@ -1915,6 +1915,102 @@ void lionHead(cairo_t* cr, double cx, double cy, double r) {
   lionFace(cr, cx, cy, r, lw, 1.0);
 }
 
+void rhino(cairo_t* cr, double cx, double groundY, double len, double phase) {
+  // A rhino seen from the side, facing right: a big grey barrel of a body on four thick
+  // legs, a long head low in front with a snout that carries a big curved horn and a small
+  // one behind it, a round ear, a friendly eye and a little tail.
+  const double L = len, lw = std::max(2.5, L * 0.02);
+  const double t = 2 * kPi * phase;
+  const Color hide = mix(pal::grey, pal::greyDark, 0.25), hideFar = darker(hide, 0.15);
+  const double bodyY = groundY - L * 0.3, bodyX = cx - L * 0.08;
+  auto leg = [&](double x, double ph, Color c) {
+    const double lift = std::max(0.0, std::sin(t + ph)) * L * 0.02;
+    roundedRect(cr, x - L * 0.055, bodyY, L * 0.11, groundY - bodyY - lift, L * 0.04);
+    paint(cr, c, bodyY, groundY, lw);
+    for (int k = -1; k <= 1; ++k) {  // toes
+      circle(cr, x + k * L * 0.028, groundY - lift - L * 0.012, L * 0.012);
+      setColor(cr, lighter(c, 0.45));
+      cairo_fill(cr);
+    }
+  };
+  leg(bodyX - L * 0.2, kPi, hideFar);
+  leg(bodyX + L * 0.18, 0, hideFar);
+  // the tail
+  cairo_new_path(cr);
+  cairo_move_to(cr, bodyX - L * 0.34, bodyY - L * 0.08);
+  cairo_curve_to(cr, bodyX - L * 0.4, bodyY - L * 0.05, bodyX - L * 0.41, bodyY + L * 0.0,
+                 bodyX - L * 0.4 + std::sin(t) * L * 0.01, bodyY + L * 0.05);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, lw * 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  // the body
+  ellipse(cr, bodyX, bodyY - L * 0.05, L * 0.36, L * 0.2);
+  paint(cr, hide, bodyY - L * 0.25, bodyY + L * 0.15, lw);
+  shine(cr, bodyX - L * 0.1, bodyY - L * 0.18, L * 0.14, L * 0.04, 0.35);
+  // skin folds
+  for (double fx : {-0.12, 0.16}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, bodyX + L * fx, bodyY - L * 0.04, L * 0.14, kPi * 0.35, kPi * 0.65);
+    setColor(cr, withAlpha(pal::inkSoft, 0.6));
+    cairo_set_line_width(cr, lw * 0.7);
+    cairo_stroke(cr);
+  }
+  leg(bodyX - L * 0.25, 0, hide);
+  leg(bodyX + L * 0.22, kPi, hide);
+  // the head: long, low, tapering to the snout
+  const double nod = std::sin(t) * L * 0.006;
+  const double hx = bodyX + L * 0.32, hy = bodyY - L * 0.12 + nod;
+  const double sx = hx + L * 0.3, sy = hy + L * 0.1;  // the snout's tip
+  auto head = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx - L * 0.06, hy - L * 0.12);
+    cairo_curve_to(cr, hx + L * 0.08, hy - L * 0.15, sx - L * 0.06, sy - L * 0.12, sx, sy - L * 0.04);
+    cairo_curve_to(cr, sx + L * 0.03, sy, sx + L * 0.01, sy + L * 0.07, sx - L * 0.05, sy + L * 0.07);
+    cairo_curve_to(cr, sx - L * 0.14, sy + L * 0.08, hx + L * 0.02, hy + L * 0.19, hx - L * 0.06, hy + L * 0.12);
+    cairo_close_path(cr);
+  };
+  auto horn = [&](double x, double y, double h, double w, double lean) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w, y + L * 0.02);
+    cairo_curve_to(cr, x - w * 0.6, y - h * 0.5, x + lean * 0.4, y - h * 0.9, x + lean, y - h);
+    cairo_curve_to(cr, x + lean * 0.6, y - h * 0.6, x + w * 0.9, y - h * 0.3, x + w, y + L * 0.02);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint(cr, mix(pal::cream, pal::tan, 0.35), y - h, y, lw);
+  };
+  head();
+  paint(cr, hide, hy - L * 0.15, sy + L * 0.08, lw);
+  // the horns stand on the snout: a big curved one near its tip, a small one behind
+  horn(sx - L * 0.065, sy - L * 0.055, L * 0.2, L * 0.05, -L * 0.06);
+  horn(sx - L * 0.175, sy - L * 0.1, L * 0.1, L * 0.035, -L * 0.025);
+  // the ear, the eye, the nostril and the smile
+  cairo_save(cr);
+  cairo_translate(cr, hx - L * 0.02, hy - L * 0.14);
+  cairo_rotate(cr, -0.35);
+  ellipse(cr, 0, -L * 0.04, L * 0.035, L * 0.06);
+  cairo_restore(cr);
+  paint(cr, hide, hy - L * 0.24, hy - L * 0.12, lw);
+  cairo_save(cr);
+  cairo_translate(cr, hx - L * 0.02, hy - L * 0.14);
+  cairo_rotate(cr, -0.35);
+  ellipse(cr, 0, -L * 0.04, L * 0.017, L * 0.035);
+  cairo_restore(cr);
+  setColor(cr, pal::pink);
+  cairo_fill(cr);
+  const double blink = (phase > 0.6 && phase < 0.7) ? 0.1 : 1.0;
+  eye(cr, hx + L * 0.08, hy - L * 0.03, L * 0.04, 0.4, 0, blink);
+  ellipse(cr, sx - L * 0.025, sy + L * 0.01, L * 0.012, L * 0.018);
+  setColor(cr, pal::ink);
+  cairo_fill(cr);
+  cheeks(cr, hx + L * 0.1, hx + L * 0.1, hy + L * 0.07, L * 0.035);
+  cairo_new_path(cr);
+  cairo_arc(cr, sx - L * 0.1, sy + L * 0.01, L * 0.05, kPi * 0.25, kPi * 0.75);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, lw * 0.8);
+  cairo_stroke(cr);
+}
+
 void lion(cairo_t* cr, double cx, double groundY, double len, double phase) {
   // A standing lion facing right: a golden body on four sturdy legs, a long tail with a
   // dark tuft swinging behind, and its head (turned to the child) in a shaggy mane.

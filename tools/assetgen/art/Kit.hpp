@@ -221,6 +221,10 @@ void lionHead(cairo_t* cr, double cx, double cy, double r);
 // standing on groundY (its shadow is the caller's); phase 0..1 steps its legs, swings its
 // tail and blinks once.
 void lion(cairo_t* cr, double cx, double groundY, double len, double phase);
+// A rhino seen from the side, facing right, about len long (tail to snout) and 0.6 len
+// tall, standing on groundY: a long head with its horn on the snout, a big body on four
+// legs. phase 0..1 steps and blinks.
+void rhino(cairo_t* cr, double cx, double groundY, double len, double phase);
 // An ice cream cone of height h (scoops to tip) centred on (cx, cy), scoops of the given
 // colour topped with a cherry; a little smiling face on the scoop when face is true.
 void iceCreamCone(cairo_t* cr, double cx, double cy, double h, Color scoop, bool face);

@@ -128,7 +128,7 @@ void findDifferenceIcon(cairo_t* cr) {
   const double gx = 156, gy = 156;
   cairo_new_path(cr);
   cairo_move_to(cr, gx + 26, gy + 26);
-  cairo_line_to(cr, gx + 48, gy + 48);
+  cairo_line_to(cr, gx + 40, gy + 40);
   strokeOutlined(cr, 12, pal::brown);
   circle(cr, gx, gy, 34);
   setColor(cr, withAlpha(pal::white, 0.25));
@@ -144,12 +144,12 @@ void findDifferenceIcon(cairo_t* cr) {
 
 // A lion's face cut into four square tiles; one tile is turned and an arrow turns it back.
 void jigsawIcon(cairo_t* cr) {
-  const double x0 = 34, y0 = 30, q = 78, gap = 4;
+  const double x0 = 34, y0 = 38, q = 76, gap = 4;
   auto picture = [&] {
     roundedRect(cr, x0, y0, 2 * q + gap, 2 * q + gap, 8);
     setColor(cr, pal::sky);
     cairo_fill(cr);
-    animalHead(cr, Animal::Lion, x0 + q + gap / 2, y0 + q + gap / 2 + 4, 44);
+    lionHead(cr, x0 + q + gap / 2, y0 + q + gap / 2 + 4, 38);
   };
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 2; ++i) {
@@ -171,7 +171,7 @@ void jigsawIcon(cairo_t* cr) {
       outline(cr, 2.5);
       cairo_restore(cr);
     }
-  curvedArrow(cr, x0 + q * 1.5 + gap, y0 + q / 2, q * 0.62, -160, -30, pal::yellow);
+  curvedArrow(cr, x0 + q * 1.5 + gap, y0 + q / 2, q * 0.55, -160, -30, pal::yellow);
 }
 
 // Memory cards: one still face down, two turned over showing the same star.
@@ -421,8 +421,8 @@ void peekabooIcon(cairo_t* cr) {
     }
     // arms up to the paws
     cairo_new_path(cr);
-    cairo_move_to(cr, 112 + s * 70, 206);
-    cairo_curve_to(cr, 112 + s * 70, 160, 112 + s * 40, 140, 112 + s * 30, 126);
+    cairo_move_to(cr, 112 + s * 66, 190);
+    cairo_curve_to(cr, 112 + s * 68, 156, 112 + s * 40, 140, 112 + s * 30, 126);
     setColor(cr, pal::ink);
     cairo_set_line_width(cr, 22 + LW * 2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -568,42 +568,52 @@ void constructionIcon(cairo_t* cr) {
 
 // Open the box: the lid flies up and a jack-in-the-box springs out, with stars.
 void openBoxIcon(cairo_t* cr) {
-  // the box
-  roundedRect(cr, 52, 128, 120, 76, 10);
-  paint(cr, pal::red, 128, 204, LW);
-  roundedRect(cr, 102, 128, 20, 76, 0);
+  // the box, its lid popped off and floating beside it, tipped a little
+  roundedRect(cr, 60, 132, 112, 70, 10);
+  paint(cr, pal::red, 132, 202, LW);
+  roundedRect(cr, 106, 132, 20, 70, 0);
   paintFlat(cr, pal::yellow, 3.5);
   // the spring
   cairo_new_path(cr);
   for (int i = 0; i <= 40; ++i) {
     const double t = i / 40.0;
-    const double x = 112 + 16 * std::sin(t * 5 * 2 * kPi), y = 130 - t * 56;
+    const double x = 116 + 15 * std::sin(t * 5 * 2 * kPi), y = 134 - t * 52;
     if (i == 0) cairo_move_to(cr, x, y);
     else cairo_line_to(cr, x, y);
   }
   strokeOutlined(cr, 4, pal::grey);
   // the jack: a happy face in a jester's hat
-  childHead(cr, 112, 60, 28, pal::skin1, pal::orange, Hair::Short);
+  childHead(cr, 116, 64, 27, pal::skin1, pal::orange, Hair::Short);
   for (int s : {-1, 1}) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 112, 36);
-    cairo_curve_to(cr, 112 + s * 10, 18, 112 + s * 30, 14, 112 + s * 44, 26);
-    cairo_line_to(cr, 112 + s * 24, 40);
+    cairo_move_to(cr, 116, 41);
+    cairo_curve_to(cr, 116 + s * 10, 24, 116 + s * 28, 21, 116 + s * 40, 31);
+    cairo_line_to(cr, 116 + s * 22, 44);
     cairo_close_path(cr);
-    paint(cr, s < 0 ? pal::blue : pal::lime, 14, 40, 4);
-    circle(cr, 112 + s * 44, 26, 6);
+    paint(cr, s < 0 ? pal::blue : pal::lime, 21, 44, 4);
+    circle(cr, 116 + s * 40, 31, 6);
     paintFlat(cr, pal::yellow, 3);
   }
-  // the lid, swung open on its hinge at the box's right corner
+  // the lid: wide and flat, with the ribbon across it and a bow on top
   cairo_save(cr);
-  cairo_translate(cr, 174, 128);
-  cairo_rotate(cr, rad(-78));
-  roundedRect(cr, 0, 0, 112, 26, 6);
-  paint(cr, pal::red, 0, 26, LW);
-  roundedRect(cr, 46, 0, 20, 26, 0);
+  cairo_translate(cr, 54, 108);
+  cairo_rotate(cr, rad(-16));
+  for (int s : {-1, 1}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -12);
+    cairo_curve_to(cr, s * 8, -30, s * 22, -30, s * 18, -16);
+    cairo_curve_to(cr, s * 16, -10, s * 6, -10, 0, -12);
+    cairo_close_path(cr);
+    paint(cr, pal::yellow, -30, -10, 3.5);
+  }
+  roundedRect(cr, -38, -13, 76, 24, 6);
+  paint(cr, pal::red, -13, 11, LW);
+  roundedRect(cr, -9, -13, 18, 24, 0);
   paintFlat(cr, pal::yellow, 3.5);
+  circle(cr, 0, -13, 5);
+  paintFlat(cr, pal::yellow, 3);
   cairo_restore(cr);
-  for (auto [x, y, r] : {std::tuple{40.0, 70.0, 14.0}, {186.0, 56.0, 12.0}, {44.0, 120.0, 8.0}}) {
+  for (auto [x, y, r] : {std::tuple{40.0, 48.0, 12.0}, {186.0, 60.0, 13.0}, {190.0, 112.0, 8.0}}) {
     star(cr, x, y, r, r * 0.45, 5);
     paintFlat(cr, pal::yellow, 3);
   }
@@ -637,7 +647,16 @@ std::vector<Picture> iconPictures() {
     const Color colour = icon.tile;
     out.push_back({path, kSize, kSize, [draw, colour](cairo_t* cr) {
                      background(cr, colour);
-                     framedContent(cr, "tile", [cr] { tileInside(cr); }, [cr, draw] { draw(cr); });
+                     // drawn a little smaller than the tile, towards its middle, so that
+                     // nothing of a game's picture reaches the tile's border
+                     framedContent(cr, "tile", [cr] { tileInside(cr); }, [cr, draw] {
+                       cairo_save(cr);
+                       cairo_translate(cr, S / 2, S * 0.47);
+                       cairo_scale(cr, 0.9, 0.9);
+                       cairo_translate(cr, -S / 2, -S * 0.47);
+                       draw(cr);
+                       cairo_restore(cr);
+                     });
                    }});
   }
   return out;
