@@ -453,13 +453,12 @@ void drawParentMode(cairo_t* cr, int size, bool checked) {
   const double c = size / 2.0, lw = size * 0.035;
   roundButton(cr, c, c, size * 0.44, checked ? pal::blue : pal::lilac);
   padlock(cr, c - size * 0.04, c - size * 0.02, size * 0.62, checked, lw);
-  const double bx = c + size * 0.26, by = c + size * 0.24, br = size * 0.15;
-  circle(cr, bx, by, br);
+  // ticked: a green badge with a white tick; unticked: the open padlock alone
   if (checked) {
+    const double bx = c + size * 0.26, by = c + size * 0.24, br = size * 0.15;
+    circle(cr, bx, by, br);
     paint(cr, pal::green, by - br, by + br, lw);
     tick(cr, bx, by, br * 1.2, pal::white, lw * 1.4, lw * 0.7);
-  } else {
-    paint(cr, pal::white, by - br, by + br, lw);
   }
 }
 
