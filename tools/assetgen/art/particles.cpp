@@ -78,15 +78,24 @@ void drawRibbon(cairo_t* cr, double s) {
 
 // A soft glowing dot: a bright centre fading to nothing at the edge.
 void drawFirefly(cairo_t* cr, double s) {
+  // A twinkle of light rather than a dot: in daylight over the meadow a soft dot reads as a
+  // speck of dirt, a bright four-pointed glint in a warm halo reads as a sparkle. Near white,
+  // so the particle colours tint it.
   const double c = s / 2;
   cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0.18, 1, 1, 0.6, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0.45, 0.85, 1, 0.35, 0.55);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.7, 1, 0.3, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 1, 0.85, 0.55);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 0.97, 0.75, 0.18);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
   cairo_set_source(cr, g);
   cairo_paint(cr);
   cairo_pattern_destroy(g);
+  star(cr, c, c, s * 0.46, s * 0.07, 4, 0, 0.25);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+  cairo_fill(cr);
+  circle(cr, c, c, s * 0.11);
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  cairo_fill(cr);
 }
 
 // ---------------------------------------------------------------- common shapes
