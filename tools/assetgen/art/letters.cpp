@@ -1037,11 +1037,11 @@ void songButton(cairo_t* cr, int w, int h, const char* label, Color c, bool dimm
     shadeFill(cr, lighter(body, 0.35), 10, h - 4);
     outline(cr, 4);
   } else {
-    roundedRect(cr, 4, 8, w - 8, h - 10, h * 0.4);
+    roundedRect(cr, 4, 10, w - 8, h - 12, h * 0.4);
     setColor(cr, withAlpha(pal::ink, 0.28));
     cairo_fill(cr);
-    roundedRect(cr, 4, 2, w - 8, h - 10, h * 0.4);
-    paint(cr, body, 2, h - 8, 5);
+    roundedRect(cr, 4, 4, w - 8, h - 12, h * 0.4);
+    paint(cr, body, 4, h - 8, 5);
     shine(cr, w * 0.3, h * 0.22, w * 0.18, h * 0.07, 0.5);
   }
   const Color ink = dimmed ? lighter(pal::grey, 0.5) : pal::white;

@@ -193,11 +193,11 @@ void songButton(cairo_t* cr, int w, int h, bool dimmed) {
     shadeFill(cr, body, 10, h - 4);
     outline(cr, 4);
   } else {
-    roundedRect(cr, 4, 10, w - 8, h - 12, h * 0.4);
+    roundedRect(cr, 4, 11, w - 8, h - 13, h * 0.4);
     setColor(cr, withAlpha(pal::ink, 0.28));
     cairo_fill(cr);
-    roundedRect(cr, 4, 2, w - 8, h - 12, h * 0.4);
-    paint(cr, body, 2, h - 10, 5);
+    roundedRect(cr, 4, 4, w - 8, h - 13, h * 0.4);
+    paint(cr, body, 4, h - 9, 5);
     shine(cr, w * 0.3, h * 0.22, w * 0.18, h * 0.07, 0.5);
   }
   const double y = h / 2.0 + (dimmed ? 2 : -4);

@@ -249,7 +249,7 @@ void drawSplash(cairo_t* cr) {
 }
 
 void drawLoadingBar(cairo_t* cr, int w, int h) {
-  roundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2.0);
+  roundedRect(cr, 3, 1, w - 6, h - 2, (h - 2) / 2.0);
   shadeFill(cr, pal::lime, 0, h);
   cairo_save(cr);
   cairo_clip_preserve(cr);
@@ -268,7 +268,7 @@ void drawLoadingBar(cairo_t* cr, int w, int h) {
   setColor(cr, withAlpha(pal::white, 0.5));
   cairo_fill(cr);
   cairo_restore(cr);
-  roundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2.0);
+  roundedRect(cr, 3, 1, w - 6, h - 2, (h - 2) / 2.0);
   setColor(cr, darker(pal::green, 0.35));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
