@@ -113,7 +113,7 @@ LoudnessWindow loudnessWindow(SoundKind kind) {
     case SoundKind::Speech: return {-16.0, 1.0, -10.0};
     case SoundKind::Effect: return {-19.0, 1.0, -13.0};
     case SoundKind::Celebration: return {-23.0, 1.0, -16.0};
-    case SoundKind::Music: return {-18.0, 1.0, -12.0};
+    case SoundKind::Music: return {-19.0, 1.0, -13.0};
     }
     return {-19.0, 1.0, -13.0};
 }
