@@ -242,15 +242,15 @@ Audio rowing(int variant) {
         // pulling through: a gurgle of small low bubbles over a soft low swish
         Audio swish = sweptNoise(0.45, rnd, [](double t) { return lerp(650, 260, t / 0.4); }, 2.0,
                                  [](double t) { return percussive(t, 0.06, 0.12); });
-        Biquad::lowPass(1200).apply(swish);
+        Biquad::lowPass(1800).apply(swish);
         mixInto(out, swish, t0 + 0.1, 0.35);
         for (int b = 0; b < 4; ++b) {
             const double hz = rnd.uniform(240, 420);
             mixInto(out, sweep(Wave::Sine, hz, hz * 1.7, 0.06, 0.004, 0.02), t0 + 0.16 + 0.06 * b, 0.35);
         }
         for (int d = 0; d < 3; ++d) {
-            const double hz = rnd.uniform(650, 1000);
-            mixInto(out, sweep(Wave::Sine, hz, hz * 1.5, 0.05, 0.002, 0.012), t0 + 0.42 + rnd.uniform(0.0, 0.25), 0.2);
+            const double hz = rnd.uniform(900, 1400);
+            mixInto(out, sweep(Wave::Sine, hz, hz * 1.5, 0.05, 0.002, 0.012), t0 + 0.42 + rnd.uniform(0.0, 0.25), 0.25);
         }
     }
     return out;
