@@ -2,8 +2,15 @@
 
 #include "engine/SceneRegistry.hpp"
 #include "games/learning/AlphabetScene.hpp"
+#include "games/learning/AnimalSounds.hpp"
 #include "games/learning/NumberScene.hpp"
+#include "games/learning/TransportationGame.hpp"
+#include "games/play/BabyDress.hpp"
+#include "games/play/BuildTruck.hpp"
+#include "games/play/WheelScene.hpp"
+#include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/MemoryMatch.hpp"
 
 #include <array>
 #include <string>
@@ -15,21 +22,21 @@ namespace {
 constexpr std::array kGames = {
     // menu page one
     GameEntry{1, 21, "BubblesGame", nullptr},
-    GameEntry{1, 22, "FindDifference", nullptr},
+    GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
-    GameEntry{1, 24, "MemoryMatch", nullptr},
+    GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
     GameEntry{1, 25, "DragPuzzle", nullptr},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
-    GameEntry{1, 28, "WheelScene", nullptr},
+    GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
-    GameEntry{2, 21, "BabyDress", nullptr},
+    GameEntry{2, 21, "BabyDress", &BabyDress::createScene},
     GameEntry{2, 22, "FeedDog", nullptr},
-    GameEntry{2, 23, "AnimalSounds", nullptr},
-    GameEntry{2, 24, "TransportationGame", nullptr},
+    GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
+    GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
     GameEntry{2, 25, "BooScene", nullptr},
-    GameEntry{2, 26, "BuildTruck", nullptr},
+    GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
     GameEntry{2, 27, "PuzzleLayer", nullptr},
     GameEntry{2, 28, "ConstructionScene", nullptr},
     GameEntry{2, 29, "OpenBoxScene", nullptr},

@@ -5,6 +5,8 @@
 //   Timers/N      every node has a per-frame update, an every-frame timer and a 0.5 s timer
 //   Churn/N       every node starts a short action each frame and another one finishes:
 //                 the cost of adding and removing, not of stepping
+//   WeakList/N    a game's list of N weak handles (a tenth of the nodes removed) read
+//                 every frame, live ones touched: the cost of the handle, not of a frame
 //
 // The counter per_node is the frame's cost divided by N.
 
@@ -12,6 +14,7 @@
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
+#include "engine/WeakRef.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -94,8 +97,24 @@ void BM_Churn(benchmark::State& state) {
     director->reset();
 }
 
+void BM_WeakList(benchmark::State& state) {
+    const int n = int(state.range(0));
+    engine::Scene* scene = sceneOf(n, [](engine::Node&, int) {});
+    std::vector<engine::WeakRef<engine::Node>> list;
+    for (const auto& child : scene->getChildren()) list.emplace_back(child);
+    for (int i = 0; i < n; i += 10) list[std::size_t(i)]->removeFromParent();
+    for (auto _ : state) {
+        for (const auto& weak : list)
+            if (engine::Node* node = weak.get()) node->setPositionY(node->getPositionY() + 1);
+        benchmark::ClobberMemory();
+    }
+    report(state, n);
+    engine::Director::getInstance()->reset();
+}
+
 BENCHMARK(BM_Actions)->ArgName("N")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Timers)->ArgName("N")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Churn)->ArgName("N")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeakList)->ArgName("N")->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

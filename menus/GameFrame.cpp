@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 using engine::RefPtr;
 using engine::Vec2;
@@ -30,6 +31,13 @@ const std::string& randomEntry(const std::vector<std::string>& list) {
 GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_{nullptr, {}, profile_.boat.speed} {}
 
 bool GameFrame::init() {
+    if (profile_.layout.empty() && profile_.background.empty()) {
+        const std::string_view cls = className();
+        engine::log("GameFrame: %.*s has an empty scene profile (no layout, no background); build it with a "
+                    "function of the game's own, e.g. GameFrame(shapeProfile())",
+                    static_cast<int>(cls.size()), cls.data());
+        return false;
+    }
     if (!Layer::init()) return false;
     chooseMusic();
     takeMeasuredSize();

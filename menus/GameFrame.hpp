@@ -9,7 +9,7 @@
 //   public:
 //       static engine::RefPtr<engine::Scene> createScene() { return makeScene<AlphabetScene>(); }
 //       std::string_view className() const override { return "AlphabetScene"; }
-//       AlphabetScene() : GameFrame(profile()) {}
+//       AlphabetScene() : GameFrame(alphabetProfile()) {}  // a free function of the game's .cpp
 //   protected:
 //       bool initGame() override;                    // the game's own objects
 //       bool onTouchBegan(engine::Touch*, engine::Event*) override;
@@ -167,7 +167,9 @@ public:
     // The creation step in the reference order: Layer::init, music (the track is drawn;
     // it starts once the scene is on stage), measured size, layout or background, layout
     // buttons, initGame(), registerTouch(), home button, boat. A game with another order
-    // overrides it and calls the steps below itself.
+    // overrides it and calls the steps below itself. A profile with neither a layout nor a
+    // background (the empty default, what a constructor handing the frame an unbuilt
+    // profile gives) fails at once, with a log line naming the game's class.
     bool init() override;
     // The scene is on stage (the scene that was left is gone): the music drawn at
     // creation starts, then its volume is set, once.
@@ -182,7 +184,10 @@ public:
     // call stepBoat() themselves.
     void update(float dt) override;
 
-    [[nodiscard]] const SceneProfile& profile() const { return profile_; }
+    // Not named profile(): inside a game's class that name would hide a free function
+    // `profile()` of the game, and `GameFrame(profile())` would hand the frame its own
+    // profile before it is built.
+    [[nodiscard]] const SceneProfile& sceneProfile() const { return profile_; }
 
 protected:
     explicit GameFrame(SceneProfile profile);

@@ -20,7 +20,7 @@ void DragSet::clear() {
     held_ = finger_ = kNone;
 }
 
-engine::Node* DragSet::node(int i) const { return valid(i) ? pieces_[static_cast<std::size_t>(i)].node : nullptr; }
+engine::Node* DragSet::node(int i) const { return valid(i) ? pieces_[static_cast<std::size_t>(i)].node.get() : nullptr; }
 engine::Vec2 DragSet::home(int i) const { return valid(i) ? pieces_[static_cast<std::size_t>(i)].home : engine::Vec2{}; }
 void DragSet::setHome(int i, engine::Vec2 h) { if (valid(i)) pieces_[static_cast<std::size_t>(i)].home = h; }
 bool DragSet::placed(int i) const { return valid(i) && pieces_[static_cast<std::size_t>(i)].placed; }
@@ -30,7 +30,8 @@ int DragSet::pieceAt(engine::Vec2 world) const {
     int best = kNone;
     for (int i = 0; i < static_cast<int>(pieces_.size()); ++i) {
         const Piece& p = pieces_[static_cast<std::size_t>(i)];
-        if (p.placed || !p.node || !p.node->isVisible() || !hitsWorld(p.node, world)) continue;
+        const engine::Node* n = p.node.get();
+        if (p.placed || !n || !n->isVisible() || !hitsWorld(n, world)) continue;
         if (best == kNone || p.node->getLocalZOrder() >= node(best)->getLocalZOrder()) best = i;
     }
     return best;
@@ -54,6 +55,10 @@ bool DragSet::pickUpPiece(int i, int finger, engine::Vec2 world, int raisedZ) {
 bool DragSet::dragTo(int finger, engine::Vec2 world) {
     if (held_ == kNone || finger != finger_) return false;
     engine::Node* n = heldNode();
+    if (!n) {  // removed while held
+        held_ = finger_ = kNone;
+        return false;
+    }
     n->setPosition(inParentSpace(n, world) + offset_);
     return true;
 }
@@ -76,7 +81,7 @@ void DragSet::snap(int i, engine::Vec2 place) {
     if (held_ == i) dropAny();
     Piece& p = pieces_[static_cast<std::size_t>(i)];
     p.placed = true;
-    if (p.node) p.node->setPosition(place);
+    if (engine::Node* n = p.node.get()) n->setPosition(place);
 }
 
 engine::Action* DragSet::glideHome(int i, float seconds) {

@@ -16,12 +16,13 @@
 //
 // Points handed in are world points (a touch's location); positions and homes are in the
 // pieces' parent space. A placed piece is no longer picked up. The pieces belong to the
-// scene graph; the set keeps non-owning references, valid while the scene lives (the set
-// is a member of the scene's layer). Main thread only.
+// scene graph; the set keeps weak handles, so a piece the game removes reads as gone
+// (node(i) is null, it is never picked up) instead of dangling. Main thread only.
 
 #include "engine/Action.hpp"
 #include "engine/Node.hpp"
 #include "engine/Types.hpp"
+#include "engine/WeakRef.hpp"
 
 #include <vector>
 
@@ -73,7 +74,7 @@ public:
 
 private:
     struct Piece {
-        engine::Node* node;
+        engine::WeakRef<engine::Node> node;
         engine::Vec2 home;
         int restZ;
         bool placed = false;

@@ -72,14 +72,14 @@ int TapAnimator::add(engine::Sprite* s, const TapRow& row) {
     return static_cast<int>(entries_.size()) - 1;
 }
 
-engine::Sprite* TapAnimator::sprite(int i) const { return valid(i) ? entries_[static_cast<std::size_t>(i)].sprite : nullptr; }
+engine::Sprite* TapAnimator::sprite(int i) const { return valid(i) ? entries_[static_cast<std::size_t>(i)].sprite.get() : nullptr; }
 engine::Animation* TapAnimator::animation(int i) const {
     return valid(i) ? entries_[static_cast<std::size_t>(i)].animation.get() : nullptr;
 }
 
 int TapAnimator::at(engine::Vec2 world) const {
     for (int i = 0; i < static_cast<int>(entries_.size()); ++i)
-        if (hitsWorld(entries_[static_cast<std::size_t>(i)].sprite, world)) return i;
+        if (hitsWorld(entries_[static_cast<std::size_t>(i)].sprite.get(), world)) return i;
     return kNone;
 }
 
@@ -88,9 +88,10 @@ bool TapAnimator::busy(int i) const { return valid(i) && entries_[static_cast<st
 bool TapAnimator::play(int i) {
     if (!valid(i) || busy(i)) return false;
     Entry& e = entries_[static_cast<std::size_t>(i)];
-    if (!e.sprite) return false;
+    engine::Sprite* s = e.sprite.get();
+    if (!s) return false;
     if (e.sound) SoundManager::getInstance()->playEffect(e.sound);
-    return e.guard.run(e.sprite, engine::Animate::create(e.animation)) != nullptr;
+    return e.guard.run(s, engine::Animate::create(e.animation)) != nullptr;
 }
 
 TapAnimator::Tap TapAnimator::tap(engine::Vec2 world) {

@@ -23,6 +23,7 @@
 #include "engine/Ref.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Types.hpp"
+#include "engine/WeakRef.hpp"
 #include "games/kit/Busy.hpp"
 
 #include <initializer_list>
@@ -87,7 +88,7 @@ public:
 
 private:
     struct Entry {
-        engine::Sprite* sprite;  // non-owning: the scene's, valid while it lives
+        engine::WeakRef<engine::Sprite> sprite;  // the scene's; empty once the game removed it
         engine::RefPtr<engine::Animation> animation;
         const char* sound;
         BusyGuard guard;

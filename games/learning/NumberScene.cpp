@@ -4,6 +4,7 @@
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "games/kit/Frames.hpp"
+#include "games/kit/SoundStep.hpp"
 #include "games/layouts/NumberLayout.hpp"
 
 #include <array>
@@ -108,13 +109,8 @@ std::string NumberScene::firstFrameOf(int tag) const { return kit::framePath(num
 
 void NumberScene::numberSoundStep() {
     const Number& number = kNumbers[static_cast<std::size_t>(index_)];
-    if (soundCursor_ <= 1) {
-        SoundManager::getInstance()->playEffect(number.sounds[static_cast<std::size_t>(soundCursor_)]);
-        ++soundCursor_;
-    } else {
-        soundCursor_ = 0;
-        SoundManager::getInstance()->playEffect(number.sounds[0]);
-    }
+    const int which = kit::nextSound(soundCursor_, static_cast<int>(number.sounds.size()));
+    SoundManager::getInstance()->playEffect(number.sounds[static_cast<std::size_t>(which)]);
 }
 
 void NumberScene::SetAnimationParameters(int tag) {

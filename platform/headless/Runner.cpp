@@ -67,6 +67,9 @@ json nodeJson(const engine::Node& node) {
     engine::Vec2 w = node.convertToWorldSpaceAR({0, 0});
     j["wx"] = tidy(w.x);
     j["wy"] = tidy(w.y);
+    engine::Vec2 anchor = node.getAnchorPoint();
+    j["ax"] = tidy(anchor.x);
+    j["ay"] = tidy(anchor.y);
     engine::Size s = node.getContentSize();
     j["w"] = tidy(s.width);
     j["h"] = tidy(s.height);

@@ -1,7 +1,8 @@
-// The letters, counting and jigsaw boards' generated art against what their scenes need:
-// every frame series holds exactly the frames the scene loads (H's eight, A's and O's
-// fourteen, no 0009 for V-Z and the numbers), all of one size since each frame is cut with
-// the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
+// The letters, counting and jigsaw boards' generated art against what their scenes need,
+// and the frame series of the animal sounds, the vehicles and the prize wheel: every frame
+// series holds exactly the frames the scene loads (H's eight, A's and O's fourteen, no 0009
+// for V-Z, the numbers, the animals and the wheel's things, the helicopter's eight), all of
+// one size since each frame is cut with the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
 // the tags and the boat the scenes look up, with buttons that neither overlap each other
 // nor the picture hung from the top edge; the jigsaw's tile places close into one grid by
 // the 10-unit slide, and its four tiles laid together are the whole picture.
@@ -31,7 +32,7 @@ protected:
         engine::Resources::instance().setAssetRoot(kRoot);
         engine::Resources::instance().setSearchPaths({"res"});
     }
-    static engine::Texture* picture(const std::string& path) { return engine::TextureCache::instance().addImage(path).get(); }
+    static engine::RefPtr<engine::Texture> picture(const std::string& path) { return engine::TextureCache::instance().addImage(path); }
     static bool exists(const std::string& path) { return std::filesystem::exists(kRoot + "/" + path); }
     static engine::LayoutNode layout(const std::string& file) {
         auto root = engine::loadLayoutDocument(file);
@@ -79,6 +80,17 @@ std::vector<Series> boardSeries() {
         const std::string v = std::to_string(n);
         all.push_back({"res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v, skipsNine, 9});
     }
+    for (const char* animal : {"monkey/monkey", "frog/frog", "rabit/rabit", "lion/lion", "cow/cow", "dog/dog", "goat/goat", "pig/pig"})
+        all.push_back({std::string("res/N_Animal_sounds/") + animal, skipsNine, 9});
+    for (const char* vehicle : {"boat/boat", "ship/ship", "plane/plane", "ambulance/ambulance", "car/car",
+                                "police_car/police_car", "truck/truck", "train/train"})
+        all.push_back({std::string("res/J_Transport/VEHICLES-ANIMATIONS/") + vehicle, upTo(10), 11});
+    all.push_back({"res/J_Transport/VEHICLES-ANIMATIONS/helicopter/helicopter", upTo(8), 9});
+    // the prize wheel's things, shown at the bottom after a spin
+    for (const char* thing : {"RATTLE/rattle", "JOKER/joker", "TURTLE/turtle", "BIRD/bird", "BUTTERFLY/buterfly",
+                              "HELICOPTER/helicopter", "TRAIN/train", "HORSE/horse", "BALL/ball", "SAXOPHONE/saxophone",
+                              "XYLOPHONE/xylophone", "DRUM/drum"})
+        all.push_back({std::string("res/WHEEL-PAGE/ANIMATIONS/") + thing, skipsNine, 9});
     return all;
 }
 
@@ -92,10 +104,10 @@ struct Box {
 TEST_F(BoardArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
     for (const Series& s : boardSeries()) {
         SCOPED_TRACE(s.base);
-        const engine::Texture* first = picture(framePath(s.base, 1));
+        const auto first = picture(framePath(s.base, 1));
         ASSERT_NE(first, nullptr);
         for (int f : s.played) {
-            const engine::Texture* frame = picture(framePath(s.base, f));
+            const auto frame = picture(framePath(s.base, f));
             ASSERT_NE(frame, nullptr) << f;
             EXPECT_EQ(frame->contentSize(), first->contentSize()) << f;
         }
@@ -109,7 +121,7 @@ TEST_F(BoardArt, FrameSeriesHoldExactlyTheLoadedFramesAtOneSize) {
 TEST_F(BoardArt, AnimationsMoveAndLoopWithoutAJump) {
     for (const Series& s : boardSeries()) {
         SCOPED_TRACE(s.base);
-        std::vector<engine::Texture*> frames;
+        std::vector<engine::RefPtr<engine::Texture>> frames;
         for (int f : s.played) {
             frames.push_back(picture(framePath(s.base, f)));
             ASSERT_NE(frames.back(), nullptr) << f;
@@ -146,7 +158,7 @@ TEST_F(BoardArt, BoardLayoutsHoldTheButtonsAndTheBoat) {
     for (const Board& b : boards) {
         SCOPED_TRACE(b.file);
         const engine::LayoutNode root = layout(b.file);
-        const engine::Texture* top = picture(b.topPicture);
+        const auto top = picture(b.topPicture);
         ASSERT_NE(top, nullptr);
         const Box topBox{384 - top->pixelsWide() / 2.0f, 1280.0f - top->pixelsHigh(), 384 + top->pixelsWide() / 2.0f, 1280};
 
@@ -163,8 +175,8 @@ TEST_F(BoardArt, BoardLayoutsHoldTheButtonsAndTheBoat) {
             EXPECT_GE(child.tag, b.firstTag) << child.name;
             EXPECT_LE(child.tag, b.lastTag) << child.name;
             EXPECT_NE(child.normal, child.disabled) << child.name << " has no dimmed look";
-            const engine::Texture* normal = picture(child.normal);
-            const engine::Texture* dimmed = picture(child.disabled);
+            const auto normal = picture(child.normal);
+            const auto dimmed = picture(child.disabled);
             ASSERT_NE(normal, nullptr) << child.normal;
             ASSERT_NE(dimmed, nullptr) << child.disabled;
             EXPECT_EQ(normal->contentSize(), dimmed->contentSize()) << child.name;
@@ -195,7 +207,7 @@ TEST_F(BoardArt, JigsawTilePlacesCloseIntoOneGrid) {
     ASSERT_EQ(places.size(), 4u);
     EXPECT_TRUE(boat);
     EXPECT_TRUE(hidden);
-    const engine::Texture* tile = picture("res/l_Animal_jigsaw/Cow/01.png");
+    const auto tile = picture("res/l_Animal_jigsaw/Cow/01.png");
     ASSERT_NE(tile, nullptr);
     const float w = float(tile->pixelsWide()), h = float(tile->pixelsHigh());
     const std::map<int, engine::Vec2> slide{{36, {10, -10}}, {37, {-10, -10}}, {38, {10, 10}}, {39, {-10, 10}}};
@@ -216,11 +228,11 @@ TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
     };
     for (auto [folder, wholeName] : animals) {
         SCOPED_TRACE(folder);
-        const engine::Texture* whole = picture(std::string("res/l_Animal_jigsaw/") + wholeName);
+        const auto whole = picture(std::string("res/l_Animal_jigsaw/") + wholeName);
         ASSERT_NE(whole, nullptr);
         const int w = whole->pixelsWide() / 2, h = whole->pixelsHigh() / 2;
         for (int n = 1; n <= 4; ++n) {
-            const engine::Texture* tile = picture(std::string("res/l_Animal_jigsaw/") + folder + "/0" + std::to_string(n) + ".png");
+            const auto tile = picture(std::string("res/l_Animal_jigsaw/") + folder + "/0" + std::to_string(n) + ".png");
             ASSERT_NE(tile, nullptr) << n;
             ASSERT_EQ(tile->pixelsWide(), w);
             ASSERT_EQ(tile->pixelsHigh(), h);
@@ -235,8 +247,68 @@ TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
             EXPECT_EQ(worst, 0) << "tile " << n << " is not its quarter of the whole picture";
         }
         // the quarters are not all alike, so a turned tile shows
-        EXPECT_GT(difference(*picture(std::string("res/l_Animal_jigsaw/") + folder + "/01.png"),
-                             *picture(std::string("res/l_Animal_jigsaw/") + folder + "/03.png")),
-                  5.0);
+        const auto first = picture(std::string("res/l_Animal_jigsaw/") + folder + "/01.png");
+        const auto third = picture(std::string("res/l_Animal_jigsaw/") + folder + "/03.png");
+        EXPECT_GT(difference(*first, *third), 5.0);
+    }
+}
+
+// The animal sounds picture: the eight animals are sprites of their first frames, inside
+// the screen, none overlapping another (so a finger finds each), all above the water where
+// the boat and the home button are; the vehicles picture: the nine vehicles are sprites of
+// their first frames, each in a lane of its own (no two share their middle line); both have
+// their hidden spare button.
+TEST_F(BoardArt, AnimalAndVehicleLayoutsHoldTheirSpritesWhereAFingerFindsThem) {
+    struct Layout {
+        const char* file;
+        std::vector<std::pair<int, std::string>> sprites;  // tag, first frame
+        int spare;
+        bool apart;       // no two boxes overlap
+        float aboveY;     // every box's bottom at or above this
+        bool boat;
+    };
+    const std::string a = "res/N_Animal_sounds/", v = "res/J_Transport/VEHICLES-ANIMATIONS/";
+    const Layout layouts[] = {
+        {"AnimalSound.csb",
+         {{87, a + "monkey/monkey0001.png"}, {88, a + "frog/frog0001.png"}, {89, a + "rabit/rabit0001.png"},
+          {90, a + "lion/lion0001.png"}, {91, a + "cow/cow0001.png"}, {92, a + "dog/dog0001.png"},
+          {93, a + "goat/goat0001.png"}, {94, a + "pig/pig0001.png"}},
+         95, true, 180, true},
+        {"TransportLayer.csb",
+         {{21, v + "boat/boat0001.png"}, {22, v + "ship/ship0001.png"}, {23, v + "plane/plane0001.png"},
+          {24, v + "ambulance/ambulance0001.png"}, {25, v + "car/car0001.png"},
+          {26, v + "helicopter/helicopter0001.png"}, {27, v + "police_car/police_car0001.png"},
+          {28, v + "truck/truck0001.png"}, {29, v + "train/train0001.png"}},
+         30, false, 0, false},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.file);
+        const engine::LayoutNode root = layout(l.file);
+        std::map<int, Box> boxes;
+        bool spare = false, boat = false;
+        for (const auto& child : root.children) {
+            boat |= child.name == "kids_in_boat0001";
+            spare |= child.name.starts_with("btn") && child.kind == engine::LayoutKind::Button && child.tag == l.spare;
+            auto it = std::find_if(l.sprites.begin(), l.sprites.end(), [&](const auto& s) { return s.first == child.tag; });
+            if (it == l.sprites.end() || child.kind != engine::LayoutKind::Sprite) continue;
+            EXPECT_EQ(child.picture, it->second);
+            const engine::RefPtr<engine::Texture> t = picture(child.picture);
+            ASSERT_NE(t, nullptr) << child.picture;
+            const float hw = t->pixelsWide() / 2.0f, hh = t->pixelsHigh() / 2.0f;
+            const Box box{child.position.x - hw, child.position.y - hh, child.position.x + hw, child.position.y + hh};
+            EXPECT_GE(box.y0, l.aboveY) << child.name;
+            EXPECT_LE(box.y1, 1280) << child.name;
+            if (l.apart) {
+                EXPECT_TRUE(box.x0 >= 0 && box.x1 <= 768) << child.name << " leaves the screen";
+                for (const auto& [tag, other] : boxes) EXPECT_FALSE(box.overlaps(other)) << child.name << " overlaps tag " << tag;
+            } else {
+                for (const auto& [tag, other] : boxes)
+                    EXPECT_NE((box.y0 + box.y1) / 2, (other.y0 + other.y1) / 2) << child.name << " shares a lane with tag " << tag;
+            }
+            EXPECT_TRUE(boxes.emplace(child.tag, box).second) << "tag " << child.tag << " twice";
+        }
+        EXPECT_EQ(boxes.size(), l.sprites.size());
+        EXPECT_TRUE(spare);
+        EXPECT_EQ(boat, l.boat);
     }
 }

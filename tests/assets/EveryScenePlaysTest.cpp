@@ -9,7 +9,9 @@
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
+#include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/MemoryMatch.hpp"
 #include "harness/Harness.hpp"
 
 #include <gtest/gtest.h>
@@ -249,4 +251,46 @@ TEST(EveryScene, SolvedJigsawAndItsPopupNeedNothingMissing) {
     h.advance(2.0);
     watch.check(at("Jigsaw", "play again"));
     EXPECT_EQ(watch.scenes(), (std::vector<std::string>{"Jigsaw", "Jigsaw"})) << "play again opens a fresh jigsaw";
+}
+
+// The memory cards played to their popup (sparkles, magic, bursts, the popup's buttons)
+// and find the difference through a find, its praise and bursts into the next animal.
+TEST(EveryScene, SolvedMemoryAndAFoundDifferenceNeedNothingMissing) {
+    {
+        Harness h{"MemoryMatch", {.seed = 5}};
+        ASSERT_TRUE(h.started());
+        EventWatch watch(h);
+        auto* game = dynamic_cast<MemoryMatch*>(engine::Director::getInstance()->getRunningScene()->getChildren().front().get());
+        ASSERT_NE(game, nullptr);
+        h.tap(h.nodeByTag(42));  // the hint
+        h.advance(3.0);
+        for (int value = 1; value <= 8; ++value)
+            for (int k = 0; k < MemoryMatch::kCards; ++k)
+                if (game->pairValue(k) == value) {
+                    h.tap(game->cards()[static_cast<std::size_t>(k)]);
+                    h.advance(0.5);
+                }
+        h.advance(6.0);
+        ASSERT_EQ(game->pairsFound(), MemoryMatch::kPairs) << "the pairs were not found";
+        watch.check(at("MemoryMatch", "solved, celebration"));
+        h.shot((kShots / "MemoryMatch-well-done.png").string());
+        h.tap(h.nodeByTag(28));
+        h.advance(1.0);
+        watch.check(at("MemoryMatch", "play again"));
+    }
+    {
+        Harness h{"FindDifference", {.seed = 5}};
+        ASSERT_TRUE(h.started());
+        EventWatch watch(h);
+        auto* game = dynamic_cast<FindDifference*>(engine::Director::getInstance()->getRunningScene()->getChildren().front().get());
+        ASSERT_NE(game, nullptr);
+        h.advance(1.0);
+        h.tap(game->tiles()[static_cast<std::size_t>(game->differentTile() == 0 ? 1 : 0)]);
+        h.tap(game->tiles()[static_cast<std::size_t>(game->differentTile())]);
+        h.advance(3.0);
+        h.shot((kShots / "FindDifference-found.png").string());
+        h.advance(4.0);
+        EXPECT_EQ(game->currentAnimal(), 1) << "the next animal did not come";
+        watch.check(at("FindDifference", "found, celebration, next animal"));
+    }
 }

@@ -186,6 +186,24 @@ const std::vector<std::string>& otherGamePaths() {
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
+        p.push_back("res/sounds/MemoryMatch/flipCard.mp3");
+        p.push_back("res/sounds/MemoryMatch/magic.mp3");
+        for (const char* animal : {"cow", "puppy", "frog", "monkey", "pig", "rabbit"})
+            p.push_back(std::string("res/sounds/FindDifference/") + animal + "good.mp3");
+        for (const char* animal : {"cow", "puppy", "elephant", "frog", "monkey", "pig", "rabbit", "rhino"})
+            p.push_back(std::string("res/sounds/FindDifference/") + animal + "bad.mp3");
+        for (const char* praise : {"amazing", "congratulations", "yourthebest", "niceone"})
+            p.push_back(std::string("res/sounds/FindDifference/") + praise + ".mp3");
+        // the vehicles' 26 (Plane1 is listed above)
+        for (const char* s : {"Ambulance", "Car", "Sailboat", "Plane", "Police", "Truck", "Tugboat", "Train"})
+            for (int i = s == std::string("Plane") ? 2 : 1; i <= 3; ++i)
+                p.push_back(std::string("res/sounds/Transport/") + s + std::to_string(i) + ".mp3");
+        for (int i = 1; i <= 2; ++i) p.push_back("res/sounds/Transport/Helicopter" + std::to_string(i) + ".mp3");
+        for (const char* s : {"Wheel", "Ding", "rattle", "kid-hithere", "butterfly", "rockinghorse", "B-ball", "saxophone", "drum"})
+            p.push_back(std::string("sounds/Wheels/") + s + ".mp3");
+        p.push_back("sounds/Animal/tweetybird.mp3");
+        for (const char* s : {"1truck", "2truck", "3truck", "sticker", "flag", "tire"})
+            p.push_back(std::string("res/sounds/Update/BuildYourTruck/Sec1_") + s + ".mp3");
         return p;
     }();
     return paths;

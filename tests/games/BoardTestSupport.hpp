@@ -5,6 +5,7 @@
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "engine/Scene.hpp"
 #include "engine/ui/Widget.hpp"
 #include "harness/Harness.hpp"
 

@@ -1,6 +1,7 @@
 // The game kit against small fixtures in a running scene: frame series names, the drag set
 // (one piece at a time, the offset, the raise, the snap radius, the glide home), the busy
-// guard released by its action's end whichever way it ends, and the tap-to-animate table.
+// guard released by its action's end whichever way it ends, the tap-to-animate table and
+// the sound-step counter.
 
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
@@ -11,6 +12,7 @@
 #include "games/kit/Draggable.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
+#include "games/kit/SoundStep.hpp"
 #include "harness/Harness.hpp"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,27 @@ namespace {
 
 using engine::RefPtr;
 using engine::Vec2;
+
+// Entry 0 plays twice at every wrap, whatever the list's length; one counter serves
+// lists of different lengths.
+TEST(KitSoundStep, EntryZeroTwiceAtEveryWrap) {
+    struct Case {
+        std::vector<int> entries;  // the list length at each play
+        std::vector<int> want;
+    };
+    const Case cases[] = {
+        {{2, 2, 2, 2, 2, 2, 2, 2}, {0, 1, 0, 0, 1, 0, 0, 1}},
+        {{3, 3, 3, 3, 3, 3, 3, 3}, {0, 1, 2, 0, 0, 1, 2, 0}},
+        {{1, 1, 1}, {0, 0, 0}},
+        {{3, 3, 3, 2, 2}, {0, 1, 2, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        kit::SoundStep step;
+        std::vector<int> got;
+        for (int n : c.entries) got.push_back(step.next(n));
+        EXPECT_EQ(got, c.want);
+    }
+}
 
 TEST(KitFrames, SeriesNamesFromTwoFormatsAndSkippedFrames) {
     struct Case {
@@ -97,6 +120,19 @@ TEST_F(KitScene, OnePieceHeldAtATimeWithItsOffsetAndRaise) {
     EXPECT_EQ(a->getLocalZOrder(), 1);              // back to its resting z
     EXPECT_TRUE(set.pickUp(1, {500, 300}, 9));
     EXPECT_EQ(set.held(), 1);
+}
+
+TEST_F(KitScene, APieceTheGameRemovesReadsAsGone) {
+    kit::DragSet set;
+    engine::Sprite* a = piece({200, 300});
+    set.add(a);
+    ASSERT_TRUE(set.pickUp(0, {200, 300}, 5));
+    a->removeFromParent();  // nothing else holds it: it is destroyed
+    EXPECT_EQ(set.node(0), nullptr);
+    EXPECT_FALSE(set.dragTo(0, {400, 400}));
+    EXPECT_EQ(set.held(), kit::DragSet::kNone);
+    EXPECT_EQ(set.pieceAt({200, 300}), kit::DragSet::kNone);
+    EXPECT_EQ(set.glideHome(0, 0.5f), nullptr);
 }
 
 TEST_F(KitScene, TheTopMostFreePieceIsTakenAndPlacedOnesStay) {

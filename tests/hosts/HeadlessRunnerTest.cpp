@@ -52,7 +52,7 @@ public:
         child->setName("child");
         child->setTag(7);
         child->setContentSize({40, 30});
-        child->setAnchorPoint({0.5f, 0.5f});
+        child->setAnchorPoint({0.25f, 0.75f});
         child->setPosition(10, 20);
         addChild(child, 3);
         auto touch = engine::EventListenerTouchOneByOne::create();
@@ -317,8 +317,9 @@ TEST(HeadlessRunner, DumpDescribesEveryNodeOfTheRunningScene) {
     Runner runner({.start = "ProbeLayer", .app = probeApp()});
     ASSERT_TRUE(runner.start()) << runner.error();
     const auto scene = nlohmann::ordered_json::parse(runner.dumpScene());
-    const std::vector<std::string> keys = {"class", "name", "tag",     "x",       "y", "wx", "wy", "w", "h", "sx",
-                                           "sy",    "rot",  "opacity", "visible", "z", "texture", "actions", "children"};
+    const std::vector<std::string> keys = {"class", "name", "tag", "x",       "y",       "wx", "wy",      "ax",      "ay",
+                                           "w",     "h",    "sx",  "sy",      "rot",     "opacity", "visible", "z",
+                                           "texture", "actions", "children"};
     std::vector<std::string> sceneKeys;
     for (const auto& [k, v] : scene.items()) sceneKeys.push_back(k);
     EXPECT_EQ(sceneKeys, keys);
@@ -335,6 +336,10 @@ TEST(HeadlessRunner, DumpDescribesEveryNodeOfTheRunningScene) {
     // The world position of the anchor: the layer's offset plus the child's position.
     EXPECT_EQ(child["wx"], 110.0);
     EXPECT_EQ(child["wy"], 70.0);
+    EXPECT_EQ(child["ax"], 0.25);
+    EXPECT_EQ(child["ay"], 0.75);
+    EXPECT_EQ(layer["ax"], 0.0);
+    EXPECT_EQ(layer["ay"], 0.0);
     EXPECT_TRUE(child["texture"].is_null());
     EXPECT_EQ(child["actions"], 0);
     EXPECT_TRUE(child["children"].empty());

@@ -98,7 +98,51 @@ std::size_t indexOf(const std::vector<nlohmann::json>& log, const char* ev, std:
     return log.size();
 }
 
+// A game written as the docs show: its profile comes from a free function of its own
+// file. Named `profile`, the function must not be hidden by a member of the frame (that
+// would hand the frame its own, not yet built, profile).
+SceneProfile profile() { return baseProfile(); }
+
+class FreeFunctionGame : public GameFrame {
+public:
+    FreeFunctionGame() : GameFrame(profile()) {}
+    [[nodiscard]] std::string_view className() const override { return "FreeFunctionGame"; }
+};
+
 } // namespace
+
+TEST(GameFrame, AnEmptyProfileFailsLoudlyAndAGamesOwnProfileFunctionIsTheOneCalled) {
+    // The empty default: no layer, and a log line naming the class.
+    {
+        Harness h{probe(SceneProfile{})};
+        EXPECT_EQ(game(), nullptr);
+        bool named = false;
+        for (const auto& e : h.events("log")) {
+            const std::string text = e.value("text", "");
+            named = named || (text.find("FrameProbe") != std::string::npos &&
+                              text.find("empty scene profile") != std::string::npos);
+        }
+        EXPECT_TRUE(named);
+        EXPECT_TRUE(h.events("play").empty()) << "nothing starts before the check";
+    }
+    // A background alone is a profile too.
+    {
+        SceneProfile p;
+        p.background = "res/Q_Well_done/home_btn.png";
+        Harness h{probe(p)};
+        EXPECT_NE(game(), nullptr);
+    }
+    // The game's own free function is the one its constructor calls.
+    engine::SceneRegistry::add("FreeFunctionGame", [] { return GameFrame::makeScene<FreeFunctionGame>(); });
+    Harness h{"FreeFunctionGame"};
+    auto* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* layer = dynamic_cast<FreeFunctionGame*>(scene->getChildren().front().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->sceneProfile().layout, "MainScene.csb");
+    EXPECT_EQ(h.events("play").size(), 1u);
+}
 
 TEST(GameFrame, CreationFollowsTheProfile) {
     constexpr long kSeed = 3;

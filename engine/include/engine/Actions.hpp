@@ -2,7 +2,7 @@
 // All actions, for the scenes: include this one header.
 //
 //   intervals   MoveTo MoveBy RotateTo RotateBy ScaleTo ScaleBy FadeIn FadeOut FadeTo
-//               TintTo DelayTime Animate
+//               TintTo DelayTime Animate FlipBy
 //   composites  Sequence Spawn Repeat RepeatForever
 //   eases       EaseIn EaseOut EaseInOut EaseSineIn EaseSineOut EaseSineInOut
 //   instants    CallFunc CallFuncN Show Hide Place RemoveSelf
@@ -14,6 +14,7 @@
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/Ease.hpp"
 #include "engine/actions/Fade.hpp"
+#include "engine/actions/Flip.hpp"
 #include "engine/actions/Instant.hpp"
 #include "engine/actions/Move.hpp"
 #include "engine/actions/Repeat.hpp"

@@ -66,7 +66,7 @@ public:
     [[nodiscard]] bool isEnabled() const { return enabled_; }
 
     // The item being pressed, or null.
-    [[nodiscard]] MenuItemSprite* getSelectedItem() const { return selectedItem_; }
+    [[nodiscard]] MenuItemSprite* getSelectedItem() const { return selectedItem_.get(); }
 
     bool init() override;
     void onEnter() override;

@@ -16,7 +16,9 @@
 // Geometry. Design units, y up. The position is where the anchor point (a fraction of the
 // content size) sits in the parent. Rotation is in degrees, clockwise. A 3D rotation about
 // the vertical axis (rotation3D.y) is drawn as a horizontal squash by cos(angle); about the
-// horizontal axis (rotation3D.x) as a vertical one; rotation3D.z is the 2D rotation.
+// horizontal axis (rotation3D.x) as a vertical one; rotation3D.z is the 2D rotation. Past
+// 90° such a squash mirrors the node, as a sheet of glass seen from behind, unless the
+// node is two-sided (a card: each face is seen the right way round).
 
 #include "engine/Ref.hpp"
 #include "engine/Types.hpp"
@@ -80,6 +82,10 @@ public:
     // x and y: turns about the horizontal and vertical axes (drawn as squashes); z: the 2D rotation.
     void setRotation3D(Vec3 degrees);
     [[nodiscard]] Vec3 getRotation3D() const { return {rotationX_, rotationY_, rotation_}; }
+    // Two-sided: the 3D turns squash by |cos| and never mirror, so a card turned to 180°
+    // shows the face the game put in at the edge the right way round. Off by default.
+    void setTwoSided(bool on);
+    [[nodiscard]] bool isTwoSided() const { return twoSided_; }
 
     // --- appearance -------------------------------------------------------------------
     virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
@@ -224,6 +230,7 @@ private:
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0, rotationX_ = 0, rotationY_ = 0;
+    bool twoSided_ = false;
     mutable AffineTransform transform_;
     mutable bool transformDirty_ = true;
 

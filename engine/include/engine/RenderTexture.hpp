@@ -46,6 +46,8 @@ public:
     // Between begin() and end(): draws the node (and its children) with its own transform,
     // as a node at the top of a scene. Outside them it does nothing.
     void draw(Node* node);
+    // The same for a handle; the node is not kept, so a stamp made on the spot is fine.
+    void draw(const RefPtr<Node>& node) { draw(node.get()); }
     using Node::draw;
     // Between begin() and end(): what visit() draws into. Outside them, a renderer that
     // drops everything.

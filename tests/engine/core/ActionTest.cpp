@@ -96,6 +96,13 @@ TEST_F(ActionTest, EachActionEndsInItsStateInTheFrameItsDurationIsReached) {
              EXPECT_NEAR(n.getRotation3D().x, 0, 1e-6);
              EXPECT_NEAR(n.getRotation(), 10, 1e-6);
          }},
+        {"FlipBy twice: the turns add up and the node turns two-sided",
+         [] { return Sequence::create(FlipBy::create(0.2f, 90), FlipBy::create(0.2f, 90)); }, 24,
+         [](const Node& n) {
+             EXPECT_NEAR(n.getRotation3D().y, 180, 1e-3);
+             EXPECT_NEAR(n.getRotation(), 10, 1e-6);
+             EXPECT_TRUE(n.isTwoSided());
+         }},
         {"RotateTo lands on the angle", [] { return RotateTo::create(1.0f, 350); }, 60,
          [](const Node& n) { EXPECT_NEAR(std::remainder(n.getRotation() - 350.0f, 360.0f), 0, 1e-4); }},
         {"ScaleTo", [] { return ScaleTo::create(1.0f, 2.0f); }, 60,
@@ -186,6 +193,8 @@ TEST_F(ActionTest, InBetweenValuesFollowTheCurves) {
          [](const Node& n) { return n.getRotation(); }, 0},
         {"FadeTo", [] { return FadeTo::create(1.0f, 0); }, 30, [](const Node& n) { return float(n.getOpacity()); },
          50},
+        {"FlipBy halfway", [] { return FlipBy::create(0.4f, -90); }, 12, [](const Node& n) { return n.getRotation3D().y; },
+         -45},
         {"RotateBy in 3D leaves the 2D angle", [] { return RotateBy::create(1.0f, Vec3{0, 90, 0}); }, 30,
          [](const Node& n) { return n.getRotation3D().y; }, 45},
     };
@@ -262,8 +271,9 @@ TEST_F(ActionTest, AnActionFollowedByItsReverseComesBackToTheStart) {
         {"MoveBy", [] { return MoveBy::create(0.5f, {30, -70}); }},
         {"RotateBy", [] { return RotateBy::create(0.5f, -45); }},
         {"RotateBy 3D", [] { return RotateBy::create(0.5f, Vec3{0, -90, 0}); }},
+        {"FlipBy", [] { return FlipBy::create(0.2f, 90); }},
         {"ScaleBy", [] { return ScaleBy::create(0.5f, 4.0f, 0.5f); }},
-        {"Sequence", [] { return Sequence::create(MoveBy::create(0.5f, {30, 0}), MoveTo::create(0.0f, {0, 0}).get() ? RotateBy::create(0.25f, 30) : nullptr); }},
+        {"Sequence", [] { return Sequence::create(MoveBy::create(0.5f, {30, 0}), RotateBy::create(0.25f, 30)); }},
         {"Spawn", [] { return Spawn::create(MoveBy::create(0.5f, {30, 0}), ScaleBy::create(0.25f, 2.0f)); }},
         {"Repeat", [] { return Repeat::create(MoveBy::create(0.2f, {0, 15}), 3); }},
         {"EaseIn", [] { return EaseIn::create(MoveBy::create(0.5f, {30, 0}), 3.0f); }},
@@ -306,6 +316,74 @@ TEST_F(ActionTest, SeveralActionsOnOneNodeRunTogetherAndMovesAddUp) {
     expectNear(node->getPosition(), {10 + 100 + 60, 70});
     EXPECT_NEAR(node->getRotation(), 100, 1e-3);
     EXPECT_EQ(node->getOpacity(), 0);
+}
+
+// A toddler taps a wrong outline twice: the second wiggle starts while the first is under
+// way. Relative actions add their own change step by step, so overlapping ones sum and
+// each wiggle leaves the node where it found it.
+TEST_F(ActionTest, OverlappingRelativeActionsAddUpAndWigglesEndWhereTheyBegan) {
+    struct State {
+        Vec2 position;
+        float rotation;
+        Vec3 rotation3D;
+        float scaleX, scaleY;
+    };
+    struct Case {
+        const char* name;
+        std::function<RefPtr<Action>()> first, second;
+        int secondAfterFrames;
+        int midFrame;  // a frame where both run
+        State mid, end;
+    };
+    auto wiggle = [](float a) {
+        return [a] {
+            return Sequence::create(RotateBy::create(0.1f, a), RotateBy::create(0.2f, -2 * a), RotateBy::create(0.1f, a));
+        };
+    };
+    const Vec3 flat{0, 0, 10};
+    const std::vector<Case> cases = {
+        {"two wiggles", wiggle(5), wiggle(5), 7, 0, {}, {{10, 20}, 10, flat, 1.5f, 1.5f}},
+        {"a wiggle on a wiggle", wiggle(5), wiggle(8), 3, 0, {}, {{10, 20}, 10, flat, 1.5f, 1.5f}},
+        {"two turns", [] { return RotateBy::create(1.0f, 30); }, [] { return RotateBy::create(1.0f, 30); }, 30, 60,
+         {{10, 20}, 55, {0, 0, 55}, 1.5f, 1.5f}, {{10, 20}, 70, {0, 0, 70}, 1.5f, 1.5f}},
+        {"two flips", [] { return RotateBy::create(1.0f, Vec3{0, 90, 0}); },
+         [] { return RotateBy::create(1.0f, Vec3{0, -60, 0}); }, 30, 60, {{10, 20}, 10, {0, 60, 10}, 1.5f, 1.5f},
+         {{10, 20}, 10, {0, 30, 10}, 1.5f, 1.5f}},
+        {"two moves", [] { return MoveBy::create(1.0f, {60, 0}); }, [] { return MoveBy::create(1.0f, {30, -40}); }, 30,
+         60, {{10 + 60 + 15, 0}, 10, flat, 1.5f, 1.5f}, {{100, -20}, 10, flat, 1.5f, 1.5f}},
+        {"two shakes",
+         [] { return Sequence::create(MoveBy::create(0.1f, {8, 0}), MoveBy::create(0.1f, {-8, 0})); },
+         [] { return Sequence::create(MoveBy::create(0.1f, {8, 0}), MoveBy::create(0.1f, {-8, 0})); }, 4, 0, {},
+         {{10, 20}, 10, flat, 1.5f, 1.5f}},
+        {"two scales", [] { return ScaleBy::create(1.0f, 2.0f); }, [] { return ScaleBy::create(1.0f, 3.0f, 0.5f); }, 30,
+         60, {{10, 20}, 10, flat, 1.5f * 2 * 2, 1.5f * 2 * 0.75f}, {{10, 20}, 10, flat, 9, 1.5f}},
+        {"two pulses",
+         [] { return Sequence::create(ScaleBy::create(0.2f, 1.25f), ScaleBy::create(0.2f, 0.8f)); },
+         [] { return Sequence::create(ScaleBy::create(0.2f, 1.25f), ScaleBy::create(0.2f, 0.8f)); }, 5, 0, {},
+         {{10, 20}, 10, flat, 1.5f, 1.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = addNode();
+        node->runAction(c.first());
+        run(c.secondAfterFrames);
+        node->runAction(c.second());
+        auto expectState = [node](const State& s) {
+            expectNear(node->getPosition(), s.position);
+            EXPECT_NEAR(node->getRotation(), s.rotation, 1e-3);
+            EXPECT_NEAR(node->getRotation3D().x, s.rotation3D.x, 1e-3);
+            EXPECT_NEAR(node->getRotation3D().y, s.rotation3D.y, 1e-3);
+            EXPECT_NEAR(node->getScaleX(), s.scaleX, 1e-4);
+            EXPECT_NEAR(node->getScaleY(), s.scaleY, 1e-4);
+        };
+        if (c.midFrame > 0) {
+            run(c.midFrame - c.secondAfterFrames);
+            expectState(c.mid);
+        }
+        EXPECT_GT(framesUntilIdle(node), 0);
+        expectState(c.end);
+        node->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, ACloneRunsOnItsOwnWithTheSameTag) {
@@ -541,6 +619,70 @@ TEST_F(ActionTest, AReplacedSceneLetsGoOfNodesWithRunningActions) {
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(director().getActionManager()->getNumberOfRunningActions(), 0u);
     run(400);
+}
+
+// A call on the game layer that closes a popup the child may already have closed: the
+// call reaches the popup through a raw pointer, so without the guard skipping it this
+// reads freed memory (AddressSanitizer stops the asan build here).
+TEST_F(ActionTest, AGuardedCallIsSkippedWhenWhatItGuardsIsGone) {
+    struct Case {
+        const char* name;
+        bool removeA, removeB;
+        int calls;
+    };
+    const std::vector<Case> cases = {
+        {"both there", false, false, 1},
+        {"first gone", true, false, 0},
+        {"second gone", false, true, 0},
+        {"both gone", true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int destroyed = 0, calls = 0;
+        Node* popup = addNode(&destroyed);
+        Node* badge = addNode(&destroyed);
+        auto close = [popup, badge, &calls] {
+            popup->removeFromParent();
+            badge->setVisible(false);
+            ++calls;
+        };
+        layer->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create({popup, badge}, close)));
+        run(10);
+        if (c.removeA) popup->removeFromParent();
+        if (c.removeB) badge->removeFromParent();
+        EXPECT_EQ(destroyed, int(c.removeA) + int(c.removeB));
+        run(30);
+        EXPECT_EQ(calls, c.calls);
+        if (!c.removeB) badge->removeFromParent();
+        if (!c.removeA && c.calls == 0) popup->removeFromParent();
+        EXPECT_EQ(destroyed, 2);
+    }
+}
+
+TEST_F(ActionTest, AGuardedCallHandsOverItsObjectAndHoldsItWhileItRuns) {
+    int destroyed = 0;
+    WeakRef<Node> card = addNode(&destroyed);
+    std::vector<std::string> seen;
+    auto turn = [&](Node& n) {
+        n.removeFromParent();
+        // Still alive until the call returns, though the layer let it go.
+        seen.push_back(n.getName() + (destroyed == 0 ? ":alive" : ":freed"));
+    };
+    auto call = CallFunc::create(card, turn);
+    layer->runAction(Sequence::create(DelayTime::create(0.25f), call->clone()));
+    run(15);
+    EXPECT_EQ(seen, (std::vector<std::string>{"probe:alive"}));
+    EXPECT_EQ(destroyed, 1);
+    // The same call again finds the card gone; so does a CallFuncN guarded by it.
+    layer->runAction(call);
+    layer->runAction(CallFuncN::create({card}, [&](Node*) { seen.push_back("N"); }));
+    run(2);
+    EXPECT_EQ(seen.size(), 1u);
+    // A guard that is there lets the CallFuncN through, with its target.
+    Node* other = addNode();
+    layer->runAction(CallFuncN::create({other}, [&](Node* target) { seen.push_back(target == layer ? "N:layer" : "?"); }));
+    run(1);
+    EXPECT_EQ(seen.back(), "N:layer");
 }
 
 } // namespace

@@ -25,9 +25,9 @@ protected:
         auto layer = make<ProbeLayer>(destroyed, cls);
         auto touch = EventListenerTouchOneByOne::create();
         touch->onTouchBegan = [hits](Touch*, Event*) { return ++*hits > 0; };
-        dispatcher().addEventListenerWithSceneGraphPriority(touch, layer);
+        dispatcher().addEventListenerWithSceneGraphPriority(touch, layer.get());
         auto custom = EventListenerCustom::create("PopUp", [hits](EventCustom*) { ++*hits; });
-        dispatcher().addEventListenerWithSceneGraphPriority(custom, layer);
+        dispatcher().addEventListenerWithSceneGraphPriority(custom, layer.get());
         layer->schedule([hits](float) { ++*hits; }, "tick");
         auto child = Sprite::create();
         child->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.01f), CallFunc::create([hits] { ++*hits; }))));

@@ -59,7 +59,7 @@ TEST_F(EventTest, NodeDrawnOnTopIsAskedFirstThenFixedPriorities) {
     // Registered in an order unrelated to the drawing order.
     listen(node("c"), "c", false);
     listen(node("a"), "a", false);
-    listen(layer, "layer", false);
+    listen(layer.get(), "layer", false);
     listen(node("b"), "b", false);
     listen(node("a1"), "a1", false);
     dispatcher().addEventListenerWithFixedPriority(listen(nullptr, "late", false), 5);
@@ -86,7 +86,7 @@ TEST_F(EventTest, SwallowingClaimEndsTheBeganRoundAndOnlyClaimantsHearTheRest) {
     auto all = EventListenerTouchAllAtOnce::create();
     int allHeard = 0;
     all->onTouchesBegan = all->onTouchesEnded = [&](const std::vector<Touch*>&, Event*) { ++allHeard; };
-    dispatcher().addEventListenerWithSceneGraphPriority(all, layer);
+    dispatcher().addEventListenerWithSceneGraphPriority(all, layer.get());
 
     dispatcher().dispatchTouch(TouchPhase::Began, 0, {10, 10});
     dispatcher().dispatchTouch(TouchPhase::Moved, 0, {20, 15});
@@ -115,7 +115,7 @@ TEST_F(EventTest, TouchCarriesItsLocationsAndTwoTouchesAreRoutedApart) {
         seen.push_back(t->getDelta());
         seen.push_back(layer->convertTouchToNodeSpace(t));
     };
-    dispatcher().addEventListenerWithSceneGraphPriority(l, layer);
+    dispatcher().addEventListenerWithSceneGraphPriority(l, layer.get());
     layer->setPosition(5, 0);
     dispatcher().dispatchTouch(TouchPhase::Began, 0, {1, 1});
     dispatcher().dispatchTouch(TouchPhase::Began, 1, {10, 10});
@@ -145,8 +145,8 @@ TEST_F(EventTest, ListenersRemovedOrAddedDuringDispatchTakeEffectSafely) {
 
     // A claimant removed before the touch ends hears nothing more.
     log.clear();
-    dispatcher().removeEventListener(top);
-    dispatcher().removeEventListener(added);
+    dispatcher().removeEventListener(top.get());
+    dispatcher().removeEventListener(added.get());
     EXPECT_EQ(dispatcher().listenerCount(), 0u);
     dispatcher().dispatchTouch(TouchPhase::Ended, 1, {0, 0});
     EXPECT_THAT(log, IsEmpty());
@@ -167,9 +167,9 @@ TEST_F(EventTest, NodeRemovedInItsOwnTouchCallbackIsFreedSafely) {
             return true;
         };
         l->onTouchEnded = [&](Touch*, Event*) { ADD_FAILURE() << "the removed node heard the end"; };
-        dispatcher().addEventListenerWithSceneGraphPriority(l, bubble);
+        dispatcher().addEventListenerWithSceneGraphPriority(l, bubble.get());
         // A second listener on the same node, asked after the first.
-        listen(bubble, "bubble-2");
+        listen(bubble.get(), "bubble-2");
     }
     listen(node("a"), "a");
     tap();
@@ -181,10 +181,10 @@ TEST_F(EventTest, NodeRemovedInItsOwnTouchCallbackIsFreedSafely) {
 TEST_F(EventTest, ListenersOfNodesNotRunningAreSkippedAndEndWithTheirNode) {
     buildScene();
     auto loose = make<ProbeNode>("loose");
-    listen(loose, "loose");
+    listen(loose.get(), "loose");
     auto key = EventListenerKeyboard::create();
     key->onKeyReleased = [&](KeyCode, Event*) { log.push_back("loose:key"); };
-    dispatcher().addEventListenerWithSceneGraphPriority(key, loose);
+    dispatcher().addEventListenerWithSceneGraphPriority(key, loose.get());
     tap();
     dispatcher().dispatchKey(KeyCode::KEY_BACK, false);
     EXPECT_THAT(log, IsEmpty());
@@ -207,7 +207,7 @@ TEST_F(EventTest, KeyboardHearsPressAndReleaseAndBackIsSix) {
     auto kb = EventListenerKeyboard::create();
     kb->onKeyPressed = [&](KeyCode k, Event*) { keys.emplace_back(int(k), true); };
     kb->onKeyReleased = [&](KeyCode k, Event*) { keys.emplace_back(int(k), false); };
-    dispatcher().addEventListenerWithSceneGraphPriority(kb, layer);
+    dispatcher().addEventListenerWithSceneGraphPriority(kb, layer.get());
     dispatcher().dispatchKey(KeyCode::KEY_BACK, true);
     dispatcher().dispatchKey(KeyCode::KEY_BACK, false);
     EXPECT_THAT(keys, ElementsAre(std::pair{6, true}, std::pair{6, false}));
@@ -224,12 +224,12 @@ TEST_F(EventTest, CustomEventsReachListenersOfThatNameInPriorityOrder) {
         });
     };
     dispatcher().addEventListenerWithFixedPriority(add("fixed", "PopUp"), 1);
-    dispatcher().addEventListenerWithSceneGraphPriority(add("layer", "PopUp"), layer);
-    dispatcher().addEventListenerWithSceneGraphPriority(add("other", "Close_Setting_Popup"), layer);
+    dispatcher().addEventListenerWithSceneGraphPriority(add("layer", "PopUp"), layer.get());
+    dispatcher().addEventListenerWithSceneGraphPriority(add("other", "Close_Setting_Popup"), layer.get());
     // A fixed-priority listener owned by a node ends with it.
     auto owner = make<ProbeNode>("owner");
     layer->addChild(owner);
-    dispatcher().addEventListenerWithFixedPriority(add("owned", "PopUp"), 2, owner);
+    dispatcher().addEventListenerWithFixedPriority(add("owned", "PopUp"), 2, owner.get());
 
     dispatcher().dispatchCustomEvent("PopUp", &payload);
     EXPECT_THAT(heard, ElementsAre("layer", "fixed", "owned"));
@@ -248,11 +248,11 @@ TEST_F(EventTest, CustomEventsReachListenersOfThatNameInPriorityOrder) {
 
 TEST_F(EventTest, InputIsIgnoredDuringATransitionAndTouchesInProgressAreCancelled) {
     buildScene();
-    listen(layer, "old");
+    listen(layer.get(), "old");
     dispatcher().dispatchTouch(TouchPhase::Began, 0, {5, 5});
 
     auto next = Layer::create();
-    listen(next, "new");
+    listen(next.get(), "new");
     director().replaceScene(TransitionMoveInR::create(1.0f, sceneWith(next)));
     frames(1);
     EXPECT_TRUE(director().isInTransition());

@@ -289,7 +289,7 @@ TEST_F(NodeTest, NodeDestroyedWithTimersAndListenersIsNeverCalledAgain) {
         node->scheduleUpdate();
         auto touch = EventListenerTouchOneByOne::create();
         touch->onTouchBegan = [&](Touch*, Event*) { return ++calls > 0; };
-        dispatcher().addEventListenerWithSceneGraphPriority(touch, node);
+        dispatcher().addEventListenerWithSceneGraphPriority(touch, node.get());
         node->removeFromParent();
     }
     EXPECT_EQ(destroyed, 1);

@@ -72,13 +72,13 @@ TEST_F(TextureCacheTest, LoadsAPngThroughTheSearchPathsAndKeepsIt) {
     EXPECT_EQ(t->path(), "pics/ball.png");
     EXPECT_EQ(std::vector<std::uint8_t>(t->pixels(), t->pixels() + px.size()), px);
 
-    EXPECT_EQ(cache.addImage("pics/ball.png").get(), t.get());
+    EXPECT_EQ(cache.addImage("pics/ball.png"), t);
     EXPECT_EQ(cache.getTextureForKey("pics/ball.png"), t.get());
     EXPECT_EQ(cache.getTextureForKey("pics/none.png"), nullptr);
     EXPECT_EQ(cache.size(), 1u);
     // Kept even when the file goes away.
     fs::remove(root / "res" / "pics" / "ball.png");
-    EXPECT_EQ(cache.addImage("pics/ball.png").get(), t.get());
+    EXPECT_EQ(cache.addImage("pics/ball.png"), t);
     EXPECT_EQ(count("\"missing\""), 0);
 }
 

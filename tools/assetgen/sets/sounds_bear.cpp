@@ -1,5 +1,6 @@
-// The bear's clothes, named by the friendly voice: two ways of saying each, and a giggle
-// when the bear is tickled.
+// The bear's clothes, named by the friendly voice: two ways of saying each; the bear's two
+// giggles (when a garment comes off, and at undo), each a quick high laugh and a word;
+// and its giggle when it is tickled.
 
 #include "core/Registry.hpp"
 #include "sound/Dsp.hpp"
@@ -17,8 +18,8 @@ ASSETGEN_SET(sounds_bear) {
         {"bluejeans2", "Cool blue jeans!"},
         {"brownshoes1", "Brown shoes!"},
         {"brownshoes2", "Nice brown shoes!"},
-        {"cutebear1", "What a cute bear!"},
-        {"cutebear2", "Hello, cute bear!"},
+        {"cutebear1", "What a cute bear!"},  // after "Hee hee!"
+        {"cutebear2", "Hello, cute bear!"},  // after "Ha ha!"
         {"cutebeartickled", "Hee hee hee! That tickles!"},
         {"greenlongsleevedshirt1", "Green long-sleeved shirt!"},
         {"greenlongsleevedshirt2", "A green shirt with long sleeves!"},
@@ -38,11 +39,21 @@ ASSETGEN_SET(sounds_bear) {
         {"redheartshirt2", "A shirt with a red heart!"},
     };
     for (const Line& l : lines) {
-        const bool tickled = std::string(l.file) == "cutebeartickled";
-        sound(std::string("res/sounds/BearDressUp/") + l.file + ".mp3", SoundKind::Speech, [l, tickled] {
+        const std::string file = l.file;
+        const bool tickled = file == "cutebeartickled";
+        const char* laugh = file == "cutebear1" ? "Hee hee!" : file == "cutebear2" ? "Ha ha!" : nullptr;
+        sound("res/sounds/BearDressUp/" + file + ".mp3", SoundKind::Speech, [l, tickled, laugh] {
             Voice v = friendlyVoice();
             if (tickled) v.pitch = 75, v.rate = 150;
-            return speak(l.words, v);
+            if (!laugh) return speak(l.words, v);
+            Voice giggle = friendlyVoice();
+            giggle.pitch = 80, giggle.rate = 170;
+            Audio out = speak(laugh, giggle);
+            normalisePeak(out, 0.8);
+            Audio words = speak(l.words, v);
+            normalisePeak(words, 0.8);
+            mixInto(out, words, out.seconds() + 0.15);
+            return out;
         });
     }
 }

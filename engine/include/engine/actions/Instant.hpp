@@ -6,17 +6,46 @@
 //   Show, Hide   set the node visible / invisible    Place       sets the position
 //   RemoveSelf   removes the node from its parent, with cleanup (its actions, this
 //                one's sequence included, stop)
+//
+// What a call may capture. A call runs later, when what it captured may be gone: a popup
+// closed meanwhile, a bubble popped, a card taken away. A call captures only
+//   - its target (the node it runs on: alive while the action runs),
+//   - the target's ancestors, the scene's layer included (the target runs only inside the
+//     running scene, so they are alive too),
+//   - or weak handles (WeakRef) to anything else, given as guards: the call is skipped
+//     when any of them is gone, and each is held alive while the function runs.
+//
+//   WeakRef<Node> popup = ...;                   // a popup the child may close first
+//   layer->runAction(Sequence::create(DelayTime::create(2),
+//       CallFunc::create(popup, [](Node& p) { p.removeFromParent(); })));
+//   CallFunc::create({popup, card}, [this] { ... });  // several guards
 
 #include "engine/Action.hpp"
 #include "engine/Types.hpp"
+#include "engine/WeakRef.hpp"
 
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
+
+// The objects a call needs: it is skipped when any of them is gone.
+using CallGuards = std::vector<WeakRef<Ref>>;
 
 class CallFunc : public ActionInstant {
 public:
     static RefPtr<CallFunc> create(std::function<void()> fn);
+    // Calls fn only if every guard is still there.
+    static RefPtr<CallFunc> create(CallGuards guards, std::function<void()> fn);
+    // Calls fn with the object, only if it is still there.
+    template <class T>
+    static RefPtr<CallFunc> create(WeakRef<T> object, std::type_identity_t<std::function<void(T&)>> fn) {
+        return create(CallGuards{object}, [object, fn = std::move(fn)] {
+            if (T* p = object.get()) fn(*p);
+        });
+    }
+
     [[nodiscard]] RefPtr<Action> clone() const override;
     [[nodiscard]] RefPtr<Action> reverse() const override;
 
@@ -24,13 +53,16 @@ protected:
     void execute() override;
 
 private:
-    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
+    CallFunc(CallGuards guards, std::function<void()> fn) : guards_(std::move(guards)), fn_(std::move(fn)) {}
+    CallGuards guards_;
     std::function<void()> fn_;
 };
 
 class CallFuncN : public ActionInstant {
 public:
     static RefPtr<CallFuncN> create(std::function<void(Node*)> fn);
+    // Calls fn only if every guard is still there.
+    static RefPtr<CallFuncN> create(CallGuards guards, std::function<void(Node*)> fn);
     [[nodiscard]] RefPtr<Action> clone() const override;
     [[nodiscard]] RefPtr<Action> reverse() const override;
 
@@ -38,7 +70,8 @@ protected:
     void execute() override;
 
 private:
-    explicit CallFuncN(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
+    CallFuncN(CallGuards guards, std::function<void(Node*)> fn) : guards_(std::move(guards)), fn_(std::move(fn)) {}
+    CallGuards guards_;
     std::function<void(Node*)> fn_;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 // Scaling: ScaleTo reaches a scale (uniform, or x and y apart), ScaleBy multiplies the
-// scale the node has when the action starts.
+// scale by a factor, reached linearly over the duration.
+//
+// ScaleBy stacks by multiplying: each step applies only its own change since its last
+// step, so two overlapping ScaleBys multiply (a pulse and its undoing, twice over, end at
+// the scale they found) and a scale set meanwhile is kept.
 
 #include "engine/Action.hpp"
 
@@ -21,7 +25,7 @@ protected:
     float startX_ = 1, startY_ = 1;
 };
 
-class ScaleBy : public ScaleTo {
+class ScaleBy : public ActionInterval {
 public:
     static RefPtr<ScaleBy> create(float duration, float factor);
     static RefPtr<ScaleBy> create(float duration, float factorX, float factorY);
@@ -29,10 +33,26 @@ public:
     [[nodiscard]] RefPtr<Action> clone() const override;
     [[nodiscard]] RefPtr<Action> reverse() const override;
     void startWithTarget(Node* target) override;
+    void update(float t) override;
 
 private:
-    ScaleBy(float duration, float fx, float fy) : ScaleTo(duration, fx, fy), byX_(fx), byY_(fy) {}
-    float byX_, byY_;
+    // One axis: the start scale, the factor, and what this action and the others did.
+    struct Axis {
+        float by = 1;
+        float start = 1;
+        float previous = 1;  // the scale this action set last
+        float drift = 1;     // the factor others scaled the node by meanwhile
+        float last = 0;      // the t of the last step
+
+        void begin(float scale);
+        [[nodiscard]] float step(float scale, float t);
+    };
+
+    ScaleBy(float duration, float fx, float fy) : ActionInterval(duration) {
+        x_.by = fx;
+        y_.by = fy;
+    }
+    Axis x_, y_;
 };
 
 } // namespace engine

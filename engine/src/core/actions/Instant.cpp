@@ -2,22 +2,55 @@
 
 #include "engine/Node.hpp"
 
+#include <vector>
+
 namespace engine {
 
-RefPtr<CallFunc> CallFunc::create(std::function<void()> fn) { return RefPtr<CallFunc>(new CallFunc(std::move(fn))); }
-RefPtr<Action> CallFunc::clone() const { return withTag(create(fn_)); }
-RefPtr<Action> CallFunc::reverse() const { return clone(); }
-void CallFunc::execute() {
-    if (fn_) fn_();
+namespace {
+
+// Owning handles to every guard, or nothing when one of them is gone: held while the
+// call runs, so the function may remove what it guards and still use it.
+std::vector<RefPtr<Ref>> holdAll(const CallGuards& guards, bool& allThere) {
+    std::vector<RefPtr<Ref>> held;
+    held.reserve(guards.size());
+    allThere = true;
+    for (const auto& guard : guards) {
+        RefPtr<Ref> object = guard.lock();
+        if (!object) {
+            allThere = false;
+            return {};
+        }
+        held.push_back(std::move(object));
+    }
+    return held;
 }
 
-RefPtr<CallFuncN> CallFuncN::create(std::function<void(Node*)> fn) {
-    return RefPtr<CallFuncN>(new CallFuncN(std::move(fn)));
+} // namespace
+
+RefPtr<CallFunc> CallFunc::create(std::function<void()> fn) { return create(CallGuards{}, std::move(fn)); }
+RefPtr<CallFunc> CallFunc::create(CallGuards guards, std::function<void()> fn) {
+    return RefPtr<CallFunc>(new CallFunc(std::move(guards), std::move(fn)));
 }
-RefPtr<Action> CallFuncN::clone() const { return withTag(create(fn_)); }
+RefPtr<Action> CallFunc::clone() const { return withTag(create(guards_, fn_)); }
+RefPtr<Action> CallFunc::reverse() const { return clone(); }
+void CallFunc::execute() {
+    if (!fn_) return;
+    bool allThere = false;
+    const auto held = holdAll(guards_, allThere);
+    if (allThere) fn_();
+}
+
+RefPtr<CallFuncN> CallFuncN::create(std::function<void(Node*)> fn) { return create(CallGuards{}, std::move(fn)); }
+RefPtr<CallFuncN> CallFuncN::create(CallGuards guards, std::function<void(Node*)> fn) {
+    return RefPtr<CallFuncN>(new CallFuncN(std::move(guards), std::move(fn)));
+}
+RefPtr<Action> CallFuncN::clone() const { return withTag(create(guards_, fn_)); }
 RefPtr<Action> CallFuncN::reverse() const { return clone(); }
 void CallFuncN::execute() {
-    if (fn_) fn_(target_);
+    if (!fn_) return;
+    bool allThere = false;
+    const auto held = holdAll(guards_, allThere);
+    if (allThere) fn_(target_);
 }
 
 RefPtr<Show> Show::create() { return RefPtr<Show>(new Show()); }

@@ -22,17 +22,24 @@ RefPtr<Action> RotateBy::reverse() const {
     return withTag(RefPtr<RotateBy>(new RotateBy(duration_, delta_ * -1.0f, is3D_)));
 }
 
+Vec3 RotateBy::current() const { return is3D_ ? target_->getRotation3D() : Vec3{0, 0, target_->getRotation()}; }
+
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = is3D_ ? target->getRotation3D() : Vec3{0, 0, target->getRotation()};
+    start_ = previous_ = current();
+    drift_ = {};
 }
 
 void RotateBy::update(float t) {
     if (!target_) return;
+    // Whatever turned the node since our last step (another turn, the game) is kept.
+    drift_ = drift_ + (current() - previous_);
+    const Vec3 angles = start_ + (t >= 1 ? delta_ : delta_ * t) + drift_;
     if (is3D_)
-        target_->setRotation3D(start_ + delta_ * t);
+        target_->setRotation3D(angles);
     else
-        target_->setRotation(start_.z + delta_.z * t);
+        target_->setRotation(angles.z);
+    previous_ = angles;
 }
 
 RefPtr<RotateTo> RotateTo::create(float duration, float degrees) {

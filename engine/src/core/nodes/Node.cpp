@@ -87,11 +87,21 @@ void Node::setRotation3D(Vec3 degrees) {
     transformDirty_ = true;
 }
 
+void Node::setTwoSided(bool on) {
+    twoSided_ = on;
+    transformDirty_ = true;
+}
+
 const AffineTransform& Node::getNodeToParentTransform() const {
     if (!transformDirty_) return transform_;
     // parent <- translate(position) * rotate(clockwise) * squash(3D turns) * scale * translate(-anchor)
-    const float sx = scaleX_ * (rotationY_ == 0 ? 1.0f : std::cos(radians(rotationY_)));
-    const float sy = scaleY_ * (rotationX_ == 0 ? 1.0f : std::cos(radians(rotationX_)));
+    const auto squash = [this](float degrees) {
+        if (degrees == 0) return 1.0f;
+        const float c = std::cos(radians(degrees));
+        return twoSided_ ? std::abs(c) : c;
+    };
+    const float sx = scaleX_ * squash(rotationY_);
+    const float sy = scaleY_ * squash(rotationX_);
     float cr = 1, sr = 0;
     if (const float quarters = rotation_ / 90.0f; quarters == std::round(quarters)) {
         // Whole quarter turns (the jigsaw's tiles come to rest at 360, 450, ...) are exact,

@@ -1,0 +1,133 @@
+#include "games/learning/AnimalSounds.hpp"
+
+#include "core/SoundLists.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/TextureCache.hpp"
+#include "games/kit/SoundStep.hpp"
+#include "games/layouts/AnimalSoundLayout.hpp"
+
+#include <array>
+
+using engine::RefPtr;
+using engine::Vec2;
+
+namespace {
+
+// One row per animal, in the order taps are tested; the tag is the layout's.
+struct Animal {
+    int tag;
+    kit::TapRow frames;  // 0001-0008 and 0010 at 0.15 s; the sound is the cycle's
+    std::array<const char*, 3> sounds;
+};
+
+constexpr float kFrameTime = 0.15f;
+
+constexpr std::array<Animal, AnimalSounds::kAnimalCount> kAnimals{{
+    {87, {"res/N_Animal_sounds/monkey/monkey000%d.png", "res/N_Animal_sounds/monkey/monkey00%d.png", 10, 9, kFrameTime, 2, nullptr},
+     {"res/sounds/AnimalSound/monkey1.mp3", "res/sounds/AnimalSound/monkey2.mp3", "res/sounds/AnimalSound/monkey3.mp3"}},
+    {88, {"res/N_Animal_sounds/frog/frog000%d.png", "res/N_Animal_sounds/frog/frog00%d.png", 10, 9, kFrameTime, 1, nullptr},
+     {"res/sounds/AnimalSound/frog1.mp3", "res/sounds/AnimalSound/frog2.mp3", "res/sounds/AnimalSound/frog3.mp3"}},
+    // the rabbit's pictures are spelled "rabit", its sounds "rabbit"
+    {89, {"res/N_Animal_sounds/rabit/rabit000%d.png", "res/N_Animal_sounds/rabit/rabit00%d.png", 10, 9, kFrameTime, 2, nullptr},
+     {"res/sounds/AnimalSound/rabbit1.mp3", "res/sounds/AnimalSound/rabbit2.mp3", "res/sounds/AnimalSound/rabbit3.mp3"}},
+    {90, {"res/N_Animal_sounds/lion/lion000%d.png", "res/N_Animal_sounds/lion/lion00%d.png", 10, 9, kFrameTime, 2, nullptr},
+     {"res/sounds/AnimalSound/lion1.mp3", "res/sounds/AnimalSound/lion2.mp3", "res/sounds/AnimalSound/lion3.mp3"}},
+    {91, {"res/N_Animal_sounds/cow/cow000%d.png", "res/N_Animal_sounds/cow/cow00%d.png", 10, 9, kFrameTime, 1, nullptr},
+     {"res/sounds/AnimalSound/cow1.mp3", "res/sounds/AnimalSound/cow2.mp3", "res/sounds/AnimalSound/cow3.mp3"}},
+    // the dog barks with the puppy's sounds
+    {92, {"res/N_Animal_sounds/dog/dog000%d.png", "res/N_Animal_sounds/dog/dog00%d.png", 10, 9, kFrameTime, 1, nullptr},
+     {"res/sounds/AnimalSound/puppy1.mp3", "res/sounds/AnimalSound/puppy2.mp3", "res/sounds/AnimalSound/puppy3.mp3"}},
+    {93, {"res/N_Animal_sounds/goat/goat000%d.png", "res/N_Animal_sounds/goat/goat00%d.png", 10, 9, kFrameTime, 1, nullptr},
+     {"res/sounds/AnimalSound/goat1.mp3", "res/sounds/AnimalSound/goat2.mp3", "res/sounds/AnimalSound/goat3.mp3"}},
+    {94, {"res/N_Animal_sounds/pig/pig000%d.png", "res/N_Animal_sounds/pig/pig00%d.png", 10, 9, kFrameTime, 1, nullptr},
+     {"res/sounds/AnimalSound/pig1.mp3", "res/sounds/AnimalSound/pig2.mp3", "res/sounds/AnimalSound/pig3.mp3"}},
+}};
+
+static_assert([] {
+    for (std::size_t i = 0; i < kAnimals.size(); ++i)
+        if (kAnimals[i].tag != layout::animalsound::kAnimals[i]) return false;
+    return true;
+}(), "the table's tags are the layout's");
+
+constexpr long kVibration = 30;
+
+SceneProfile animalProfile() {
+    SceneProfile p;
+    p.measure = SceneProfile::Measure::Window;
+    p.layout = layout::animalsound::kFile;
+    p.hiddenTag = layout::animalsound::kSpare;
+    p.pressedScale = 0.9f;
+    p.restScale = 1.0f;
+    p.homePosition = {0.5f, 0.08f};
+    p.homeTag = layout::animalsound::kSpare;
+    p.returnPage = 2;
+    p.tracks = sounds::backgroundTracks();
+    p.musicVolume = 0.2f;
+    p.swallowTouches = false;
+    p.feedback.form = TapFeedback::Form::Common;
+    p.feedback.effects = sounds::funnySounds();
+    p.feedback.vibration = kVibration;
+    p.feedback.order = {FeedbackStep::Vibrate, FeedbackStep::Particle, FeedbackStep::Sound};
+    p.boat.source = BoatProfile::Source::Layout;
+    p.boat.speed = 1.0f;
+    p.boat.vibrates = true;  // 30
+    p.adOnBack = true;
+    p.stopOnBack = SceneProfile::StopOnBack::AllSound;
+    return p;
+}
+
+} // namespace
+
+AnimalSounds::AnimalSounds() : GameFrame(animalProfile()) {}
+
+bool AnimalSounds::init() {
+    if (!Layer::init()) return false;
+    chooseMusic();
+    registerTouch();
+    takeMeasuredSize();
+    addBackground();
+    wireLayoutButtons();
+    for (std::size_t i = 0; i < kAnimals.size(); ++i) {
+        const Animal& a = kAnimals[i];
+        auto* sprite = layoutRoot_ ? layoutRoot_->getChildByTag<engine::Sprite>(a.tag) : nullptr;
+        animals_.add(sprite, a.frames);
+        if (RefPtr<engine::Texture> first = engine::TextureCache::instance().addImage(kit::framePath(a.frames.low, a.frames.high, 1)))
+            frameSizes_[i] = first->contentSize();
+    }
+    addHomeButton();
+    soundCursor_ = 0;
+    // The boat's size is its wrap width until an animal tap replaces it.
+    setUpBoat();
+    return true;
+}
+
+void AnimalSounds::onEnter() {
+    GameFrame::onEnter();
+    // At the scheduler's next tick; the timer is the layer's own and ends with it.
+    scheduleOnce([this](float) { PreloadSounds(); }, 0, "PreloadSounds");
+}
+
+void AnimalSounds::tapAnimal(int i) {
+    const Animal& a = kAnimals[static_cast<std::size_t>(i)];
+    // The boat's wrap test goes by the size of the picture tapped last.
+    boat_.size = frameSizes_[static_cast<std::size_t>(i)];
+    // An animal still animating goes on as it is: no restart, no queue.
+    animals_.play(i);
+    // The next sound of the cycle, whatever plays already; no particle, no vibration.
+    SoundManager::getInstance()->playEffect(a.sounds[static_cast<std::size_t>(kit::nextSound(soundCursor_, 3))]);
+}
+
+bool AnimalSounds::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
+    const int hit = animals_.at(touch->getLocation());
+    if (hit != kit::TapAnimator::kNone) {
+        tapAnimal(hit);
+        return true;
+    }
+    Vec2 point = convertTouchToNodeSpace(touch);
+    if (!boatTap(point)) tapFeedback(point);
+    return true;
+}
+
+void AnimalSounds::onButtonReleased(engine::ui::Widget* /*widget*/, int tag) {
+    if (tag == layout::animalsound::kSpare) keyBackPressed();
+}
