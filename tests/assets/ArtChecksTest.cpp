@@ -58,8 +58,12 @@ protected:
         engine::Resources::instance().setAssetRoot(kRoot);
         engine::Resources::instance().setSearchPaths({"res"});
     }
+    // The pictures stay loaded for the suite: the handles are kept here.
     static const engine::Texture* picture(const std::string& path) {
-        return engine::TextureCache::instance().addImage(path).get();
+        static std::map<std::string, engine::RefPtr<engine::Texture>> kept;
+        auto& held = kept[path];
+        if (!held) held = engine::TextureCache::instance().addImage(path);
+        return held.get();
     }
 };
 
@@ -211,8 +215,9 @@ TEST_F(ArtChecks, ContentStaysInsideItsCardOrFrame) {
 }
 
 // A picture without a card or frame either fills an edge on purpose (a landscape, the
-// water strip laid end to end, the jigsaw's quarters) or leaves it clear: an edge that is
-// partly covered cuts what is drawn there.
+// water strip laid end to end, the jigsaw's quarters), says that it runs on beyond it (a
+// piece cut out of a larger drawing) or leaves it clear: an edge that is partly covered
+// cuts what is drawn there.
 TEST_F(ArtChecks, PicturesAreNotCutAtTheirEdges) {
     for (const auto& p : pictures()) {
         if (audit().contains(p.path) && !audit()[p.path]["frames"].empty()) continue;
@@ -229,7 +234,11 @@ TEST_F(ArtChecks, PicturesAreNotCutAtTheirEdges) {
                               {"bottom", w, [&](int i) { return int(alpha(i, h - 1)); }},
                               {"left", h, [&](int i) { return int(alpha(0, i)); }},
                               {"right", h, [&](int i) { return int(alpha(w - 1, i)); }}};
+        std::set<std::string> bleeding;
+        if (audit().contains(p.path))
+            for (const auto& b : audit()[p.path]["bleeds"]) bleeding.insert(b.get<std::string>());
         for (const Edge& e : edges) {
+            if (bleeding.count(e.name)) continue;  // runs on beyond the picture on purpose
             int covered = 0, touched = 0;
             for (int i = 0; i < e.count; ++i) {
                 const int a = e.at(i);

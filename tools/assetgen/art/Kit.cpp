@@ -1702,6 +1702,21 @@ void framedContent(cairo_t* cr, const char* name, const std::function<void()>& i
   cairo_paint(cr);
 }
 
+void bleeds(cairo_t* cr, unsigned edges) {
+  (void)cr;
+  if (assetgen::PictureAudit* audit = assetgen::currentAudit()) audit->bleeds |= edges;
+}
+
+void withRoom(cairo_t* cr, double w, double h, double room, const std::function<void()>& draw) {
+  const double k = std::min((w - 2 * room) / w, (h - 2 * room) / h);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -w / 2, -h / 2);
+  draw();
+  cairo_restore(cr);
+}
+
 void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw) {
   assetgen::PictureAudit* audit = assetgen::currentAudit();
   cairo_push_group(cr);
@@ -1908,6 +1923,10 @@ void lionFace(cairo_t* cr, double cx, double cy, double r, double lw, double bli
 }
 
 }  // namespace
+
+void lionMane(cairo_t* cr, double cx, double cy, double r) {
+  shaggyMane(cr, cx, cy, r, std::max(2.5, r * 0.055));
+}
 
 void lionHead(cairo_t* cr, double cx, double cy, double r) {
   const double lw = std::max(2.5, r * 0.08);

@@ -183,6 +183,15 @@ void framedContent(cairo_t* cr, const char* name, const std::function<void()>& i
 // the buttons of the page hide it and whether it has the shape of one of them.
 void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw);
 
+// The edges of a picture that it runs on beyond on purpose: a piece cut out of a larger
+// drawing and laid back where it came from, a vine hanging from above. The edge checks
+// leave those edges alone; every other edge of a picture without a frame stays clear.
+enum Edge : unsigned { kTopEdge = 1, kBottomEdge = 2, kLeftEdge = 4, kRightEdge = 8, kAllEdges = 15 };
+void bleeds(cairo_t* cr, unsigned edges);
+// Draws `draw` scaled down about the middle of a w x h picture so that `room` pixels stay
+// clear at every edge (a drawing that reached the edges keeps its look, a little smaller).
+void withRoom(cairo_t* cr, double w, double h, double room, const std::function<void()>& draw);
+
 // Deterministic pseudo-random numbers for scattered details.
 struct Rng {
   std::uint32_t s;
@@ -217,6 +226,8 @@ void ant(cairo_t* cr, double cx, double cy, double len, double phase);
 // A lion's head: a golden face with a cream muzzle and a dark nose inside a shaggy mane of
 // hair; r is the face's radius (the mane reaches about 1.5 r).
 void lionHead(cairo_t* cr, double cx, double cy, double r);
+// A lion's shaggy mane of hair round (cx, cy), r its outer radius (draw the face over it).
+void lionMane(cairo_t* cr, double cx, double cy, double r);
 // A standing lion facing right, about len long (tail tip to mane) and 0.75 len tall,
 // standing on groundY (its shadow is the caller's); phase 0..1 steps its legs, swings its
 // tail and blinks once.

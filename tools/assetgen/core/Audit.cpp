@@ -23,6 +23,10 @@ std::string auditJson(const PictureAudit& audit) {
     nlohmann::json j;
     j["width"] = audit.width;
     j["height"] = audit.height;
+    j["bleeds"] = nlohmann::json::array();
+    const char* const edges[4] = {"top", "bottom", "left", "right"};
+    for (int e = 0; e < 4; ++e)
+        if (audit.bleeds & (1u << e)) j["bleeds"].push_back(edges[e]);
     j["frames"] = nlohmann::json::array();
     for (const auto& f : audit.frames)
         j["frames"].push_back({{"name", f.name}, {"content", f.content}, {"outside", f.outside},

@@ -35,6 +35,10 @@ struct Decoration {
 
 struct PictureAudit {
     int width = 0, height = 0;
+    // Edges the picture runs on beyond on purpose (bit 1 top, 2 bottom, 4 left, 8 right):
+    // a piece cut out of a larger drawing and laid back where it came from, a vine that
+    // hangs from above the picture.
+    unsigned bleeds = 0;
     std::vector<FramedContent> frames;
     std::vector<Decoration> decorations;
 };
