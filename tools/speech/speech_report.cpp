@@ -8,6 +8,10 @@
 //
 //   speech_report ASSET_ROOT [--group NAME] [--keep DIR] [--verbose]
 //
+// The groups' lines below are the ones the sound sets say (sets/sounds_letters.cpp,
+// sounds_numbers.cpp, sounds_shared.cpp, sounds_animals.cpp, sounds_bear.cpp): keep them
+// in step when a line changes, or the report counts a right word as wrong.
+//
 // Needs the Debian packages pocketsphinx and pocketsphinx-en-us (it says so plainly when
 // they are missing) and nothing else beyond what the build has.
 
@@ -176,7 +180,7 @@ std::vector<Group> groups() {
         Group g{"clothes", "", {}};
         const std::pair<const char*, const char*> lines[] = {
             {"bluejeans1", "Blue jeans!"}, {"bluejeans2", "Cool blue jeans!"}, {"brownshoes1", "Brown shoes!"},
-            {"brownshoes2", "Nice brown shoes!"}, {"cutebear1", "What a cute bear!"}, {"cutebear2", "Hello, cute bear!"},
+            {"brownshoes2", "Nice brown shoes!"}, {"cutebear1", "Hee hee! What a cute bear!"}, {"cutebear2", "Ha ha! Hello, cute bear!"},
             {"greenlongsleevedshirt1", "Green long-sleeved shirt!"},
             {"greenlongsleevedshirt2", "A green shirt with long sleeves!"}, {"greenstarpants1", "Green star pants!"},
             {"greenstarpants2", "Pants with green stars!"}, {"overalls1", "Overalls!"}, {"overalls2", "Comfy overalls!"},
