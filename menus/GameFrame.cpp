@@ -291,7 +291,9 @@ void playTapFeedback(engine::Node* layer, Vec2 point, const TapFeedback& fb) {
         case S::Sound:
             if (!fb.effects.empty()) SoundManager::getInstance()->playEffect(randomEntry(fb.effects));
             break;
-        case S::Vibrate: vibrateIfOn(fb.vibration); break;
+        case S::Vibrate:
+            if (fb.vibration > 0) vibrateIfOn(fb.vibration);
+            break;
         case S::Particle: {
             RefPtr<engine::ParticleSystem> burst;
             if (common) {

@@ -72,7 +72,7 @@ struct TapFeedback {
     Form form = Form::Common;
     Burst burst = Burst::Common;
     std::vector<std::string> effects;  // the funny sounds; empty: no sound
-    long vibration = 30;               // handed to KZAdsHelper::vibrate when vibration is on
+    long vibration = 30;               // handed to KZAdsHelper::vibrate when vibration is on; 0: none
     // Empty: the form's usual order (common: sound, particle, vibrate; own particle:
     // vibrate, sound, particle).
     std::optional<std::array<FeedbackStep, 3>> order;

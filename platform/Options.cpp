@@ -23,7 +23,7 @@ constexpr Spec kSpecs[] = {
     {"--script", true, Scope::Headless}, {"--events", true, Scope::Headless},
     {"--clock", true, Scope::Headless},  {"--fullscreen", false, Scope::Desktop},
     {"--window", true, Scope::Desktop},  {"--monkey", true, Scope::Headless},
-    {"--list-scenes", false, Scope::Both},
+    {"--list-scenes", false, Scope::Both}, {"--tour", false, Scope::Headless},
 };
 
 const Spec* find(std::string_view name) {
@@ -94,6 +94,7 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
         else if (name == "--script") o.script = v;
         else if (name == "--events") o.events = v;
         else if (name == "--fullscreen") o.fullscreen = true;
+        else if (name == "--tour") o.tour = true;
         else if (name == "--seed") {
             o.seed = parseInteger<long>(value);
             if (!o.seed) return fail("--seed needs a whole number, not \"" + v + "\"");
@@ -123,6 +124,8 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
         o.mode = Options::Mode::Headless;
         if (o.script.empty() && !o.monkeySeconds) return fail("--headless needs --script FILE or --monkey SECONDS");
         if (!o.script.empty() && o.monkeySeconds) return fail("--script and --monkey cannot be given together");
+        if (o.tour && !o.monkeySeconds) return fail("--tour needs --monkey SECONDS (the time in each scene)");
+        if (o.tour && !o.start.empty()) return fail("--tour visits every scene; it takes no --start");
     }
     return r;
 }
@@ -134,6 +137,7 @@ std::string usage(std::string_view program) {
            "       " + p + " --headless --script FILE [--events FILE] [--seed N] [--clock NS]\n"
            "       " + std::string(p.size(), ' ') + " [--settings FILE] [--res DIR] [--start SCENE]\n"
            "       " + p + " --headless --monkey SECONDS [--seed N] [--start SCENE] [--events FILE]\n"
+           "       " + p + " --headless --monkey SECONDS --tour [--seed N]\n"
            "       " + p + " --list-scenes\n"
            "\n"
            "  --res DIR        asset root (default: the assets folder of the build)\n"
@@ -148,6 +152,9 @@ std::string usage(std::string_view program) {
            "  --clock NS       real-time clock at frame 0, in nanoseconds since the epoch\n"
            "  --monkey SECONDS toddler-like random input for that long (simulated), reported on\n"
            "                   standard error; exit code 1 when it found a problem\n"
+           "  --tour           with --monkey: every registered scene in turn, SECONDS each, in one\n"
+           "                   process; a table of each scene's textures and the peak resident\n"
+           "                   memory; exit code 1 also when over the memory goals\n"
            "  --list-scenes    the layer classes --start accepts, one a line\n";
 }
 

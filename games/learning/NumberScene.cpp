@@ -119,11 +119,12 @@ void NumberScene::SetAnimationParameters(int tag) {
     if (!isPick(tag) || !picture_) return;
 
     const Number& number = numberOf(tag);
+    // The sound first, before any picture work. Whatever plays goes on, the background
+    // music included.
+    numberSoundStep();
     RefPtr<engine::Animation> animation = buildAnimation(number.frames, kFrames, kFrameTime);
     picture_->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::DelayTime::create(number.pause), engine::Animate::create(animation))));
-    // Whatever plays goes on, the background music included.
-    numberSoundStep();
 }
 
 bool NumberScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -315,6 +315,17 @@ std::optional<std::string> readScriptFile(const std::string& path, std::string& 
     return text;
 }
 
+bool openEventLog(const std::string& path, std::ofstream& file, std::ostream*& events) {
+    if (path.empty()) return true;
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        std::cerr << "plumbrook: cannot write the event log " << path << '\n';
+        return false;
+    }
+    events = &file;
+    return true;
+}
+
 int runHeadless(const Options& options, const platform::AppFactory& app) {
     std::string why;
     const std::optional<std::string> text = readScriptFile(options.script, why);
@@ -330,14 +341,7 @@ int runHeadless(const Options& options, const platform::AppFactory& app) {
 
     std::ofstream file;
     std::ostream* events = &std::cout;
-    if (!options.events.empty()) {
-        file.open(options.events, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            std::cerr << "plumbrook: cannot write the event log " << options.events << '\n';
-            return 2;
-        }
-        events = &file;
-    }
+    if (!openEventLog(options.events, file, events)) return 2;
 
     RunConfig config;
     config.seed = options.seed;

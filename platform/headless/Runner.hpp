@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -109,6 +110,10 @@ inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
 // The script file's text; empty, with `why`, when it is missing, a folder, unreadable or
 // larger than kMaxScriptBytes.
 [[nodiscard]] std::optional<std::string> readScriptFile(const std::string& path, std::string& why);
+
+// With a path, opens it for the event log and points `events` at it; without one leaves
+// `events` as it is. False, with the message on standard error, when it cannot be written.
+[[nodiscard]] bool openEventLog(const std::string& path, std::ofstream& file, std::ostream*& events);
 
 // plumbrook --headless: reads the script and runs it. Messages go to standard error;
 // the result is the exit code (0, or 2 for anything that stopped the run).

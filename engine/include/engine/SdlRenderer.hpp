@@ -20,6 +20,12 @@
 // already multiplied by their alpha, which ours are not. Other pairs use a composed custom
 // mode where the SDL backend supports it, else the nearest of blend and add.
 //
+// Draw calls. A quad (four corners drawn as two triangles, one colour) goes to SDL by the
+// cheapest call that draws it exactly: a filled rectangle for a colour layer, a plain copy
+// for a sprite neither turned nor mirrored (scaled or not), the rotated copy for one that
+// is, and triangles only for what none of them draws (a skew, a part of a texel, several
+// colours). Triangles with the same texture and blend go in one batch.
+//
 // Frame: beginFrame(clear) ... drawTriangles ... endFrame() [readPixels / savePng] present().
 // Owned by the host (a unique_ptr); never shared with the scene graph.
 
@@ -103,6 +109,10 @@ public:
     [[nodiscard]] bool supportsCustomBlend() const { return customBlend_; }
     // Device copies currently held (for tests and diagnostics).
     [[nodiscard]] size_t deviceCopyCount() const { return copies_.size(); }
+    // Quads drawn by a fill or a copy rather than as triangles, since the renderer was made.
+    [[nodiscard]] std::uint64_t directQuads() const { return directQuads_; }
+    // Off: every quad goes as triangles (for comparing the two paths).
+    void setDirectQuads(bool on) { quadCalls_ = on; }
 
 private:
     struct Copy;  // one device copy: its texture, SDL texture and place in copies_
@@ -112,6 +122,8 @@ private:
     void release(Copy* copy);
     static void destroyCopy(void* handle);
     int blendModeFor(BlendFunc blend);
+    bool drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std::span<const Vertex> vertices,
+                          std::span<const int> indices, int blendMode);
     void flush();
     void updateScale();
 
@@ -122,6 +134,10 @@ private:
     float scaleX_ = 1, offsetX_ = 0, scaleY_ = -1, offsetY_ = 1280;
     bool customBlend_ = false;
     bool software_ = false;
+    bool quadCalls_ = true;      // quads by their cheapest call (QuadPath.hpp)
+    bool rotatedCopies_ = true;  // turned quads by the rotated copy rather than triangles
+    bool tinted_ = false;        // a copy has left a colour or alpha on some texture
+    std::uint64_t directQuads_ = 0;
     int failures_ = 0;  // device errors logged so far; they are not repeated every frame
 
     std::vector<Copy*> copies_;
