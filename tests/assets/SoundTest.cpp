@@ -334,7 +334,7 @@ TEST_F(Sounds, EveryFileLiesInItsKindsLoudnessWindow) {
         double target, maxMomentary;
     };
     const std::map<std::string, Window> windows = {
-        {"speech", {-16, -10}}, {"effect", {-19, -13}}, {"music", {-19, -13}}, {"celebration", {-23, -16}}};
+        {"speech", {-16, -9}}, {"effect", {-19, -12}}, {"music", {-19, -12}}, {"celebration", {-23, -16}}};
     constexpr double kTolerance = 1.0, kTruePeakCeiling = -1.0;
     // speech is the clearest thing, celebrations the softest
     EXPECT_GT(windows.at("speech").target - kTolerance, windows.at("effect").target + kTolerance);

@@ -71,7 +71,15 @@ std::string produce(const Item& item, PictureAudit* audit) {
         Audio audio = item.audio();
         if (audio.frames() == 0) throw std::runtime_error("the recipe made no samples");
         normalise(audio, item.kind);
-        if (item.kind != SoundKind::Music) trimLeadingSilence(audio);
+        if (item.kind != SoundKind::Music) {
+            trimLeadingSilence(audio);
+            // the loudness is measured in 400 ms blocks from the first sample: once the
+            // start has moved, a sparse sound measures up to a dB differently, so it is
+            // brought to its level again as it now starts (and trimmed again: a slow swell
+            // crosses the threshold a little later or sooner at the new level)
+            normalise(audio, item.kind);
+            trimLeadingSilence(audio);
+        }
         return encodeMp3(audio, item.kind == SoundKind::Music ? 128 : 80);
     }
     case ItemType::File: return item.bytes();

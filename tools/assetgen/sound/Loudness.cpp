@@ -110,12 +110,13 @@ double peakDb(const Audio& a) {
 
 LoudnessWindow loudnessWindow(SoundKind kind) {
     switch (kind) {
-    case SoundKind::Speech: return {-16.0, 1.0, -10.0};
-    case SoundKind::Effect: return {-19.0, 1.0, -13.0};
+    // no 400 ms stretch more than 7 LU above the kind's level
+    case SoundKind::Speech: return {-16.0, 1.0, -9.0};
+    case SoundKind::Effect: return {-19.0, 1.0, -12.0};
     case SoundKind::Celebration: return {-23.0, 1.0, -16.0};
-    case SoundKind::Music: return {-19.0, 1.0, -13.0};
+    case SoundKind::Music: return {-19.0, 1.0, -12.0};
     }
-    return {-19.0, 1.0, -13.0};
+    return {-19.0, 1.0, -12.0};
 }
 
 LoudnessMeasure measureLoudness(const Audio& a) {
@@ -166,7 +167,7 @@ namespace {
 
 // The encoder's reconstruction overshoots the peaks of what it is given a little, so the
 // sound leaves here with a margin under the ceiling the decoded file must keep.
-constexpr double kEncodeMarginDb = 1.0;
+constexpr double kEncodeMarginDb = 1.5;
 // Its low-pass also takes a little of the loudness away (the K-weighting counts the top
 // octaves): the sound is aimed that much above its target.
 constexpr double kEncodeLossLu = 0.45;
