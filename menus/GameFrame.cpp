@@ -16,6 +16,7 @@
 #include "engine/TextureCache.hpp"
 #include "engine/Transition.hpp"
 #include "games/kit/Hit.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +24,6 @@
 
 using engine::RefPtr;
 using engine::Vec2;
-
-const std::string& randomEntry(const std::vector<std::string>& list) {
-    return list[static_cast<std::size_t>(lrand48() % static_cast<long>(list.size()))];
-}
 
 GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_{nullptr, {}, profile_.boat.speed} {}
 
@@ -51,11 +48,6 @@ bool GameFrame::init() {
 }
 
 // --- creation steps ------------------------------------------------------------------------
-
-void GameFrame::reportFailedCreation(std::string_view layerClass) {
-    engine::log("%.*s could not be made; the current scene stays", static_cast<int>(layerClass.size()),
-                layerClass.data());
-}
 
 void GameFrame::chooseMusic() {
     // The draw belongs here, among the creation's other random draws.
@@ -126,6 +118,7 @@ void GameFrame::registerTouch() {
         dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
     }
     auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKeyPressed(key); };
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
@@ -138,6 +131,8 @@ void GameFrame::addHomeButton() {
     home->SetHomeButton({profile_.homePosition.x * measured_.width, profile_.homePosition.y * measured_.height},
                         kHomePicture, kHomePicture, profile_.homeTag,
                         [page = profile_.returnPage] { return createMenuPage(page); });
+    home->setBackKeyAction([this] { keyBackPressed(); });
+    home_ = home.get();
     addChild(home, kHomeZ);
 }
 
@@ -190,20 +185,6 @@ void GameFrame::BoatAnimation() {
 
 void GameFrame::update(float /*dt*/) { stepBoat(); }
 
-void Boat::step(float measuredWidth, float originX) {
-    if (!node) return;
-    if (node->getPositionX() > measuredWidth + 0.5f * size.width) node->setPositionX(originX - 0.5f * size.width);
-    else node->setPositionX(node->getPositionX() + speed);
-}
-
-bool Boat::tap(Vec2 point, const std::vector<std::string>& sounds) {
-    if (!node || !node->getBoundingBox().containsPoint(point)) return false;
-    speed = static_cast<float>(lrand48() % 6 + 1);
-    node->setPositionX(node->getPositionX() + speed);
-    if (!sounds.empty()) SoundManager::getInstance()->playEffect(randomEntry(sounds));
-    return true;
-}
-
 bool GameFrame::boatTap(Vec2 point) {
     // The layout's boat lives in the layout root's space.
     if (!boat_.node || !boat_.node->getParent()) return false;
@@ -220,8 +201,58 @@ bool GameFrame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     return true;
 }
 
+void GameFrame::onKeyPressed(engine::KeyCode key) {
+    using engine::KeyCode;
+    if (key == KeyCode::KEY_BACK) {
+        // Without the overlay there is no hold to show: the key acts on release as always.
+        if (home_ && GameData::instance()->isParentMode()) {
+            backHeld_ = true;
+            home_->holdBackKey(true);
+        }
+        return;
+    }
+    if (!engine::isPrintable(key) || keyButtons_.contains(key)) return;
+    const int tag = buttonForKey(key);
+    if (engine::ui::Widget* button = tag == SceneProfile::kNoTag ? nullptr : pressableButton(tag)) {
+        keyButtons_[key] = tag;
+        onButtonTouch(button, engine::ui::Widget::TouchEventType::BEGAN);
+        return;
+    }
+    if (profile_.keyFeedback) keyFeedback();
+}
+
 void GameFrame::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::KEY_BACK) keyBackPressed();
+    if (key == engine::KeyCode::KEY_BACK) {
+        if (backHeld_) {
+            // The hold is over; what it did (or not) was done when it ended.
+            backHeld_ = false;
+            if (home_) home_->holdBackKey(false);
+        } else if (!home_ || !GameData::instance()->isParentMode()) {
+            keyBackPressed();
+        }
+        return;
+    }
+    auto it = keyButtons_.find(key);
+    if (it == keyButtons_.end()) return;  // it pressed no button here (or went down elsewhere)
+    const int tag = it->second;
+    keyButtons_.erase(it);
+    using Type = engine::ui::Widget::TouchEventType;
+    // A button disabled meanwhile lets go as a finger lifted elsewhere would.
+    if (engine::ui::Widget* button = pressableButton(tag)) onButtonTouch(button, Type::ENDED);
+    else if (auto* widget = layoutRoot_ ? layoutRoot_->getChildByTag<engine::ui::Widget>(tag) : nullptr)
+        onButtonTouch(widget, Type::CANCELED);
+}
+
+engine::ui::Widget* GameFrame::pressableButton(int tag) const {
+    auto* widget = layoutRoot_ ? layoutRoot_->getChildByTag<engine::ui::Widget>(tag) : nullptr;
+    if (!widget || !widget->isEnabled() || !widget->isTouchEnabled() || !widget->isVisibleInTree()) return nullptr;
+    return widget;
+}
+
+bool GameFrame::keyFeedback() {
+    if (!keyLimit_.allow(engine::Director::getInstance()->getTotalTime())) return false;
+    tapFeedback(kit::freePoint(this, {origin_, measured_}));
+    return true;
 }
 
 void GameFrame::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -273,44 +304,4 @@ void GameFrame::playAgain(RefPtr<engine::Scene> (*createFresh)()) {
 
 // --- tap feedback ---------------------------------------------------------------------------
 
-bool vibrateIfOn(long value) {
-    if (!GameData::instance()->isVibrationOn()) return false;
-    KZAdsHelper::getAdsHelper()->vibrate(value);
-    return true;
-}
-
 void GameFrame::tapFeedback(Vec2 point) { playTapFeedback(this, point, profile_.feedback); }
-
-void playTapFeedback(engine::Node* layer, Vec2 point, const TapFeedback& fb) {
-    const bool common = fb.form == TapFeedback::Form::Common;
-    using S = FeedbackStep;
-    const std::array<S, 3> order =
-        fb.order.value_or(common ? std::array{S::Sound, S::Particle, S::Vibrate} : std::array{S::Vibrate, S::Sound, S::Particle});
-    for (S step : order) {
-        switch (step) {
-        case S::Sound:
-            if (!fb.effects.empty()) SoundManager::getInstance()->playEffect(randomEntry(fb.effects));
-            break;
-        case S::Vibrate:
-            if (fb.vibration > 0) vibrateIfOn(fb.vibration);
-            break;
-        case S::Particle: {
-            RefPtr<engine::ParticleSystem> burst;
-            if (common) {
-                ParticleCollection* particles = ParticleCollection::getInstance();
-                burst = fb.burst == TapFeedback::Burst::Transport ? particles->createTransportParticle()
-                                                                  : particles->createCommonParticle();
-            } else {
-                if (fb.particleFiles.empty() || fb.particlePictures.empty()) break;
-                const std::string& file = randomEntry(fb.particleFiles);
-                burst = engine::ParticleSystem::create(file);
-                burst->setTexture(engine::TextureCache::instance().addImage(randomEntry(fb.particlePictures)));
-                burst->setAutoRemoveOnFinish(true);
-            }
-            burst->setPosition(point);
-            layer->addChild(burst, common ? 3 : 5);
-            break;
-        }
-        }
-    }
-}

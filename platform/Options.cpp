@@ -144,7 +144,7 @@ std::string usage(std::string_view program) {
            "  --settings FILE  settings file (default: the user's; headless: a fresh empty one)\n"
            "  --start SCENE    open the scene of this layer class instead of the splash\n"
            "  --seed N         srand48(N) before anything runs\n"
-           "  --fullscreen     start in full screen (F11 toggles)\n"
+           "  --fullscreen     start in full screen (F11 switches)\n"
            "  --window WxH     window size in pixels (default: fit the screen)\n"
            "  --headless       no window, no audio device; time advances only by the script\n"
            "  --script FILE    the commands to run (see docs/headless.md)\n"
@@ -155,7 +155,22 @@ std::string usage(std::string_view program) {
            "  --tour           with --monkey: every registered scene in turn, SECONDS each, in one\n"
            "                   process; a table of each scene's textures and the peak resident\n"
            "                   memory; exit code 1 also when over the memory goals\n"
-           "  --list-scenes    the layer classes --start accepts, one a line\n";
+           "  --list-scenes    the layer classes --start accepts, one a line\n"
+           "\n"
+           "The window keeps the picture's shape on any screen: scaled to fit, centred, the\n"
+           "spare width or height painted as its background continued. The mouse is one\n"
+           "finger. Keys:\n"
+           "  Escape, Backspace  back to the menu (on a menu page: quit); under Parent Mode\n"
+           "                     only when held 2.5 s, like the home button\n"
+           "  F11                full screen on and off; nothing under Parent Mode\n"
+           "  A-Z                on the letters board: press that letter's button\n"
+           "  1-9, 0             on the numbers board: press 1 to 9, and 0 for ten\n"
+           "  any other key that types something (letters and digits elsewhere too): the\n"
+           "                     scene's tap feedback at a free spot, four a second at most\n"
+           "Under Parent Mode in full screen the window holds the keyboard (Alt+Tab and the\n"
+           "like reach the game where the window system allows it) and the mouse cursor\n"
+           "hides while touches play. The window's close button always closes it; Parent\n"
+           "Mode is switched off in the settings popup (hold the cog 2 s on a menu page).\n";
 }
 
 } // namespace platform

@@ -10,7 +10,8 @@
 //
 // Every option takes its value as the next argument or after '=' (--seed=3). Numbers are
 // read strictly; an option given twice, an unknown one or one of the other mode is an
-// error. The options are described in README.md and docs/headless.md.
+// error. The options, the window's keys and its full screen are described in README.md and
+// docs/headless.md; usage() says them too (--help).
 
 #include <cstdint>
 #include <optional>

@@ -176,3 +176,8 @@ void AlphabetScene::onButtonReleased(engine::ui::Widget* /*widget*/, int tag) {
         keyBackPressed();
     }
 }
+
+int AlphabetScene::buttonForKey(engine::KeyCode key) const {
+    const char c = engine::characterOf(key);
+    return c >= 'A' && c <= 'Z' ? kFirstTag + (c - 'A') : SceneProfile::kNoTag;
+}

@@ -151,3 +151,9 @@ void NumberScene::onButtonReleased(engine::ui::Widget* /*widget*/, int tag) {
         SetAnimationParameters(tag);
     }
 }
+
+int NumberScene::buttonForKey(engine::KeyCode key) const {
+    const char c = engine::characterOf(key);
+    if (c >= '1' && c <= '9') return kFirstTag + (c - '1');
+    return c == '0' ? layout::number::kLastNumber : SceneProfile::kNoTag;  // 0 is ten
+}

@@ -3,7 +3,7 @@
 // and into an off-screen software surface (headless runs, screenshots, tests).
 //
 // Design units (768 x 1280 unless set otherwise, origin bottom left, y up) are stretched
-// exactly onto the output, whatever its pixel size. Consecutive triangles with the same
+// exactly onto the output, whatever its pixel size, or onto the viewport a host sets. Consecutive triangles with the same
 // texture and blend function go to SDL in one call.
 //
 // Device copies. A Texture keeps its pixels on the CPU side; the renderer uploads them to
@@ -62,6 +62,11 @@ public:
     // The design area mapped onto the whole output. Default 768 x 1280.
     void setDesignSize(Size size);
     [[nodiscard]] Size designSize() const { return design_; }
+    // Where on the output the design area goes instead: a rectangle in pixels from the
+    // output's top left (a window's letter-box); unset, the whole output. Drawing is not
+    // clipped to it. Render targets keep their own area.
+    void setViewport(std::optional<Rect> pixels);
+    [[nodiscard]] std::optional<Rect> viewport() const { return viewport_; }
 
     // Starts a frame: the whole output cleared to `clear`.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
@@ -130,6 +135,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned, only off-screen
     Size design_{768, 1280};
+    std::optional<Rect> viewport_;
     // Design units -> pixels of the current output (or target): x * scale + offset.
     float scaleX_ = 1, offsetX_ = 0, scaleY_ = -1, offsetY_ = 1280;
     bool customBlend_ = false;

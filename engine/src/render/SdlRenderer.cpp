@@ -140,14 +140,28 @@ int SdlRenderer::outputHeight() const {
     return h;
 }
 
-// Exact fit: x' = x * W / w, y' = (h - y) * H / h.
+void SdlRenderer::setViewport(std::optional<Rect> pixels) {
+    assert((!pixels || (pixels->size.width > 0 && pixels->size.height > 0)) && "a viewport must not be empty");
+    flush();  // what is batched was placed for the old one
+    viewport_ = pixels;
+    if (!target_) updateScale();
+}
+
+// Exact fit onto the viewport (X, Y, W, H; by default the whole output):
+// x' = X + x * W / w, y' = Y + (h - y) * H / h.
 void SdlRenderer::updateScale() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    scaleX_ = float(w) / design_.width;
-    offsetX_ = 0;
-    scaleY_ = -float(h) / design_.height;
-    offsetY_ = float(h);
+    Rect area;
+    if (viewport_) {
+        area = *viewport_;
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        area = {0, 0, float(w), float(h)};
+    }
+    scaleX_ = area.size.width / design_.width;
+    offsetX_ = area.origin.x;
+    scaleY_ = -area.size.height / design_.height;
+    offsetY_ = area.origin.y + area.size.height;
 }
 
 void SdlRenderer::beginFrame(Color4B clear) {

@@ -4,6 +4,8 @@
 #include "engine/Resources.hpp"
 #include "render/PictureFile.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -75,7 +77,12 @@ struct TextureCache::Worker {
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !queue.empty(); });
-                if (stopping) return;
+                if (stopping) {
+                    // SDL keeps an error text per thread (a damaged picture sets one); a
+                    // thread SDL did not make must hand it back itself before it ends.
+                    SDL_TLSCleanup();
+                    return;
+                }
                 job = std::move(queue.front());
                 queue.pop_front();
             }
