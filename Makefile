@@ -4,6 +4,7 @@
 PACKAGES := build-essential cmake ninja-build pkg-config clang \
             libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev \
             libcairo2-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev libimagequant-dev libpng-dev \
+            libebur128-dev \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-comic-neue xvfb xauth
 

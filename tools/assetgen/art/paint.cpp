@@ -35,14 +35,16 @@ constexpr int kSizeButton = 120;  // seen at 84 (its rest scale 0.7)
 constexpr int kBin = 112;
 
 void dab(cairo_t* cr, double d, Color c) {
-  const double r = d / 2;
-  cairo_pattern_t* g = cairo_pattern_create_radial(r, r, 0, r, r, r);
+  // The soft rim fades to nothing a pixel inside the picture, so no edge of the stamp
+  // cuts paint (a stroke's dabs overlap by far more).
+  const double r = d / 2, rim = r - 1;
+  cairo_pattern_t* g = cairo_pattern_create_radial(r, r, 0, r, r, rim);
   cairo_pattern_add_color_stop_rgba(g, 0.0, c.r, c.g, c.b, 1.0);
   cairo_pattern_add_color_stop_rgba(g, 0.62, c.r, c.g, c.b, 1.0);
   cairo_pattern_add_color_stop_rgba(g, 0.85, c.r, c.g, c.b, 0.55);
   cairo_pattern_add_color_stop_rgba(g, 1.0, c.r, c.g, c.b, 0.0);
   cairo_set_source(cr, g);
-  circle(cr, r, r, r);
+  circle(cr, r, r, rim);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
 }
