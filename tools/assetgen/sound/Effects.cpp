@@ -3,6 +3,7 @@
 #include "core/Random.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Speech.hpp"
+#include "sound/Shapes.hpp"
 #include "sound/Synth.hpp"
 
 #include <algorithm>
@@ -16,28 +17,10 @@ using namespace synth;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
-
-double smooth(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3 - 2 * x);
-}
-double lerp(double a, double b, double x) { return a + (b - a) * std::clamp(x, 0.0, 1.0); }
+using synth::lerp;  // beside the formants' own blend below
 Formants lerp(const Formants& a, const Formants& b, double x) {
     return {lerp(a.f1, b.f1, x), lerp(a.f2, b.f2, x), lerp(a.f3, b.f3, x)};
 }
-// Level of a held sound: attack, hold, release, over `len` seconds.
-double hold(double t, double len, double attack, double release) {
-    if (t < 0 || t > len) return 0;
-    double g = 1;
-    if (t < attack) g = t / attack;
-    if (t > len - release) g = std::min(g, (len - t) / release);
-    return g;
-}
-
-Audio blank(double seconds) { return Audio(static_cast<std::size_t>(seconds * kSampleRate)); }
-
 // Sound one after the other with a gap (seconds) between.
 Audio then(Audio first, const Audio& second, double gap) {
     mixInto(first, second, first.seconds() + gap);
