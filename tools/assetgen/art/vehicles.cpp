@@ -28,6 +28,23 @@ constexpr double kLine = 4.0;  // outline width of the bodies
 
 double rad(double deg) { return deg * kPi / 180.0; }
 
+// A car's front window, its shape in units up from `base`: x0, top, x1 at the top, the
+// curve's two controls and its end (x, up each).
+struct Screen { double x0, top, x1, c1x, c1y, c2x, c2y, ex, ey; };
+void windscreenPath(cairo_t* cr, double base, const Screen& k) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, k.x0, base - k.top);
+  cairo_line_to(cr, k.x1, base - k.top);
+  cairo_curve_to(cr, k.c1x, base - k.c1y, k.c2x, base - k.c2y, k.ex, base - k.ey);
+  cairo_line_to(cr, k.x0, base - k.ey);
+  cairo_close_path(cr);
+}
+// The window glass, painted; a passenger is then drawn clipped to windscreenPath.
+void windscreen(cairo_t* cr, double base, const Screen& k) {
+  windscreenPath(cr, base, k);
+  paint(cr, lighter(pal::sky, 0.3), base - k.top, base - k.ey, 3);
+}
+
 void strokeLine(cairo_t* cr, double width, Color c) {
   setColor(cr, c);
   cairo_set_line_width(cr, width);
@@ -429,20 +446,9 @@ void car(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::yellow, base - 88, base - 46, kLine);
   window(cr, 72, base - 78, 40, 30, 8);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 122, base - 78);
-  cairo_line_to(cr, 140, base - 78);
-  cairo_curve_to(cr, 152, base - 74, 160, base - 62, 164, base - 48);
-  cairo_line_to(cr, 122, base - 48);
-  cairo_close_path(cr);
-  paint(cr, lighter(pal::sky, 0.3), base - 78, base - 48, 3);
+  windscreen(cr, base, {122, 78, 140, 152, 74, 160, 62, 164, 48});
   cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 122, base - 78);
-  cairo_line_to(cr, 140, base - 78);
-  cairo_curve_to(cr, 152, base - 74, 160, base - 62, 164, base - 48);
-  cairo_line_to(cr, 122, base - 48);
-  cairo_close_path(cr);
+  windscreenPath(cr, base, {122, 78, 140, 152, 74, 160, 62, 164, 48});
   cairo_clip(cr);
   passenger(cr, 140, base - 56, 13, pal::skin1, pal::orange, Hair::Pigtails);
   cairo_restore(cr);
@@ -583,20 +589,9 @@ void policeCar(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::white, base - 88, base - 48, kLine);
   window(cr, 70, base - 80, 40, 30, 8);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 120, base - 80);
-  cairo_line_to(cr, 144, base - 80);
-  cairo_curve_to(cr, 158, base - 76, 166, base - 64, 172, base - 50);
-  cairo_line_to(cr, 120, base - 50);
-  cairo_close_path(cr);
-  paint(cr, lighter(pal::sky, 0.3), base - 80, base - 50, 3);
+  windscreen(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50});
   cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 120, base - 80);
-  cairo_line_to(cr, 144, base - 80);
-  cairo_curve_to(cr, 158, base - 76, 166, base - 64, 172, base - 50);
-  cairo_line_to(cr, 120, base - 50);
-  cairo_close_path(cr);
+  windscreenPath(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50});
   cairo_clip(cr);
   passenger(cr, 142, base - 58, 13, pal::skin2, pal::ink, Hair::Cap);
   cairo_restore(cr);
