@@ -9,8 +9,9 @@
 //
 // The pixels live on the CPU side (the texture's own copy), so the picture survives a lost
 // renderer: whichever renderer shows it next makes its device copy from them. Drawing goes
-// through a small software renderer owned by the render texture, so it works the same under
-// the window's renderer and the off-screen one of headless runs.
+// through a renderer owned by the render texture (TargetRenderer::make(): a small software
+// one, or the host's), so it works the same under the window's renderer and the off-screen
+// one of headless runs.
 //
 // The node's anchor point is its centre and its content size the picture's size.
 
@@ -23,7 +24,7 @@
 
 namespace engine {
 
-class SdlRenderer;
+class TargetRenderer;
 
 class RenderTexture : public Node {
 public:
@@ -68,7 +69,7 @@ protected:
 private:
     RefPtr<Texture> texture_;
     RefPtr<Sprite> sprite_;
-    std::unique_ptr<SdlRenderer> renderer_;  // made on the first begin()
+    std::unique_ptr<TargetRenderer> renderer_;  // made on the first begin()
     bool drawing_ = false;
     bool rendererFailed_ = false;
 };

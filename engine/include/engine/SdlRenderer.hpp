@@ -24,6 +24,7 @@
 // Owned by the host (a unique_ptr); never shared with the scene graph.
 
 #include "engine/Renderer.hpp"
+#include "engine/TargetRenderer.hpp"
 #include "engine/Texture.hpp"
 #include "engine/Types.hpp"
 
@@ -41,7 +42,7 @@ struct SDL_Surface;
 
 namespace engine {
 
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public TargetRenderer {
 public:
     // An accelerated renderer for `window` (not owned; it must outlive the renderer),
     // falling back to SDL's software one. Null, with a log line, when SDL refuses both.
@@ -91,8 +92,8 @@ public:
     // and is not uploaded again). Targets do not nest, and a target cannot be drawn while
     // it is bound (asserts). The texture must stay alive until endTarget().
     void beginTarget(Texture& target, std::optional<Rect> area = std::nullopt,
-                     std::optional<Color4B> clear = std::nullopt);
-    void endTarget();
+                     std::optional<Color4B> clear = std::nullopt) override;
+    void endTarget() override;
     [[nodiscard]] bool drawingToTarget() const { return target_ != nullptr; }
 
     // For hosts and benchmarks that talk to SDL directly.

@@ -1,7 +1,7 @@
 #include "engine/RenderTexture.hpp"
 
 #include "engine/Log.hpp"
-#include "engine/SdlRenderer.hpp"
+#include "engine/TargetRenderer.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -51,7 +51,7 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     if (drawing_) return;
     if (!renderer_ && !rendererFailed_) {
-        renderer_ = SdlRenderer::offscreen(1, 1);
+        renderer_ = TargetRenderer::make();
         if (!renderer_) {
             rendererFailed_ = true;
             log("render texture: no renderer to draw with; drawing into it shows nothing");

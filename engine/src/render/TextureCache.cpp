@@ -3,10 +3,8 @@
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "render/PictureFile.hpp"
 
-#include <cstring>
 #include <optional>
 
 namespace engine {
@@ -14,27 +12,12 @@ namespace {
 
 // Decodes a picture file into straight-alpha RGBA 8888, rows from the top.
 std::optional<RefPtr<Texture>> decodePicture(const std::string& fullPath, std::string_view key) {
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) {
-        log("texture: cannot decode %s: %s", fullPath.c_str(), IMG_GetError());
+    picture::Result r = picture::decode(fullPath);
+    if (!r.picture) {
+        log("texture: cannot decode %s: %s", fullPath.c_str(), r.error.c_str());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log("texture: cannot convert %s to RGBA: %s", fullPath.c_str(), SDL_GetError());
-        return std::nullopt;
-    }
-    const int w = rgba->w, h = rgba->h;
-    const size_t row = static_cast<size_t>(w) * 4;
-    std::vector<std::uint8_t> pixels(row * static_cast<size_t>(h));
-    SDL_LockSurface(rgba);
-    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(pixels.data() + row * static_cast<size_t>(y), src + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y), row);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return make<Texture>(w, h, std::move(pixels), std::string(key));
+    return make<Texture>(r.picture->width, r.picture->height, std::move(r.picture->rgba), std::string(key));
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "render/PictureFile.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine::picture {
+
+std::optional<std::pair<int, int>> pngSize(const std::string& fullPath) {
+    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return std::nullopt;
+    unsigned char h[24];
+    const std::size_t n = std::fread(h, 1, sizeof h, f);
+    std::fclose(f);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < sizeof h || std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto be32 = [](const unsigned char* p) {
+        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+    };
+    const std::uint32_t w = be32(h + 16), hh = be32(h + 20);
+    if (w == 0 || hh == 0 || w > 16384 || hh > 16384) return std::nullopt;
+    return std::pair<int, int>{int(w), int(hh)};
+}
+
+Result decode(const std::string& fullPath) {
+    Result r;
+    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    if (!loaded) {
+        r.error = IMG_GetError();
+        return r;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        r.error = std::string("cannot convert to RGBA: ") + SDL_GetError();
+        return r;
+    }
+    Decoded d;
+    d.width = rgba->w;
+    d.height = rgba->h;
+    const std::size_t row = std::size_t(d.width) * 4;
+    d.rgba.resize(row * std::size_t(d.height));
+    SDL_LockSurface(rgba);
+    const auto* src = static_cast<const unsigned char*>(rgba->pixels);
+    for (int y = 0; y < d.height; ++y)
+        std::memcpy(d.rgba.data() + row * std::size_t(y), src + std::size_t(rgba->pitch) * std::size_t(y), row);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    r.picture = std::move(d);
+    return r;
+}
+
+} // namespace engine::picture

@@ -1,0 +1,28 @@
+#pragma once
+// Reading picture files: the size from a PNG's header alone, and the whole picture
+// decoded to straight-alpha RGBA 8888, rows from the top. Safe on any thread (no logging,
+// no engine state): the texture cache's worker decodes with it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::picture {
+
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+// The width and height a PNG file's header gives; nothing when it is not a PNG or too
+// short (the picture is then decoded at once instead of on the worker).
+[[nodiscard]] std::optional<std::pair<int, int>> pngSize(const std::string& fullPath);
+
+// The decoded picture, or the reason it cannot be decoded.
+struct Result {
+    std::optional<Decoded> picture;
+    std::string error;
+};
+[[nodiscard]] Result decode(const std::string& fullPath);
+
+} // namespace engine::picture
