@@ -17,6 +17,7 @@ struct WebGlRenderer::Copy {
     const engine::Texture* texture;
     GLuint name;
     std::size_t index;  // place in renderer->copies_
+    bool smooth;        // its filter now
 };
 
 struct WebGlRenderer::Gl {
@@ -251,7 +252,7 @@ WebGlRenderer::Copy* WebGlRenderer::copyFor(const engine::Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        c = new Copy{this, &texture, name, copies_.size()};
+        c = new Copy{this, &texture, name, copies_.size(), true};
         copies_.push_back(c);
         slot.owner = this;
         slot.handle = c;
@@ -330,6 +331,12 @@ void WebGlRenderer::flush() {
     if (batchTextured_) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batchTexture_->name);
+        if (batchTexture_->smooth != smooth_) {
+            const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            batchTexture_->smooth = smooth_;
+        }
         glUniform1i(g.sampler, 0);
     }
     applyBlend(batchBlend_);

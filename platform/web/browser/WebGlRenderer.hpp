@@ -54,6 +54,11 @@ public:
     // A view for a render texture: its draws and targets go to this renderer.
     [[nodiscard]] std::unique_ptr<engine::TargetRenderer> makeView();
 
+    // Smooth (linear) sampling of scaled pictures, the default, as the desktop window draws;
+    // off: the nearest texel, as the off-screen software surface of headless runs draws
+    // (the test hooks' pictures, compared with the runner's).
+    void setSmoothing(bool smooth) { smooth_ = smooth; }
+
     // Device copies currently held.
     [[nodiscard]] std::size_t deviceCopyCount() const { return copies_.size(); }
 
@@ -83,6 +88,7 @@ private:
     Copy* targetCopy_ = nullptr;
     unsigned framebuffer_ = 0;
     int failures_ = 0;
+    bool smooth_ = true;
 
     struct GlVertex {
         float x, y, u, v;

@@ -22,6 +22,7 @@
 #include "engine/JavaBridge.hpp"
 #include "engine/Log.hpp"
 #include "engine/Node.hpp"
+#include "engine/ParticleSystem.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Scene.hpp"
 #include "engine/SettingsStore.hpp"
@@ -308,11 +309,13 @@ EMSCRIPTEN_KEEPALIVE void web_audio_ended(int id) {
 // clock at clockNs and advancing 1/60 s a frame, fresh settings in memory. 1 when it opened.
 EMSCRIPTEN_KEEPALIVE int web_test_open(const char* scene, double seed, double clockNs) {
     auto& h = host();
-    ::srand48(long(seed));
     auto* director = engine::Director::getInstance();
     director->reset();
     h.app.reset();
     engine::AudioEngine::stopAll();
+    // Only now: the scene and the app just dropped may still draw numbers on their way out.
+    ::srand48(long(seed));
+    engine::ParticleSystem::resetRandom();
     engine::trace::reset();
     engine::trace::setTime(0, 0);
     h.testFrames = 0;
@@ -355,9 +358,11 @@ EMSCRIPTEN_KEEPALIVE void web_test_touch(int phase, int id, double x, double y) 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_test_shot() {
     auto& h = host();
     auto canvas = engine::make<engine::Texture>(768, 1280, std::vector<std::uint8_t>(768u * 1280u * 4u, 0));
+    h.renderer->setSmoothing(false);
     h.renderer->beginTarget(*canvas, engine::Rect{0, 0, 768, 1280}, engine::Color4B{0, 0, 0, 255});
     engine::Director::getInstance()->drawScene(*h.renderer);
     h.renderer->endTarget();
+    h.renderer->setSmoothing(true);
     h.shot.assign(canvas->pixels(), canvas->pixels() + 768u * 1280u * 4u);
     return h.shot.data();
 }

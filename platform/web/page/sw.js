@@ -7,6 +7,7 @@
 
 const VERSION = '@VERSION@';  // written by the build
 const CACHE = 'plumbrook-' + VERSION;
+let opened = null;  // the cache, once opened
 const PAGE = ['./', 'index.html', 'page.js', 'plumbrook.js', 'plumbrook.wasm', 'manifest.webmanifest', 'assets.json'];
 
 self.addEventListener('install', (event) => {
@@ -33,8 +34,8 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    const hit = await cache.match(request, { ignoreSearch: true });
+    opened = opened || caches.open(CACHE);
+    const hit = await (await opened).match(request);
     return hit || fetch(request);
   })());
 });
