@@ -89,6 +89,7 @@ EM_JS(void, js_alert, (const char* title, const char* text), { Module.webShell.a
 // A new tab with no way back to this page (noopener); false when the browser blocked it.
 EM_JS(int, js_open_url, (const char* url), { return Module.webShell.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, js_ended, (), { Module.webShell.ended(); });
+EM_JS(void, js_cannot_start, (), { Module.webShell.cannotStart(); });
 EM_JS(void, js_event_line, (const char* line), { Module.webShell.eventLine(UTF8ToString(line)); });
 
 namespace platform::web {
@@ -387,15 +388,17 @@ int main() {
     engine::SettingsStore::instance().open(
         std::make_unique<platform::web::StorageSettings>(std::make_unique<platform::web::LocalStorage>()),
         "local storage \"plumbrook-settings\"");
-    if (!platform::web::makeContext()) return 1;
-    h.renderer = platform::web::WebGlRenderer::create();
-    if (!h.renderer) return 1;
+    if (!platform::web::makeContext() || !(h.renderer = platform::web::WebGlRenderer::create())) {
+        js_cannot_start();
+        return 1;
+    }
     platform::web::startServices();
     h.app = platform::makeApplication();
     if (h.app) h.app->initGLContextAttrs();
     std::string why;
     if (!platform::launch(h.app.get(), "", why)) {
         engine::log("web: %s", why.c_str());
+        js_cannot_start();
         return 1;
     }
     return 0;

@@ -17,7 +17,7 @@
   // it), every call the audio side received, and frame timings.
   const plumbrook = window.plumbrook = {
     ready: false, ended: false, events: [], audioCalls: [],
-    frames: { count: 0, busyMs: [], intervalsMs: [] },
+    frames: { count: 0, busyMs: [], intervalsMs: [], finish: false, finishedMs: [] },
   };
 
   // --- sound ---------------------------------------------------------------------------
@@ -115,6 +115,10 @@
       again.style.display = 'flex';
     },
     eventLine(line) { keep(plumbrook.events, line, 500); },
+    cannotStart() {
+      plumbrook.ended = true;
+      document.getElementById('nogl').style.display = 'block';
+    },
   };
   again.querySelector('button').addEventListener('click', () => window.location.reload());
 
@@ -131,6 +135,7 @@
 
   // --- frames --------------------------------------------------------------------------
   let last = 0;
+  const onePixel = new Uint8Array(4);
   function tick(now) {
     if (!running || paused) return;
     const dt = last ? (now - last) / 1000 : 1 / 60;
@@ -139,6 +144,12 @@
     const t0 = performance.now();
     const alive = Module._web_frame(dt);
     keep(plumbrook.frames.busyMs, performance.now() - t0, 600);
+    if (plumbrook.frames.finish) {
+      // The benchmark's second figure: the frame drawn to its end (one pixel read back waits for it).
+      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, onePixel);
+      keep(plumbrook.frames.finishedMs, performance.now() - t0, 600);
+    }
     plumbrook.frames.count++;
     if (alive) requestAnimationFrame(tick);
   }
@@ -254,12 +265,13 @@
         loading.style.display = 'none';
       },
       postRun: [() => {
+        if (plumbrook.ended) return;  // the program could not start (no WebGL)
         plumbrook.ready = true;
         resize();
         Module._web_resize(canvas.width, canvas.height);
         startFrames();
       }],
-      onAbort: () => { document.getElementById('nogl').style.display = 'block'; },
+      onAbort: () => webShell.cannotStart(),
     };
     const script = document.createElement('script');
     script.src = 'plumbrook.js';
