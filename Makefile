@@ -3,7 +3,7 @@
 # Debian packages the build, the asset generator, the tests and the window need.
 PACKAGES := build-essential cmake ninja-build pkg-config clang \
             libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev \
-            libcairo2-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev \
+            libcairo2-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev libimagequant-dev libpng-dev \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-comic-neue xvfb xauth
 
@@ -42,6 +42,7 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/plumbrook_bench
+	./build/bench/plumbrook --headless --monkey 60 --tour
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

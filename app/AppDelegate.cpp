@@ -3,6 +3,7 @@
 #include "app/GameIcons.hpp"
 #include "app/SplashScene.hpp"
 #include "core/SoundLists.hpp"
+#include "core/GameData.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Director.hpp"
 #include "engine/Resources.hpp"
@@ -63,3 +64,5 @@ void AppDelegate::applicationWillEnterForeground() {
     sound->playMusic(resumeTracks_[static_cast<std::size_t>(lrand48() % 5)], true);
     sound->SetBGVolume(0.3f);
 }
+
+bool AppDelegate::locksWindow() const { return GameData::instance()->isParentMode(); }

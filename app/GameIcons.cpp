@@ -6,11 +6,18 @@
 #include "games/learning/NumberScene.hpp"
 #include "games/learning/TransportationGame.hpp"
 #include "games/play/BabyDress.hpp"
+#include "games/play/BooScene.hpp"
 #include "games/play/BuildTruck.hpp"
+#include "games/play/ConstructionScene.hpp"
+#include "games/play/FeedDog.hpp"
+#include "games/play/OpenBoxScene.hpp"
 #include "games/play/WheelScene.hpp"
+#include "games/puzzles/DragPuzzle.hpp"
 #include "games/puzzles/FindDifference.hpp"
 #include "games/puzzles/Jigsaw.hpp"
+#include "games/puzzles/Match.hpp"
 #include "games/puzzles/MemoryMatch.hpp"
+#include "games/puzzles/PuzzleLayer.hpp"
 
 #include <array>
 #include <string>
@@ -25,23 +32,23 @@ constexpr std::array kGames = {
     GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
     GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
-    GameEntry{1, 25, "DragPuzzle", nullptr},
+    GameEntry{1, 25, "DragPuzzle", &DragPuzzle::createScene},
     GameEntry{1, 26, "PaintLayer", nullptr},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
     GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},
     // menu page two
     GameEntry{2, 21, "BabyDress", &BabyDress::createScene},
-    GameEntry{2, 22, "FeedDog", nullptr},
+    GameEntry{2, 22, "FeedDog", &FeedDog::createScene},
     GameEntry{2, 23, "AnimalSounds", &AnimalSounds::createScene},
     GameEntry{2, 24, "TransportationGame", &TransportationGame::createScene},
-    GameEntry{2, 25, "BooScene", nullptr},
+    GameEntry{2, 25, "BooScene", &BooScene::createScene},
     GameEntry{2, 26, "BuildTruck", &BuildTruck::createScene},
-    GameEntry{2, 27, "PuzzleLayer", nullptr},
-    GameEntry{2, 28, "ConstructionScene", nullptr},
-    GameEntry{2, 29, "OpenBoxScene", nullptr},
+    GameEntry{2, 27, "PuzzleLayer", &PuzzleLayer::createScene},
+    GameEntry{2, 28, "ConstructionScene", &ConstructionScene::createScene},
+    GameEntry{2, 29, "OpenBoxScene", &OpenBoxScene::createScene},
     // no icon
-    GameEntry{0, 0, "Match", nullptr},
+    GameEntry{0, 0, "Match", &Match::createScene},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // Whole frames: K sprites, each turning under a running action, drawn through the engine
 // (Director::mainLoop + drawScene into the SDL renderer on the off-screen software
 // surface), against the same K quads turned and drawn by a plain SDL loop on the same
-// renderer with the same texture. Both run interleaved in one benchmark, so they see the
+// renderer with the same texture (one rotated copy each). Both run interleaved in one benchmark, so they see the
 // same machine state; the counters give each side's time a frame and engine / plain.
 //
 // The goal is engine / plain <= 1.15 at K = 200: the scene graph, the actions and the
@@ -52,27 +52,19 @@ Vec2 placeOf(int i, int k) {
     return {(float(i % cols) + 0.5f) * 768.0f / float(cols), (float(i / cols) + 0.5f) * 1280.0f / float(rows)};
 }
 
-// The plain loop: what a hand-written SDL program does for the same picture.
+// The plain loop: what a hand-written SDL program does for the same picture, by the
+// cheapest call that draws a turned picture (the rotated copy).
 struct PlainQuads {
     std::vector<Vec2> centres;
     std::vector<float> angles;  // degrees, clockwise
     float half = 0;             // half the side
-    SDL_Vertex vertices[4]{};
-    static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
 
     void frame(SDL_Renderer* sdl, SDL_Texture* texture, float dt) {
-        const float h = half;
-        const Vec2 corner[4] = {{-h, -h}, {h, -h}, {-h, h}, {h, h}};
-        const float uv[4][2] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+        const float side = 2 * half;
         for (size_t i = 0; i < centres.size(); ++i) {
             angles[i] = std::fmod(angles[i] + dt * 360.0f / kTurnSeconds, 360.0f);
-            const float rad = angles[i] * float(M_PI) / 180.0f, c = std::cos(rad), s = std::sin(rad);
-            for (int v = 0; v < 4; ++v) {
-                const float x = centres[i].x + corner[v].x * c + corner[v].y * s;
-                const float y = centres[i].y - corner[v].x * s + corner[v].y * c;
-                vertices[v] = SDL_Vertex{{x, 1280.0f - y}, {255, 255, 255, 255}, {uv[v][0], uv[v][1]}};
-            }
-            SDL_RenderGeometry(sdl, texture, vertices, 4, kIndices, 6);
+            const SDL_FRect dest{centres[i].x - half, 1280.0f - centres[i].y - half, side, side};
+            SDL_RenderCopyExF(sdl, texture, nullptr, &dest, angles[i], nullptr, SDL_FLIP_NONE);
         }
     }
 };

@@ -66,7 +66,16 @@ void CommonLayer::MenuCallBack(engine::Ref* /*sender*/) {
 }
 
 void CommonLayer::update(float /*dt*/) {
-    if (!item_ || !hintAllowed_ || !item_->isSelected() || !GameData::instance()->isParentMode()) return;
+    if (held()) startHold();
+}
+
+void CommonLayer::holdBackKey(bool down) {
+    backKeyDown_ = down;
+    if (down) startHold();
+}
+
+void CommonLayer::startHold() {
+    if (!hintAllowed_ || !GameData::instance()->isParentMode()) return;
     hintAllowed_ = false;
     RefPtr<engine::Sprite> hint = engine::Sprite::create(kHintPicture);
     hint->setPosition(0.5f * winSize_.width, winSize_.height - 0.5f * hint->getContentSize().height);
@@ -77,6 +86,11 @@ void CommonLayer::update(float /*dt*/) {
 }
 
 void CommonLayer::ButtonPressedFor3Seconds(engine::Ref* /*sender*/) {
-    if (item_ && item_->isSelected()) leave();
     hintAllowed_ = true;
+    if (item_ && item_->isSelected()) {
+        leave();
+    } else if (backKeyDown_) {
+        backKeyDown_ = false;  // one act a hold; the key has to come up and go down again
+        if (backKeyAction_) backKeyAction_();
+    }
 }

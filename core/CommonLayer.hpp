@@ -6,6 +6,10 @@
 // still on the button 2.5 s later, the game is left. Once its scene is on stage (the scene that was
 // left is gone), it also has the texture cache drop every picture no node uses any more.
 //
+// The keyboard's back key under Parent Mode is held the same way: the game reports it
+// down and up (holdBackKey), the same hint shows, and if the key is still down 2.5 s
+// later the game's own back-key action runs. A finger and a key share the one hold.
+//
 //   RefPtr<CommonLayer> home = CommonLayer::create();
 //   home->setPosition(0, 0);
 //   home->SetHomeButton({0.9f * w, 0.91f * h}, "res/Q_Well_done/home_btn.png",
@@ -50,12 +54,22 @@ public:
     // Watches for a Parent Mode hold.
     void update(float dt) override;
 
+    // The back key went down or up (the game calls it under Parent Mode); a hold starts
+    // at once. `action` runs when the hold ends with the key still down.
+    void holdBackKey(bool down);
+    void setBackKeyAction(std::function<void()> action) { backKeyAction_ = std::move(action); }
+    [[nodiscard]] bool backKeyHeld() const { return backKeyDown_; }
+
     [[nodiscard]] engine::MenuItemSprite* homeItem() const { return item_; }
 
     CommonLayer() = default;
 
 private:
     void leave();
+    // A hold under Parent Mode: a finger on the button or the back key down.
+    [[nodiscard]] bool held() const { return (item_ && item_->isSelected()) || backKeyDown_; }
+    // The hint and its timer, once per hold (nothing while one runs or out of Parent Mode).
+    void startHold();
 
     engine::Size winSize_;
     engine::Vec2 origin_;
@@ -63,4 +77,6 @@ private:
     engine::MenuItemSprite* item_ = nullptr;
     engine::Menu* menu_ = nullptr;
     Destination destination_;
+    bool backKeyDown_ = false;
+    std::function<void()> backKeyAction_;
 };

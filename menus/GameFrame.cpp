@@ -126,6 +126,7 @@ void GameFrame::registerTouch() {
         dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
     }
     auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKeyPressed(key); };
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
@@ -138,6 +139,8 @@ void GameFrame::addHomeButton() {
     home->SetHomeButton({profile_.homePosition.x * measured_.width, profile_.homePosition.y * measured_.height},
                         kHomePicture, kHomePicture, profile_.homeTag,
                         [page = profile_.returnPage] { return createMenuPage(page); });
+    home->setBackKeyAction([this] { keyBackPressed(); });
+    home_ = home.get();
     addChild(home, kHomeZ);
 }
 
@@ -220,8 +223,58 @@ bool GameFrame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     return true;
 }
 
+void GameFrame::onKeyPressed(engine::KeyCode key) {
+    using engine::KeyCode;
+    if (key == KeyCode::KEY_BACK) {
+        // Without the overlay there is no hold to show: the key acts on release as always.
+        if (home_ && GameData::instance()->isParentMode()) {
+            backHeld_ = true;
+            home_->holdBackKey(true);
+        }
+        return;
+    }
+    if (!engine::isPrintable(key) || keyButtons_.contains(key)) return;
+    const int tag = buttonForKey(key);
+    if (engine::ui::Widget* button = tag == SceneProfile::kNoTag ? nullptr : pressableButton(tag)) {
+        keyButtons_[key] = tag;
+        onButtonTouch(button, engine::ui::Widget::TouchEventType::BEGAN);
+        return;
+    }
+    if (profile_.keyFeedback) keyFeedback();
+}
+
 void GameFrame::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::KEY_BACK) keyBackPressed();
+    if (key == engine::KeyCode::KEY_BACK) {
+        if (backHeld_) {
+            // The hold is over; what it did (or not) was done when it ended.
+            backHeld_ = false;
+            if (home_) home_->holdBackKey(false);
+        } else if (!home_ || !GameData::instance()->isParentMode()) {
+            keyBackPressed();
+        }
+        return;
+    }
+    auto it = keyButtons_.find(key);
+    if (it == keyButtons_.end()) return;  // it pressed no button here (or went down elsewhere)
+    const int tag = it->second;
+    keyButtons_.erase(it);
+    using Type = engine::ui::Widget::TouchEventType;
+    // A button disabled meanwhile lets go as a finger lifted elsewhere would.
+    if (engine::ui::Widget* button = pressableButton(tag)) onButtonTouch(button, Type::ENDED);
+    else if (auto* widget = layoutRoot_ ? layoutRoot_->getChildByTag<engine::ui::Widget>(tag) : nullptr)
+        onButtonTouch(widget, Type::CANCELED);
+}
+
+engine::ui::Widget* GameFrame::pressableButton(int tag) const {
+    auto* widget = layoutRoot_ ? layoutRoot_->getChildByTag<engine::ui::Widget>(tag) : nullptr;
+    if (!widget || !widget->isEnabled() || !widget->isTouchEnabled() || !widget->isVisibleInTree()) return nullptr;
+    return widget;
+}
+
+bool GameFrame::keyFeedback() {
+    if (!keyLimit_.allow(engine::Director::getInstance()->getTotalTime())) return false;
+    tapFeedback(kit::freePoint(this, {origin_, measured_}));
+    return true;
 }
 
 void GameFrame::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -291,7 +344,9 @@ void playTapFeedback(engine::Node* layer, Vec2 point, const TapFeedback& fb) {
         case S::Sound:
             if (!fb.effects.empty()) SoundManager::getInstance()->playEffect(randomEntry(fb.effects));
             break;
-        case S::Vibrate: vibrateIfOn(fb.vibration); break;
+        case S::Vibrate:
+            if (fb.vibration > 0) vibrateIfOn(fb.vibration);
+            break;
         case S::Particle: {
             RefPtr<engine::ParticleSystem> burst;
             if (common) {

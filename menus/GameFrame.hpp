@@ -22,11 +22,13 @@
 
 #include "core/SoundLists.hpp"
 #include "engine/Events.hpp"
+#include "games/kit/KeyPlay.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Widget.hpp"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,7 +74,7 @@ struct TapFeedback {
     Form form = Form::Common;
     Burst burst = Burst::Common;
     std::vector<std::string> effects;  // the funny sounds; empty: no sound
-    long vibration = 30;               // handed to KZAdsHelper::vibrate when vibration is on
+    long vibration = 30;               // handed to KZAdsHelper::vibrate when vibration is on; 0: none
     // Empty: the form's usual order (common: sound, particle, vibrate; own particle:
     // vibrate, sound, particle).
     std::optional<std::array<FeedbackStep, 3>> order;
@@ -133,6 +135,9 @@ struct SceneProfile {
     bool swallowTouches = true;
 
     TapFeedback feedback;
+    // A key that types something and presses no button (GameFrame::buttonForKey) gives
+    // the tap feedback at a free point, a few a second at most.
+    bool keyFeedback = true;
     BoatProfile boat;
 
     // Back key: a full-page ad, the sounds stopped, a progress-out-in transition of 1.0 s.
@@ -143,10 +148,14 @@ struct SceneProfile {
 
 // --- the frame -----------------------------------------------------------------------------
 
+class CommonLayer;
+
 class GameFrame : public engine::Layer {
 public:
     static constexpr const char* kHomePicture = "res/Q_Well_done/home_btn.png";
     static constexpr int kHomeZ = 5;
+    // The least time between two tap feedbacks of keys: four a second.
+    static constexpr double kKeyFeedbackInterval = 0.25;
 
     // A new scene holding a new layer of the game; null, with one log line naming the
     // layer class, when the layer's creation step fails. Callers then stay where they
@@ -213,8 +222,16 @@ protected:
     virtual void onTouchesBegan(const std::vector<engine::Touch*>& /*touches*/, engine::Event* /*event*/) {}
     virtual void onTouchesMoved(const std::vector<engine::Touch*>& /*touches*/, engine::Event* /*event*/) {}
     virtual void onTouchesEnded(const std::vector<engine::Touch*>& /*touches*/, engine::Event* /*event*/) {}
-    // Code 6 (the back key) calls keyBackPressed(); other keys are ignored.
+    // Keys. The back key (6) calls keyBackPressed() when it is released; under Parent
+    // Mode it has to be held instead, as the home button is (CommonLayer), and acts after
+    // the hold. A key that types something presses the layout button buttonForKey() names,
+    // as a finger would (down with the key, released with it; a button hidden or disabled
+    // is not pressed), or else gives the tap feedback at a free point (profile
+    // keyFeedback), at most one every kKeyFeedbackInterval seconds. Other keys do nothing.
+    virtual void onKeyPressed(engine::KeyCode key);
     virtual void onKeyReleased(engine::KeyCode key);
+    // The tag of the layout button a key presses; SceneProfile::kNoTag: none (the default).
+    [[nodiscard]] virtual int buttonForKey(engine::KeyCode /*key*/) const { return SceneProfile::kNoTag; }
     // Layout buttons: pressed scale on began, rest scale on canceled, rest scale and then
     // onButtonReleased on ended; moved does nothing.
     virtual void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -233,6 +250,9 @@ protected:
     void stepBoat() { boat_.step(measured_.width, origin_.x); }
     // The tap feedback of the profile at a point in layer space.
     void tapFeedback(engine::Vec2 point);
+    // A key's tap feedback: at a free point of the measured area, unless one came less
+    // than kKeyFeedbackInterval ago. True when it was given.
+    bool keyFeedback();
 
     SceneProfile profile_;
     engine::Size measured_;         // window or visible size, taken at creation
@@ -241,7 +261,14 @@ protected:
     Boat boat_;                     // its size is taken when it is found; some games reuse it
 
 private:
+    // The layout button tagged `tag` when a finger could press it now, else null.
+    [[nodiscard]] engine::ui::Widget* pressableButton(int tag) const;
+
     std::optional<std::string> music_;  // drawn at creation, started on stage
+    CommonLayer* home_ = nullptr;       // the home button overlay (a child for the layer's life)
+    bool backHeld_ = false;             // the back key went down under Parent Mode
+    std::map<engine::KeyCode, int> keyButtons_;  // keys down, and the button each pressed
+    kit::RateLimit keyLimit_{kKeyFeedbackInterval};
 };
 
 // The tap feedback of `fb` at `point` (layer space) on `layer`.

@@ -1,5 +1,6 @@
 #include "menus/MenuPage.hpp"
 
+#include "core/CommonLayer.hpp"
 #include "core/GameData.hpp"
 #include "core/SettingLayer.hpp"
 #include "core/SoundLists.hpp"
@@ -183,6 +184,7 @@ void MenuPage::registerTouch() {
     dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
 
     auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKeyPressed(key); };
     keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
@@ -312,8 +314,38 @@ void MenuPage::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) { dr
 
 void MenuPage::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) { dragging_ = false; }
 
+void MenuPage::onKeyPressed(engine::KeyCode key) {
+    if (key == engine::KeyCode::KEY_BACK) {
+        if (!GameData::instance()->isParentMode()) return;  // it acts on release
+        backHeld_ = true;
+        // One hint a hold, as on the home button: pressed again while it shows, the key
+        // counts for the hold that is running.
+        if (backHintShown_) return;
+        backHintShown_ = true;
+        RefPtr<engine::Sprite> hint = engine::Sprite::create(CommonLayer::kHintPicture);
+        hint->setPosition(0.5f * visibleSize_.width, visibleSize_.height - 0.5f * hint->getContentSize().height);
+        addChild(hint, 3);
+        hint->runAction(engine::Sequence::create(engine::DelayTime::create(CommonLayer::kHoldSeconds),
+                                                 engine::CallFunc::create([this] { backKeyHeld(); }),
+                                                 engine::RemoveSelf::create()));
+        return;
+    }
+    if (!engine::isPrintable(key) || popupOpen_) return;
+    if (keyLimit_.allow(engine::Director::getInstance()->getTotalTime()))
+        playTapFeedback(this, kit::freePoint(this, {origin_, visibleSize_}), feedback_);
+}
+
 void MenuPage::onKeyReleased(engine::KeyCode key) {
-    if (key == engine::KeyCode::KEY_BACK) engine::Director::getInstance()->end();
+    if (key != engine::KeyCode::KEY_BACK) return;
+    if (backHeld_) backHeld_ = false;  // a hold: it acts when its time is up, if still down
+    else if (!GameData::instance()->isParentMode()) engine::Director::getInstance()->end();
+}
+
+void MenuPage::backKeyHeld() {
+    backHintShown_ = false;
+    if (!backHeld_) return;
+    backHeld_ = false;
+    engine::Director::getInstance()->end();
 }
 
 // --- buttons ---------------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 // walking along the bank, the children's boat on the water, an aeroplane or a sparrow
 // crossing the sky every 7 s, and fireflies. Taps on the boat, the turtle and the flyers
 // give sounds, other taps the tap feedback; a horizontal swipe of more than 5 % of the
-// width turns the page; the back key ends the app.
+// width turns the page; the back key ends the app (under Parent Mode only when held as long
+// as the home button, with the same hint); a key that types something gives the tap
+// feedback at a free point, a few a second at most (as a game's frame does).
 //
 // The games behind the icons are not the menus' to know: the app hands the pages its
 // table of games at start (setGameOpener; app/GameIcons.cpp), and an icon opens whatever
@@ -78,7 +80,10 @@ private:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onKeyPressed(engine::KeyCode key);
     void onKeyReleased(engine::KeyCode key);
+    // The back key's hold under Parent Mode is over: the app ends if the key is still down.
+    void backKeyHeld();
     // An icon, the arrow or the settings button was released (also the settings timer).
     void buttonEnded(engine::ui::Widget* widget);
     void openOtherPage(bool slide);
@@ -101,6 +106,9 @@ private:
     bool popupOpen_ = false;
     engine::Vec2 dragStart_, dragPoint_;
     bool dragging_ = false;
+    bool backHeld_ = false;       // the back key is down, pressed under Parent Mode
+    bool backHintShown_ = false;  // its hint (and timer) runs
+    kit::RateLimit keyLimit_{GameFrame::kKeyFeedbackInterval};
 
     // Filled in the constructor.
     std::vector<std::string> effects_;

@@ -23,7 +23,7 @@ constexpr Spec kSpecs[] = {
     {"--script", true, Scope::Headless}, {"--events", true, Scope::Headless},
     {"--clock", true, Scope::Headless},  {"--fullscreen", false, Scope::Desktop},
     {"--window", true, Scope::Desktop},  {"--monkey", true, Scope::Headless},
-    {"--list-scenes", false, Scope::Both},
+    {"--list-scenes", false, Scope::Both}, {"--tour", false, Scope::Headless},
 };
 
 const Spec* find(std::string_view name) {
@@ -94,6 +94,7 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
         else if (name == "--script") o.script = v;
         else if (name == "--events") o.events = v;
         else if (name == "--fullscreen") o.fullscreen = true;
+        else if (name == "--tour") o.tour = true;
         else if (name == "--seed") {
             o.seed = parseInteger<long>(value);
             if (!o.seed) return fail("--seed needs a whole number, not \"" + v + "\"");
@@ -123,6 +124,8 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
         o.mode = Options::Mode::Headless;
         if (o.script.empty() && !o.monkeySeconds) return fail("--headless needs --script FILE or --monkey SECONDS");
         if (!o.script.empty() && o.monkeySeconds) return fail("--script and --monkey cannot be given together");
+        if (o.tour && !o.monkeySeconds) return fail("--tour needs --monkey SECONDS (the time in each scene)");
+        if (o.tour && !o.start.empty()) return fail("--tour visits every scene; it takes no --start");
     }
     return r;
 }
@@ -134,13 +137,14 @@ std::string usage(std::string_view program) {
            "       " + p + " --headless --script FILE [--events FILE] [--seed N] [--clock NS]\n"
            "       " + std::string(p.size(), ' ') + " [--settings FILE] [--res DIR] [--start SCENE]\n"
            "       " + p + " --headless --monkey SECONDS [--seed N] [--start SCENE] [--events FILE]\n"
+           "       " + p + " --headless --monkey SECONDS --tour [--seed N]\n"
            "       " + p + " --list-scenes\n"
            "\n"
            "  --res DIR        asset root (default: the assets folder of the build)\n"
            "  --settings FILE  settings file (default: the user's; headless: a fresh empty one)\n"
            "  --start SCENE    open the scene of this layer class instead of the splash\n"
            "  --seed N         srand48(N) before anything runs\n"
-           "  --fullscreen     start in full screen (F11 toggles)\n"
+           "  --fullscreen     start in full screen (F11 switches)\n"
            "  --window WxH     window size in pixels (default: fit the screen)\n"
            "  --headless       no window, no audio device; time advances only by the script\n"
            "  --script FILE    the commands to run (see docs/headless.md)\n"
@@ -148,7 +152,25 @@ std::string usage(std::string_view program) {
            "  --clock NS       real-time clock at frame 0, in nanoseconds since the epoch\n"
            "  --monkey SECONDS toddler-like random input for that long (simulated), reported on\n"
            "                   standard error; exit code 1 when it found a problem\n"
-           "  --list-scenes    the layer classes --start accepts, one a line\n";
+           "  --tour           with --monkey: every registered scene in turn, SECONDS each, in one\n"
+           "                   process; a table of each scene's textures and the peak resident\n"
+           "                   memory; exit code 1 also when over the memory goals\n"
+           "  --list-scenes    the layer classes --start accepts, one a line\n"
+           "\n"
+           "The window keeps the picture's shape on any screen: scaled to fit, centred, the\n"
+           "spare width or height painted as its background continued. The mouse is one\n"
+           "finger. Keys:\n"
+           "  Escape, Backspace  back to the menu (on a menu page: quit); under Parent Mode\n"
+           "                     only when held 2.5 s, like the home button\n"
+           "  F11                full screen on and off; nothing under Parent Mode\n"
+           "  A-Z                on the letters board: press that letter's button\n"
+           "  1-9, 0             on the numbers board: press 1 to 9, and 0 for ten\n"
+           "  any other key that types something (letters and digits elsewhere too): the\n"
+           "                     scene's tap feedback at a free spot, four a second at most\n"
+           "Under Parent Mode in full screen the window holds the keyboard (Alt+Tab and the\n"
+           "like reach the game where the window system allows it) and the mouse cursor\n"
+           "hides while touches play. The window's close button always closes it; Parent\n"
+           "Mode is switched off in the settings popup (hold the cog 2 s on a menu page).\n";
 }
 
 } // namespace platform

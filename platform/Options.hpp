@@ -5,11 +5,13 @@
 //   plumbrook --headless --script FILE [--events FILE] [--seed N] [--clock NS]
 //             [--settings FILE] [--res DIR] [--start SCENE]
 //   plumbrook --headless --monkey SECONDS [--seed N] [--start SCENE] [--events FILE]
+//   plumbrook --headless --monkey SECONDS --tour [--seed N]
 //   plumbrook --list-scenes
 //
 // Every option takes its value as the next argument or after '=' (--seed=3). Numbers are
 // read strictly; an option given twice, an unknown one or one of the other mode is an
-// error. The options are described in README.md and docs/headless.md.
+// error. The options, the window's keys and its full screen are described in README.md and
+// docs/headless.md; usage() says them too (--help).
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +34,7 @@ struct Options {
     // headless
     std::string script;
     std::optional<double> monkeySeconds;  // --monkey: simulated seconds of toddler input instead of a script
+    bool tour = false;     // --tour: the monkey in every registered scene in turn, --monkey seconds each
     std::string events;    // empty: standard output
     std::optional<std::int64_t> clockNs;
 

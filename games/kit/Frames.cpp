@@ -52,7 +52,7 @@ engine::RefPtr<engine::Animation> makeAnimation(const std::vector<std::string>& 
     engine::Rect rect;
     bool sized = false;
     for (const std::string& path : paths) {
-        engine::RefPtr<engine::Texture> texture = engine::TextureCache::instance().addImage(path);
+        engine::RefPtr<engine::Texture> texture = engine::TextureCache::instance().addImageAsync(path);
         if (!texture) continue;
         if (!sized) {
             const engine::Size size = texture->contentSize();

@@ -10,9 +10,10 @@
 //   auto anim = kit::makeAnimation(paths, 0.15f, 2);
 //
 // makeAnimation takes every frame as the whole picture: the rectangle from (0, 0) with the
-// content size of the first frame. A frame that cannot be loaded is left out (the texture
-// cache reports it missing). The pictures are decoded when the animation is made, so make
-// it when the scene is created, never in a tap.
+// content size of the first frame. A frame whose file is missing is left out (the texture
+// cache reports it). The pictures are decoded on the texture cache's worker thread from
+// the moment the animation is made, so make it when the scene is created: by the time a
+// tap plays it, its frames are there.
 //
 // TapAnimator binds sprites to rows of a game's table (frames, frame time, passes, sound):
 // a tap on an idle sprite asks for its sound first and then starts its animation; a tap on

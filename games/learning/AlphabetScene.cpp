@@ -131,6 +131,10 @@ void AlphabetScene::SetAnimationParameters(int tag) {
     if (!isPick(tag) || !picture_) return;
 
     const Letter& letter = letterOf(tag);
+    // The word first: the frames below are only asked for, but the child hears at once.
+    SoundManager* sound = SoundManager::getInstance();
+    sound->StopAllSoundEffects();
+    sound->playEffect(letter.sound);
     std::vector<int> numbers;
     for (int n = 1; n <= letter.lastFrame; ++n)
         if (!(letter.skips9 && n == 9)) numbers.push_back(n);
@@ -143,9 +147,6 @@ void AlphabetScene::SetAnimationParameters(int tag) {
         animation->setLoops(engine::Animation::kLoopForever);
         picture_->runAction(engine::Animate::create(animation));
     }
-    SoundManager* sound = SoundManager::getInstance();
-    sound->StopAllSoundEffects();
-    sound->playEffect(letter.sound);
 }
 
 bool AlphabetScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
@@ -174,4 +175,9 @@ void AlphabetScene::onButtonReleased(engine::ui::Widget* /*widget*/, int tag) {
     } else if (tag == kBackTag) {
         keyBackPressed();
     }
+}
+
+int AlphabetScene::buttonForKey(engine::KeyCode key) const {
+    const char c = engine::characterOf(key);
+    return c >= 'A' && c <= 'Z' ? kFirstTag + (c - 'A') : SceneProfile::kNoTag;
 }

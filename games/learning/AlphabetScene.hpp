@@ -3,7 +3,8 @@
 // shows that letter's looping animation at the top and says its word ("A … ant"); a tap on
 // the picture says it again with a burst of the letter's particles; the song button sings
 // the alphabet and steps through the 26 letters with it, 12 s after the last one returning
-// to A with background music. The boat waits for its first tap.
+// to A with background music. The boat waits for its first tap. A letter key presses that
+// letter's button.
 
 #include "games/learning/BoardCommon.hpp"
 
@@ -20,4 +21,5 @@ protected:
     [[nodiscard]] std::string firstFrameOf(int tag) const override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
+    [[nodiscard]] int buttonForKey(engine::KeyCode key) const override;
 };

@@ -3,6 +3,7 @@
 #include "core/ParticleCollection.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "engine/TextureCache.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
 
@@ -46,24 +47,37 @@ void LearningBoard::burstAt(Vec2 point, const std::string& image) {
 RefPtr<engine::Animation> LearningBoard::buildAnimation(const std::string& prefix, std::span<const int> frames,
                                                          float frameTime) {
     firstFramePath_ = kit::framePath(prefix, 1);
-    picture_->setTexture(firstFramePath_);
+    // Decoded on the texture cache's worker, like the frames below: the tap that chose
+    // them has asked for its sound already and waits for no picture.
+    picture_->setTexture(engine::TextureCache::instance().addImageAsync(firstFramePath_));
     // The frame size is the boat's stored size: from now on the boat wraps by the
     // picture's width.
     boat_.size = picture_->getContentSize();
     const engine::Rect rect{0, 0, boat_.size.width, boat_.size.height};
     RefPtr<engine::Animation> animation = engine::Animation::create();
+    std::vector<std::string> previous = std::move(framePaths_);
+    framePaths_.clear();
     for (int n : frames) {
-        RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(kit::framePath(prefix, n), rect);
+        framePaths_.push_back(kit::framePath(prefix, n));
+        RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(framePaths_.back(), rect);
         if (!frame) continue;
         frames_.push_back(frame);
         animation->addSpriteFrame(frame);
     }
     animation->setDelayPerUnit(frameTime);
+    releaseFrames(previous);
     return animation;
 }
 
+void LearningBoard::releaseFrames(const std::vector<std::string>& paths) {
+    // The frames of the animation chosen before: its action was stopped, so nothing but
+    // the cache holds them (a frame the new one shares is held by it and stays).
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    for (const std::string& path : paths) (void)cache.removeTextureIfUnused(path);
+}
+
 void LearningBoard::PlayAnimation(int tag) {
-    if (isPick(tag) && picture_) picture_->setTexture(firstFrameOf(tag));
+    if (isPick(tag) && picture_) picture_->setTexture(engine::TextureCache::instance().addImageAsync(firstFrameOf(tag)));
 }
 
 void LearningBoard::UpdateButtonStatus() {

@@ -79,6 +79,9 @@ protected:
 
     // The picture set to the first frame at `prefix` ("…/A/A" for ".../A/A0001.png"), the
     // frame size taken from it, and an animation of one pass over `frames` at `frameTime`.
+    // The frames are decoded off the main thread, so ask for the tap's sound first; the
+    // frames of the animation built before leave the texture cache (stop the picture's
+    // actions before, so that nothing holds them).
     engine::RefPtr<engine::Animation> buildAnimation(const std::string& prefix, std::span<const int> frames,
                                                      float frameTime);
 
@@ -94,6 +97,10 @@ protected:
     engine::Sprite* picture_ = nullptr;
     std::string firstFramePath_;
     std::vector<engine::RefPtr<engine::SpriteFrame>> frames_;  // of the animation built last
+
+private:
+    void releaseFrames(const std::vector<std::string>& paths);
+    std::vector<std::string> framePaths_;  // of the animation built last
 
 private:
     static constexpr const char* kSongKey = "PlayABCSong";

@@ -119,11 +119,12 @@ void NumberScene::SetAnimationParameters(int tag) {
     if (!isPick(tag) || !picture_) return;
 
     const Number& number = numberOf(tag);
+    // The sound first, before any picture work. Whatever plays goes on, the background
+    // music included.
+    numberSoundStep();
     RefPtr<engine::Animation> animation = buildAnimation(number.frames, kFrames, kFrameTime);
     picture_->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::DelayTime::create(number.pause), engine::Animate::create(animation))));
-    // Whatever plays goes on, the background music included.
-    numberSoundStep();
 }
 
 bool NumberScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
@@ -149,4 +150,10 @@ void NumberScene::onButtonReleased(engine::ui::Widget* /*widget*/, int tag) {
         index_ = tag - kFirstTag;
         SetAnimationParameters(tag);
     }
+}
+
+int NumberScene::buttonForKey(engine::KeyCode key) const {
+    const char c = engine::characterOf(key);
+    if (c >= '1' && c <= '9') return kFirstTag + (c - '1');
+    return c == '0' ? layout::number::kLastNumber : SceneProfile::kNoTag;  // 0 is ten
 }

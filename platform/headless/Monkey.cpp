@@ -1,9 +1,12 @@
 #include "platform/headless/Monkey.hpp"
 
+#include "engine/Application.hpp"
 #include "engine/Director.hpp"
+#include "engine/SceneRegistry.hpp"
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/Texture.hpp"
 #include "engine/ui/Widget.hpp"
 #include "platform/Options.hpp"
 #include "platform/headless/Runner.hpp"
@@ -26,7 +29,7 @@ constexpr int kFps = 60;
 // Gestures a second the monkey aims at; short gestures run faster, so after a hold or a
 // trip to the background it catches up and the average stays in 3-6.
 constexpr double kAimRate = 4.5;
-constexpr double kAwayLimit = 1.0;  // seconds outside the start scene before it is opened again
+constexpr double kAwayLimit = 0.5;  // seconds outside the start scene before it is opened again
 
 Command cmd(Command::Kind kind) {
     Command c;
@@ -143,7 +146,22 @@ engine::Vec2 MonkeyInput::anywhere() {
 
 engine::Vec2 MonkeyInput::point(std::span<const TouchTarget> targets) {
     if (targets.empty() || uniform(0, 1) < 0.25) return anywhere();
-    const TouchTarget& t = targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
+    // A bigger picture is hit more often: a target is picked in proportion to its size (the
+    // square root of its area), so a scene of one big toy and its home button is mostly
+    // played, not mostly left, and a page of icons is not left at every other touch.
+    auto weight = [](const TouchTarget& t) { return std::sqrt(static_cast<double>(t.box.size.width) * t.box.size.height); };
+    double total = 0;
+    for (const TouchTarget& t : targets) total += weight(t);
+    double pick = uniform(0, total);
+    const TouchTarget* chosen = &targets.back();
+    for (const TouchTarget& t : targets) {
+        pick -= weight(t);
+        if (pick < 0) {
+            chosen = &t;
+            break;
+        }
+    }
+    const TouchTarget& t = *chosen;
     const double fx = uniform(0.15, 0.85), fy = uniform(0.15, 0.85);
     return clampToScreen({t.box.minX() + static_cast<float>(fx) * t.box.size.width,
                           t.box.minY() + static_cast<float>(fy) * t.box.size.height});
@@ -266,6 +284,17 @@ long residentKiB() {
     return read == 2 ? resident * 4 : 0;  // pages of 4 KiB
 }
 
+long peakResidentKiB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+    std::fclose(f);
+    return kib;
+}
+
 bool MonkeyResult::clean() const {
     if (!started || !error.empty() || !missing.empty() || logCount > 0) return false;
     for (const auto& [name, figures] : scenes)
@@ -324,6 +353,7 @@ MonkeyResult runMonkey(const MonkeyConfig& config) {
             if (shown != last) ++fig.visits;
             last = shown;
             fig.seconds += static_cast<double>(delta) / kFps;
+            fig.peakTextureBytes = std::max(fig.peakTextureBytes, engine::Texture::memory().total());
             if (done >= nextSample) {
                 nextSample = done + kFps;
                 const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -382,11 +412,11 @@ void printSummary(const MonkeyResult& r, double seconds, std::ostream& out) {
                   seconds, static_cast<unsigned long long>(r.gestures), seconds > 0 ? static_cast<double>(r.gestures) / seconds : 0.0,
                   static_cast<unsigned long long>(r.lives), static_cast<double>(r.peakResidentKiB) / 1024.0);
     out << line;
-    out << "  scene                  visits   seconds   nodes min-max   growth\n";
+    out << "  scene                  visits   seconds   nodes min-max   growth   textures MiB\n";
     for (const auto& [name, f] : r.scenes) {
-        std::snprintf(line, sizeof line, "  %-22s %6llu %9.1f   %5zu-%-5zu     %s\n", name.c_str(),
+        std::snprintf(line, sizeof line, "  %-22s %6llu %9.1f   %5zu-%-5zu     %-5s %9.1f\n", name.c_str(),
                       static_cast<unsigned long long>(f.visits), f.seconds, f.minNodes == SIZE_MAX ? 0 : f.minNodes,
-                      f.maxNodes, f.grew ? "GROWS" : "flat");
+                      f.maxNodes, f.grew ? "GROWS" : "flat", static_cast<double>(f.peakTextureBytes) / (1024.0 * 1024.0));
         out << line;
     }
     for (const std::string& p : r.missing) out << "  missing: " << p << '\n';
@@ -398,17 +428,44 @@ void printSummary(const MonkeyResult& r, double seconds, std::ostream& out) {
 
 } // namespace
 
+TourResult runTour(const MonkeyConfig& base, const std::vector<std::string>& scenes) {
+    TourResult tour;
+    for (const std::string& scene : scenes) {
+        MonkeyConfig config = base;
+        config.start = scene;
+        config.report = nullptr;
+        TourResult::Row row{scene, runMonkey(config)};
+        tour.clean = tour.clean && row.run.clean();
+        tour.rows.push_back(std::move(row));
+    }
+    tour.peakResidentKiB = peakResidentKiB();
+    if (base.report) {
+        std::ostream& out = *base.report;
+        char line[256];
+        out << "tour: each scene for " << base.seconds << " s of the monkey, one process\n";
+        out << "  scene                  gestures   textures MiB   resident MiB   result\n";
+        for (const TourResult::Row& r : tour.rows) {
+            std::size_t textures = 0;
+            if (auto it = r.run.scenes.find(r.scene); it != r.run.scenes.end()) textures = it->second.peakTextureBytes;
+            const double texMiB = static_cast<double>(textures) / (1024.0 * 1024.0);
+            std::snprintf(line, sizeof line, "  %-22s %8llu %11.1f%s %14.1f   %s\n", r.scene.c_str(),
+                          static_cast<unsigned long long>(r.run.gestures), texMiB,
+                          texMiB > kSceneTextureGoalMiB ? "!" : " ", static_cast<double>(r.run.peakResidentKiB) / 1024.0,
+                          r.run.clean() ? "clean" : "FOUND PROBLEMS");
+            out << line;
+        }
+        const double peak = static_cast<double>(tour.peakResidentKiB) / 1024.0;
+        std::snprintf(line, sizeof line, "tour: peak resident %.1f MiB (goal %.0f MiB), textures per scene goal %.0f MiB\n",
+                      peak, kTourPeakGoalMiB, kSceneTextureGoalMiB);
+        out << line;
+    }
+    return tour;
+}
+
 int runMonkeyCommand(const Options& options, const platform::AppFactory& app) {
     std::ofstream file;
-    std::ostream* events = nullptr;
-    if (!options.events.empty()) {
-        file.open(options.events, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            std::cerr << "plumbrook: cannot write the event log " << options.events << '\n';
-            return 2;
-        }
-        events = &file;
-    }
+    std::ostream* events = nullptr;  // none unless asked for: the monkey's log is long
+    if (!openEventLog(options.events, file, events)) return 2;
     MonkeyConfig config;
     config.seconds = *options.monkeySeconds;
     config.seed = options.seed.value_or(1);
@@ -418,6 +475,25 @@ int runMonkeyCommand(const Options& options, const platform::AppFactory& app) {
     config.events = events;
     config.report = &std::cerr;
     config.app = app;
+    if (options.tour) {
+        // Every registered scene, as --list-scenes gives them (the app registers them).
+        std::vector<std::string> scenes;
+        {
+            std::unique_ptr<engine::Application> made = app ? app() : nullptr;
+            scenes = engine::SceneRegistry::names();
+        }
+        const TourResult tour = runTour(config, scenes);
+        if (tour.rows.empty() || !tour.rows.front().run.started) return 2;
+        bool withinGoals = static_cast<double>(tour.peakResidentKiB) / 1024.0 <= kTourPeakGoalMiB;
+        for (const TourResult::Row& r : tour.rows) {
+            auto it = r.run.scenes.find(r.scene);
+            if (it != r.run.scenes.end() &&
+                static_cast<double>(it->second.peakTextureBytes) / (1024.0 * 1024.0) > kSceneTextureGoalMiB)
+                withinGoals = false;
+        }
+        if (!withinGoals) std::cerr << "tour: OVER THE MEMORY GOALS\n";
+        return tour.clean && withinGoals ? 0 : 1;
+    }
     const MonkeyResult result = runMonkey(config);
     printSummary(result, config.seconds, std::cerr);
     if (!result.started) return 2;

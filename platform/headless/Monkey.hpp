@@ -87,6 +87,9 @@ struct SceneFigures {
     double seconds = 0;
     std::size_t minNodes = SIZE_MAX, maxNodes = 0;
     bool grew = false;  // the floor of its node count rose above its first interval's ceiling
+    // The most the live textures held (CPU pixels and device copies) while it was shown,
+    // sampled with the node count.
+    std::size_t peakTextureBytes = 0;
 };
 
 struct MonkeyResult {
@@ -106,6 +109,27 @@ struct MonkeyResult {
 
 // The process's resident memory in KiB (0 where it cannot be read).
 [[nodiscard]] long residentKiB();
+// The most resident memory the process has had so far (the kernel's high-water mark), KiB.
+[[nodiscard]] long peakResidentKiB();
+
+// The tour: the monkey in every registered scene in turn, `secondsEach` in each, in one
+// process, so that what one scene leaves behind shows in the next. The figures of each
+// scene and the process's peak resident memory; `report` gets a table.
+struct TourResult {
+    struct Row {
+        std::string scene;
+        MonkeyResult run;
+    };
+    std::vector<Row> rows;
+    long peakResidentKiB = 0;
+    bool clean = true;
+};
+[[nodiscard]] TourResult runTour(const MonkeyConfig& base, const std::vector<std::string>& scenes);
+
+// The memory goals the tour is held to: the whole tour's peak resident memory and the
+// textures one scene may hold.
+inline constexpr double kTourPeakGoalMiB = 150;
+inline constexpr double kSceneTextureGoalMiB = 64;
 
 // plumbrook --headless --monkey SECONDS: runs it and prints the report to standard error.
 [[nodiscard]] int runMonkeyCommand(const Options& options, const platform::AppFactory& app);

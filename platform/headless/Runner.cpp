@@ -20,6 +20,7 @@
 #include "platform/Paths.hpp"
 #include "platform/Services.hpp"
 
+#include <SDL_keyboard.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -110,6 +111,7 @@ Runner::~Runner() {
     auto* director = engine::Director::getInstance();
     director->reset();
     app_.reset();
+    bands_.reset();
     renderer_.reset();
     engine::TextureCache::instance().removeAllTextures();
     platform::stopServices();
@@ -184,6 +186,22 @@ void Runner::step(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count && !finished(); ++i) frame();
 }
 
+void Runner::tapAt(engine::Vec2 at, int id) {
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchTouch(engine::TouchPhase::Began, id, at);
+    step(1);
+    if (finished()) return;
+    dispatcher->dispatchTouch(engine::TouchPhase::Ended, id, at);
+    step(1);
+}
+
+void Runner::switchFullScreen() {
+    fullscreen_ = !fullscreen_;
+    engine::trace::emit("fullscreen", {{"on", fullscreen_}});
+}
+
+LetterBox Runner::letterBox() const { return LetterBox::fit({kDesignWidth, kDesignHeight}, window_); }
+
 bool Runner::apply(const Command& c) {
     using K = Command::Kind;
     if (!started_) return fail("the runner was not started");
@@ -192,12 +210,11 @@ bool Runner::apply(const Command& c) {
     switch (c.kind) {
     case K::Wait:
     case K::Frames: step(c.frames); break;
-    case K::Tap:
-        dispatcher->dispatchTouch(engine::TouchPhase::Began, c.id, c.a);
-        step(1);
-        if (finished()) break;
-        dispatcher->dispatchTouch(engine::TouchPhase::Ended, c.id, c.a);
-        step(1);
+    case K::Tap: tapAt(c.a, c.id); break;
+    case K::Click: tapAt(letterBox().toDesign(c.a), 0); break;
+    case K::Window:
+        window_ = {c.a.x, c.a.y};
+        engine::Director::getInstance()->setFrameSize(window_.width, window_.height);
         break;
     case K::Down: dispatcher->dispatchTouch(engine::TouchPhase::Began, c.id, c.a); break;
     case K::Move: dispatcher->dispatchTouch(engine::TouchPhase::Moved, c.id, c.a); break;
@@ -217,8 +234,12 @@ bool Runner::apply(const Command& c) {
         break;
     }
     case K::KeyBack:
-        dispatcher->dispatchKey(engine::KeyCode::KEY_BACK, true);
-        dispatcher->dispatchKey(engine::KeyCode::KEY_BACK, false);
+        keys_.key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, true, false);
+        keys_.key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, false, false);
+        break;
+    case K::Key:
+        if (c.keyAction != Command::KeyAction::Up) keys_.key(c.key, c.place, true, false);
+        if (c.keyAction != Command::KeyAction::Down) keys_.key(c.key, c.place, false, false);
         break;
     case K::Background:
         if (!app_) return fail("background: no application is running");
@@ -270,12 +291,20 @@ std::string Runner::dumpScene() const {
 bool Runner::saveShot(const std::string& path) {
     std::string why;
     if (!makeParent(path, why)) return fail("shot " + path + ": " + why);
+    const int w = static_cast<int>(window_.width), h = static_cast<int>(window_.height);
+    if (renderer_ && (renderer_->outputWidth() != w || renderer_->outputHeight() != h)) {
+        bands_.reset();
+        renderer_.reset();
+    }
     if (!renderer_) {
-        renderer_ = engine::SdlRenderer::offscreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+        renderer_ = engine::SdlRenderer::offscreen(w, h);
         if (!renderer_) return fail("shot " + path + ": no off-screen surface");
     }
+    const LetterBox box = letterBox();
+    renderer_->setViewport(box.viewport);
     renderer_->beginFrame({0, 0, 0, 255});
     engine::Director::getInstance()->drawScene(*renderer_);
+    bands_.paint(*renderer_, box, true);
     renderer_->endFrame();
     if (!renderer_->savePng(path)) return fail("shot " + path + ": cannot write the picture");
     return true;
@@ -315,6 +344,17 @@ std::optional<std::string> readScriptFile(const std::string& path, std::string& 
     return text;
 }
 
+bool openEventLog(const std::string& path, std::ofstream& file, std::ostream*& events) {
+    if (path.empty()) return true;
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        std::cerr << "plumbrook: cannot write the event log " << path << '\n';
+        return false;
+    }
+    events = &file;
+    return true;
+}
+
 int runHeadless(const Options& options, const platform::AppFactory& app) {
     std::string why;
     const std::optional<std::string> text = readScriptFile(options.script, why);
@@ -330,14 +370,7 @@ int runHeadless(const Options& options, const platform::AppFactory& app) {
 
     std::ofstream file;
     std::ostream* events = &std::cout;
-    if (!options.events.empty()) {
-        file.open(options.events, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            std::cerr << "plumbrook: cannot write the event log " << options.events << '\n';
-            return 2;
-        }
-        events = &file;
-    }
+    if (!openEventLog(options.events, file, events)) return 2;
 
     RunConfig config;
     config.seed = options.seed;

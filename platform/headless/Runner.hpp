@@ -10,14 +10,17 @@
 // The runner owns the engine's process-wide state for its lifetime: start() resets the
 // director, the event log, the clock, the texture cache and the resource paths, opens the
 // settings file and starts the recorded audio; the destructor puts them back to rest. One
-// runner at a time. Commands run between frames; only wait, frames, tap and drag advance
+// runner at a time. Commands run between frames; only wait, frames, tap, click and drag advance
 // time (the timing of each is in docs/headless.md). Nothing here throws across a frame.
 
+#include "platform/DesktopKeys.hpp"
 #include "platform/Launch.hpp"
+#include "platform/LetterBox.hpp"
 #include "platform/headless/Script.hpp"
 
 #include <cstdint>
 #include <functional>
+#include <fstream>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -82,20 +85,34 @@ public:
 
     // The running scene as JSON ("null" when there is none); keys in docs/headless.md.
     [[nodiscard]] std::string dumpScene() const;
-    // The current frame drawn off-screen (768 x 1280) and saved as PNG.
+    // The current frame drawn off-screen and saved as PNG: 768 x 1280, or the size of the
+    // window a "window" command set, the picture in its letter-box as the desktop shows it.
     [[nodiscard]] bool saveShot(const std::string& path);
+
+    // The window the run pretends to have (pixels; 768 x 1280 until a "window" command),
+    // and whether F11 has put it in full screen.
+    [[nodiscard]] LetterBox letterBox() const;
+    [[nodiscard]] bool fullscreen() const { return fullscreen_; }
 
     [[nodiscard]] engine::Application* app() const { return app_.get(); }
 
 private:
     void frame();
     void step(std::uint64_t count);
+    // F11: the flag flips and the event log says so ("fullscreen").
+    void switchFullScreen();
+    // A touch down at `at`, a frame, up, a frame.
+    void tapAt(engine::Vec2 at, int id);
     bool fail(std::string message);
 
     RunConfig config_;
     std::unique_ptr<ScratchDir> scratch_;
     std::unique_ptr<engine::Application> app_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
+    EdgeBands bands_;  // made for renderer_; reset before it goes
+    DesktopKeys keys_{[this] { switchFullScreen(); }};
+    engine::Size window_{768, 1280};
+    bool fullscreen_ = false;
     std::uint64_t frames_ = 0;
     bool started_ = false;
     bool quit_ = false;
@@ -109,6 +126,10 @@ inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
 // The script file's text; empty, with `why`, when it is missing, a folder, unreadable or
 // larger than kMaxScriptBytes.
 [[nodiscard]] std::optional<std::string> readScriptFile(const std::string& path, std::string& why);
+
+// With a path, opens it for the event log and points `events` at it; without one leaves
+// `events` as it is. False, with the message on standard error, when it cannot be written.
+[[nodiscard]] bool openEventLog(const std::string& path, std::ofstream& file, std::ostream*& events);
 
 // plumbrook --headless: reads the script and runs it. Messages go to standard error;
 // the result is the exit code (0, or 2 for anything that stopped the run).

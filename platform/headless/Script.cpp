@@ -2,6 +2,8 @@
 
 #include "platform/StrictNumber.hpp"
 
+#include <SDL_keyboard.h>
+
 #include <cmath>
 
 namespace platform::headless {
@@ -59,6 +61,8 @@ public:
         else if (word == "up") point(K::Up, true);
         else if (word == "drag") drag();
         else if (word == "key") key();
+        else if (word == "window") window();
+        else if (word == "click") point(K::Click, false);
         else if (word == "background") bare(K::Background);
         else if (word == "foreground") bare(K::Foreground);
         else if (word == "quit") bare(K::Quit);
@@ -124,6 +128,7 @@ private:
     void point(Command::Kind kind, bool withId) {
         result_.kind = kind;
         const char* usage = kind == Command::Kind::Tap ? "tap X Y"
+                            : kind == Command::Kind::Click ? "click X Y"
                             : kind == Command::Kind::Down ? "down X Y [ID]"
                             : kind == Command::Kind::Move ? "move X Y [ID]" : "up X Y [ID]";
         if (!arity(2, withId ? 3 : 2, usage)) return;
@@ -143,10 +148,37 @@ private:
         result_.frames = duration(5, false);
     }
 
+    // key NAME [down|up]: NAME is SDL's name of the key, any case ("escape", "F11", "b",
+    // "3", "keypad 1"), blanks included; "back" is the device's back key.
     void key() {
-        result_.kind = Command::Kind::KeyBack;
-        if (!arity(1, 1, "key back")) return;
-        if (tokens_[1].text != "back") fail("unknown key " + quoted(1) + " (only \"back\")");
+        result_.kind = Command::Kind::Key;
+        if (tokens_.size() < 2) return fail("usage: key NAME [down|up]");
+        std::size_t last = tokens_.size() - 1;
+        if (last >= 2 && (tokens_[last].text == "down" || tokens_[last].text == "up")) {
+            result_.keyAction = tokens_[last].text == "down" ? Command::KeyAction::Down : Command::KeyAction::Up;
+            --last;
+        }
+        const std::string name(line_.substr(tokens_[1].begin, tokens_[last].end - tokens_[1].begin));
+        result_.text = name;
+        if (name == "back") {
+            if (result_.keyAction == Command::KeyAction::Tap) result_.kind = Command::Kind::KeyBack;
+            result_.key = SDLK_AC_BACK;
+            result_.place = SDL_SCANCODE_AC_BACK;
+            return;
+        }
+        result_.key = SDL_GetKeyFromName(name.c_str());
+        result_.place = SDL_GetScancodeFromName(name.c_str());
+        if (result_.key == SDLK_UNKNOWN) fail("unknown key \"" + name + "\" (SDL's key names: escape, backspace, F11, b, 3, ...)");
+    }
+
+    // window W H: the size of the window the run pretends to have, in pixels.
+    void window() {
+        result_.kind = Command::Kind::Window;
+        if (!arity(2, 2, "window WIDTH HEIGHT")) return;
+        auto w = parseInteger<int>(tokens_[1].text), h = parseInteger<int>(tokens_[2].text);
+        if (!w || *w < 1 || *w > 16384) return fail("not a window width (1 to 16384 pixels): " + quoted(1));
+        if (!h || *h < 1 || *h > 16384) return fail("not a window height (1 to 16384 pixels): " + quoted(2));
+        result_.a = {static_cast<float>(*w), static_cast<float>(*h)};
     }
 
     void bare(Command::Kind kind) {

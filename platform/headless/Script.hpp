@@ -40,7 +40,10 @@ struct Command {
         Move,        // a, id
         Up,          // a, id
         Drag,        // a -> b, frames: the moves
-        KeyBack,
+        KeyBack,     // the back key, pressed and released
+        Key,         // key, place; keyAction
+        Window,      // a: the window's size in pixels
+        Click,       // a: a window point in pixels from the top left
         Background,
         Foreground,
         Set,         // text: the key, value
@@ -56,6 +59,11 @@ struct Command {
     int id = 0;                // touch id
     std::string text;
     bool value = false;
+    // Key: the SDL keycode and scancode the name stands for, and whether the key goes down
+    // and up (Tap) or only one of the two.
+    enum class KeyAction { Tap, Down, Up };
+    std::int32_t key = 0, place = 0;
+    KeyAction keyAction = KeyAction::Tap;
 };
 
 struct ScriptError {

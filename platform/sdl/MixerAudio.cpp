@@ -22,6 +22,12 @@ namespace {
 std::array<std::atomic<int>, MixerAudio::kMaxChannels> gStarted;
 std::array<std::atomic<int>, MixerAudio::kMaxChannels> gFinished;
 bool gOpen = false;
+// The id on the music stream, and the id the stream last reported finished (from the
+// audio thread, through Mix_HookMusicFinished).
+std::atomic<int> gStreamStarted{-1};
+std::atomic<int> gStreamFinished{-1};
+
+void SDLCALL onMusicFinished() { gStreamFinished.store(gStreamStarted.load()); }
 
 void SDLCALL onChannelFinished(int channel) {
     if (channel < 0 || channel >= MixerAudio::kMaxChannels) return;
@@ -68,6 +74,9 @@ std::unique_ptr<MixerAudio> MixerAudio::open(Config config) {
     resetChannels();
     channels = Mix_AllocateChannels(channels);
     Mix_ChannelFinished(onChannelFinished);
+    gStreamStarted.store(-1);
+    gStreamFinished.store(-1);
+    Mix_HookMusicFinished(onMusicFinished);
     gOpen = true;
     return std::unique_ptr<MixerAudio>(new MixerAudio(rate, config.bufferFrames, channels));
 }
@@ -78,6 +87,8 @@ MixerAudio::MixerAudio(int sampleRate, int bufferFrames, int channels)
 MixerAudio::~MixerAudio() {
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
+    stopStream();
+    Mix_HookMusicFinished(nullptr);
     for (auto& [path, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -87,18 +98,65 @@ MixerAudio::~MixerAudio() {
     gOpen = false;
 }
 
+bool MixerAudio::soundOk(const std::string& fullPath) {
+    if (auto it = checked_.find(fullPath); it != checked_.end()) return it->second;
+    // A damaged stream is refused as the headless backend refuses it, with the same line;
+    // the answer is remembered, so it is reported only once.
+    const std::optional<std::string> problem = audio::soundFileProblem(fullPath);
+    if (problem) log("audio: cannot decode %s: %s", fullPath.c_str(), problem->c_str());
+    checked_.emplace(fullPath, !problem);
+    return !problem;
+}
+
 Mix_Chunk* MixerAudio::chunkFor(const std::string& fullPath) {
     auto it = chunks_.find(fullPath);
     if (it != chunks_.end()) return it->second;
-    // A damaged stream is refused as the headless backend refuses it, with the same line;
-    // a file that cannot be decoded is remembered as such, so it is reported only once.
+    // A file that cannot be decoded is remembered as such, so it is reported only once.
     Mix_Chunk* chunk = nullptr;
-    if (const std::optional<std::string> problem = audio::soundFileProblem(fullPath))
-        log("audio: cannot decode %s: %s", fullPath.c_str(), problem->c_str());
-    else if (!(chunk = Mix_LoadWAV(fullPath.c_str())))
+    if (soundOk(fullPath) && !(chunk = Mix_LoadWAV(fullPath.c_str())))
         log("audio: cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
     chunks_.emplace(fullPath, chunk);
     return chunk;
+}
+
+int MixerAudio::streamingId() const {
+    if (musicId_ < 0 || gStreamFinished.load() == musicId_ || !Mix_PlayingMusic()) return -1;
+    return musicId_;
+}
+
+void MixerAudio::stopStream() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    gStreamFinished.store(musicId_);
+    musicId_ = -1;
+}
+
+int MixerAudio::playMusic(const std::string& fullPath, bool loop, float volume) {
+    // The stream holds one track: while it plays another, this one is an ordinary sound.
+    if (streamingId() >= 0) return play(fullPath, loop, volume);
+    if (!soundOk(fullPath)) return -1;
+    stopStream();  // a track that ended is freed here, never on the audio thread
+    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    if (!music) {
+        log("audio: cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+        return -1;
+    }
+    const int id = nextId_++;
+    gStreamStarted.store(id);
+    Mix_VolumeMusic(mixVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        gStreamFinished.store(id);
+        log("audio: cannot play %s: %s", fullPath.c_str(), Mix_GetError());
+        Mix_FreeMusic(music);
+        return -1;
+    }
+    music_ = music;
+    musicId_ = id;
+    musicVolume_ = volume;
+    return id;
 }
 
 int MixerAudio::freeChannel() {
@@ -139,6 +197,7 @@ int MixerAudio::play(const std::string& fullPath, bool loop, float volume) {
 void MixerAudio::preload(const std::string& fullPath) { (void)chunkFor(fullPath); }
 
 int MixerAudio::channelOf(int id) const {
+    if (id >= 0 && id == musicId_) return -1;  // on the stream, not on a channel
     auto it = playing_.find(id);
     if (it == playing_.end()) return -1;
     size_t c = size_t(it->second.channel);
@@ -146,9 +205,13 @@ int MixerAudio::channelOf(int id) const {
     return it->second.channel;
 }
 
-bool MixerAudio::isPlaying(int id) const { return channelOf(id) >= 0; }
+bool MixerAudio::isPlaying(int id) const { return (id >= 0 && id == streamingId()) || channelOf(id) >= 0; }
 
 void MixerAudio::stop(int id) {
+    if (id >= 0 && id == musicId_) {
+        stopStream();
+        return;
+    }
     int channel = channelOf(id);
     if (channel >= 0) Mix_HaltChannel(channel);
     playing_.erase(id);
@@ -157,9 +220,15 @@ void MixerAudio::stop(int id) {
 void MixerAudio::stopAll() {
     Mix_HaltChannel(-1);
     playing_.clear();
+    stopStream();
 }
 
 void MixerAudio::setVolume(int id, float volume) {
+    if (id >= 0 && id == streamingId()) {
+        Mix_VolumeMusic(mixVolume(volume));
+        musicVolume_ = volume;
+        return;
+    }
     int channel = channelOf(id);
     if (channel < 0) return;
     Mix_Volume(channel, mixVolume(volume));
@@ -168,6 +237,7 @@ void MixerAudio::setVolume(int id, float volume) {
 
 float MixerAudio::volume(int id) const {
     if (!isPlaying(id)) return 0.0f;
+    if (id == musicId_) return musicVolume_;
     return playing_.find(id)->second.volume;
 }
 
@@ -175,6 +245,8 @@ std::vector<int> MixerAudio::playingIds() const {
     std::vector<int> ids;
     for (const auto& [id, p] : playing_)
         if (isPlaying(id)) ids.push_back(id);
+    if (const int streaming = streamingId(); streaming >= 0)
+        ids.insert(std::upper_bound(ids.begin(), ids.end(), streaming), streaming);  // in the order started
     return ids;
 }
 

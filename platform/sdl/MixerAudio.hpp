@@ -1,7 +1,10 @@
 #pragma once
 // The desktop audio backend, on SDL2_mixer. Each sound file is decoded once (MP3 through
 // Mix_LoadWAV) into a chunk kept by full path and shared by every play of it; preloading
-// fills that cache. Each play takes a free mixing channel (more are allocated when all
+// fills that cache. Music tracks are not decoded up front: a track goes to the mixer's
+// music stream, decoded as it plays on the audio thread, so a scene starts its music
+// without waiting and no whole track sits in memory. The stream holds one track; a track
+// started while another still plays there is decoded whole as an effect is. Each play takes a free mixing channel (more are allocated when all
 // are busy) and gets a fresh id. The output buffer is small (512 frames), so a tap is
 // heard about 12 ms after it is mixed rather than after a 4096-frame default.
 //
@@ -20,6 +23,8 @@
 #include <unordered_map>
 
 struct Mix_Chunk;
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -41,6 +46,7 @@ public:
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     int play(const std::string& fullPath, bool loop, float volume) override;
+    int playMusic(const std::string& fullPath, bool loop, float volume) override;
     void preload(const std::string& fullPath) override;
     void stop(int id) override;
     void stopAll() override;
@@ -57,13 +63,18 @@ public:
     // The channel an id plays on, or -1 once it has finished or was stopped.
     [[nodiscard]] int channelOf(int id) const;
     [[nodiscard]] bool isDecoded(const std::string& fullPath) const;
+    // The id on the music stream, -1 when the stream is idle.
+    [[nodiscard]] int streamingId() const;
     // Stops everything and frees every decoded sound.
     void unloadAll();
 
 private:
     MixerAudio(int sampleRate, int bufferFrames, int channels);
     Mix_Chunk* chunkFor(const std::string& fullPath);
+    // The file walked once as the decoder walks it; false (and one log line) when damaged.
+    bool soundOk(const std::string& fullPath);
     int freeChannel();
+    void stopStream();
 
     struct Playing {
         int channel;
@@ -75,6 +86,10 @@ private:
     int channels_;
     int nextId_ = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: cannot be decoded
+    std::unordered_map<std::string, bool> checked_;       // files walked: whether they decode
+    Mix_Music* music_ = nullptr;                          // the track on the stream
+    int musicId_ = -1;
+    float musicVolume_ = 1;
     std::map<int, Playing> playing_;                      // ordered by id, so by start
     bool reportedFull_ = false;
 };

@@ -9,6 +9,8 @@
 #include "engine/SettingsStore.hpp"
 #include "engine/TextureCache.hpp"
 #include "platform/Options.hpp"
+#include "platform/DesktopKeys.hpp"
+#include "platform/LetterBox.hpp"
 #include "platform/Paths.hpp"
 #include "platform/Services.hpp"
 
@@ -23,10 +25,6 @@ namespace {
 
 constexpr double kDesignAspect = 768.0 / 1280.0;  // width / height
 constexpr double kScreenShare = 0.9;              // of the usable height (or width)
-
-bool isBackKey(SDL_Keycode key) {
-    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
-}
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
@@ -48,8 +46,10 @@ std::unique_ptr<WindowHost> WindowHost::create(const WindowConfig& config) {
         w = std::max(w, 1);
         h = std::max(h, 1);
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen comes after, the host's own way (switchFullScreen).
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A held keyboard keeps Alt+Tab too, where the window system lets it.
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
     SDL_Window* window =
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
@@ -61,7 +61,9 @@ std::unique_ptr<WindowHost> WindowHost::create(const WindowConfig& config) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    return std::unique_ptr<WindowHost>(new WindowHost(window, std::move(renderer)));
+    auto host = std::unique_ptr<WindowHost>(new WindowHost(window, std::move(renderer)));
+    if (config.fullscreen) host->switchFullScreen();
+    return host;
 }
 
 WindowHost::WindowHost(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer)
@@ -70,18 +72,18 @@ WindowHost::WindowHost(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> 
 }
 
 WindowHost::~WindowHost() {
+    bands_.reset();     // its textures belong to the renderer
     renderer_.reset();  // before its window
     SDL_DestroyWindow(window_);
 }
 
-engine::Vec2 WindowHost::toDesign(int x, int y) const {
+engine::Vec2 WindowHost::toDesign(float x, float y) const { return letterBox().toDesign({x, y}); }
+
+LetterBox WindowHost::letterBox() const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    engine::Size design = engine::Director::getInstance()->getWinSize();
-    w = std::max(w, 1);
-    h = std::max(h, 1);
-    return {static_cast<float>(x) * design.width / static_cast<float>(w),
-            static_cast<float>(h - y) * design.height / static_cast<float>(h)};
+    return LetterBox::fit(engine::Director::getInstance()->getWinSize(),
+                          {static_cast<float>(w), static_cast<float>(h)});
 }
 
 void WindowHost::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
@@ -110,6 +112,7 @@ void WindowHost::toForeground() {
 }
 
 void WindowHost::handle(const SDL_Event& e) {
+    watchPointer(e);
     switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
@@ -143,17 +146,8 @@ void WindowHost::handle(const SDL_Event& e) {
         dispatcher()->dispatchTouch(engine::TouchPhase::Ended, 0, toDesign(e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (isBackKey(e.key.keysym.sym)) {
-            dispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, true);
-        } else if (e.key.keysym.sym == SDLK_F11) {
-            if (SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-                engine::log("window: cannot switch full screen: %s", SDL_GetError());
-            updateFrameSize();
-        }
-        break;
     case SDL_KEYUP:
-        if (isBackKey(e.key.keysym.sym)) dispatcher()->dispatchKey(engine::KeyCode::KEY_BACK, false);
+        keys_.key(e.key.keysym.sym, e.key.keysym.scancode, e.type == SDL_KEYDOWN, e.key.repeat != 0);
         break;
     default: break;
     }
@@ -166,12 +160,73 @@ bool WindowHost::frame(float dt) {
     if (quit_ || director->hasEnded()) return false;
     director->mainLoop(dt);
     if (director->hasEnded()) return false;
-    if (!background_) {
-        renderer_->beginFrame({0, 0, 0, 255});
-        director->drawScene(*renderer_);
-        renderer_->present();
-    }
+    applyLock();
+    if (!background_) drawFrame();
     return true;
+}
+
+// --- the letter-box, full screen and the lock ------------------------------------------------
+
+void WindowHost::drawFrame() {
+    const LetterBox box = LetterBox::fit(engine::Director::getInstance()->getWinSize(),
+                                         {static_cast<float>(renderer_->outputWidth()),
+                                          static_cast<float>(renderer_->outputHeight())});
+    renderer_->setViewport(box.viewport);
+    renderer_->beginFrame({0, 0, 0, 255});
+    engine::Director::getInstance()->drawScene(*renderer_);
+    bands_.paint(*renderer_, box);
+    renderer_->present();
+}
+
+void WindowHost::switchFullScreen() {
+    const bool entering = !isFullscreen();
+    if (entering) {
+        // Where it goes back to; then the display's place and size, for a window system
+        // that does not resize a full-screen window itself.
+        int x = 0, y = 0, w = 1, h = 1;
+        SDL_GetWindowPosition(window_, &x, &y);
+        SDL_GetWindowSize(window_, &w, &h);
+        windowed_ = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window_, entering ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine::log("window: cannot switch full screen: %s", SDL_GetError());
+    if (!entering) {
+        SDL_SetWindowSize(window_, static_cast<int>(windowed_.size.width), static_cast<int>(windowed_.size.height));
+        SDL_SetWindowPosition(window_, static_cast<int>(windowed_.origin.x), static_cast<int>(windowed_.origin.y));
+    }
+    updateFrameSize();
+}
+
+void WindowHost::applyLock() {
+    const bool lockedFull = isFullscreen() && windowLocked();
+    if (lockedFull != keyboardHeld_) {
+        SDL_SetWindowKeyboardGrab(window_, lockedFull ? SDL_TRUE : SDL_FALSE);
+        keyboardHeld_ = lockedFull;
+    }
+    const bool hide = lockedFull && touchPlays_;
+    if (hide != cursorHidden_) {
+        SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+        cursorHidden_ = hide;
+    }
+}
+
+void WindowHost::watchPointer(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) touchPlays_ = true;
+        break;
+    case SDL_MOUSEMOTION:
+        // SDL also moves the mouse for the first finger; only a real mouse shows the cursor.
+        if (e.motion.which != SDL_TOUCH_MOUSEID) touchPlays_ = false;
+        break;
+    default: break;
+    }
 }
 
 void WindowHost::run() {

@@ -2,19 +2,32 @@
 // The desktop host: one portrait SDL window showing the director's running scene.
 //
 // The window is sized to fit the screen (90 % of the usable height, the design aspect)
-// unless a size is given, and may be resized: the design area (768 x 1280) is always
-// stretched exactly onto the whole window. Input becomes engine input: the left mouse
+// unless a size is given, and may be resized: the design area (768 x 1280) keeps its
+// proportions, scaled to fit and centred, with the spare width or height painted as a
+// calm continuation of the picture's edges (platform/LetterBox.hpp). Input becomes engine
+// input through the same transform: the left mouse
 // button is touch 0 (down, moves while held, up; in design units, origin bottom left),
-// Escape and Backspace are the back key, F11 toggles full screen. Minimising the window
+// keys as platform/DesktopKeys.hpp says (Escape and Backspace the back key, letters,
+// digits, F11 full screen). Minimising the window
 // sends the app to the background, restoring it brings it back. Frames run at the
 // director's animation interval with real time; a long pause (a stalled machine, a
 // debugger) counts as one short frame so that nothing jumps.
+//
+// Full screen covers the display the window is on; the window takes the display's size
+// itself as well, so that the picture follows at once also where no window manager
+// answers the request, and takes its old place and size back on the way out. While the
+// app locks its window (Parent Mode) F11 does nothing, and in full screen the window holds
+// the keyboard (the system's window-switching keys reach the app where the window system
+// allows it) and the mouse cursor hides once touches play, until the mouse moves. The
+// window's close button closes it always.
 //
 // Needs SDL's video subsystem initialised. The host does not own the app; it reaches it
 // through engine::Application::getInstance().
 
 #include "engine/Types.hpp"
+#include "platform/DesktopKeys.hpp"
 #include "platform/Launch.hpp"
+#include "platform/LetterBox.hpp"
 
 #include <memory>
 #include <string>
@@ -52,8 +65,13 @@ public:
     // Frames until the window is closed or the app ends.
     void run();
 
-    // Window coordinates (pixels from the top left) to design units.
-    [[nodiscard]] engine::Vec2 toDesign(int x, int y) const;
+    // Window coordinates (pixels from the top left) to design units, through the
+    // letter-box: the one mapping of the mouse and the fingers.
+    [[nodiscard]] engine::Vec2 toDesign(float x, float y) const;
+    // Where the design area lies in the window now (window pixels).
+    [[nodiscard]] LetterBox letterBox() const;
+    // Into full screen or out of it (what F11 does when the window is not locked).
+    void switchFullScreen();
     void setTitle(const std::string& title);
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] bool isFullscreen() const;
@@ -66,6 +84,13 @@ public:
 private:
     WindowHost(SDL_Window* window, std::unique_ptr<engine::SdlRenderer> renderer);
     void handle(const SDL_Event& event);
+    // The picture in the letter-box of the drawable, and its bands.
+    void drawFrame();
+    // Keyboard hold and cursor by the lock and full screen, each frame.
+    void applyLock();
+    // Touches hide the cursor (when locked in full screen); the mouse shows it again.
+    void watchPointer(const SDL_Event& event);
+
     void toBackground();
     void toForeground();
     void updateFrameSize();
@@ -75,6 +100,13 @@ private:
     bool mouseDown_ = false;
     bool background_ = false;
     bool quit_ = false;
+
+    DesktopKeys keys_{[this] { switchFullScreen(); }};
+    EdgeBands bands_;                     // freed before the renderer
+    engine::Rect windowed_;               // the place and size to go back to from full screen
+    bool keyboardHeld_ = false;
+    bool cursorHidden_ = false;
+    bool touchPlays_ = false;             // the last pointer input came from a touch screen
 };
 
 // The desktop program: the window, desktop audio and device, the app (or the --start

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -186,6 +187,27 @@ const std::vector<std::string>& otherGamePaths() {
         p.push_back("sounds/Animal/tweetybird.mp3");
         for (const char* s : {"1truck", "2truck", "3truck", "sticker", "flag", "tire"})
             p.push_back(std::string("res/sounds/Update/BuildYourTruck/Sec1_") + s + ".mp3");
+        for (const char* s : {"lion", "cow", "bigboat", "jet", "duckTrim", "apple", "elephant", "Fish"})
+            p.push_back(std::string("sounds/Update/Puzzle/") + s + ".mp3");
+        for (const char* s : {"elephant", "rhino", "frog", "monkey", "rabbit", "cow", "pig"})
+            p.push_back(std::string("res/sounds/CommonAnimalSound/") + s + ".mp3");
+        // peekaboo, the gift box, the construction site, the rabbit
+        for (const char* who : {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"})
+            for (const char* pose : {"A%speek", "B%saboo"}) {
+                char name[48];
+                std::snprintf(name, sizeof name, pose, who);
+                p.push_back(std::string("res/sounds/Update/PeekABooNew/Sec3_") + name + ".mp3");
+            }
+        for (const char* s : {"Sec4_closedbox", "Sec4_jokeroutofbox", "Sec4_rabbitoutofbox", "helicopter", "frog",
+                              "emotions_happyVO"})
+            p.push_back(std::string("res/sounds/Update/OpenGiftBox/") + s + ".mp3");
+        for (const char* s : {"Sec2_bigdrill", "Sec2_crane", "Sec2_digging", "paintbrush1", "Sec2_smalldrill", "Sec2_stop",
+                              "truck", "Sec2_cart", "Sec2_board"})
+            p.push_back(std::string("res/sounds/Update/Construction/") + s + ".mp3");
+        for (const char* s : {"carrots", "lettuce", "corn", "acorns", "nuts", "leaves", "rabbiteatscarrots",
+                              "rabbiteatinglettuce", "rabbiteatingcorn", "rabbiteatsacorns", "rabbiteatsnuts",
+                              "rabbiteatsleaves", "cuterabbit1", "cuterabbit2", "cuterabbittickled"})
+            p.push_back(std::string("res/sounds/RabbitEating/") + s + ".mp3");
         return p;
     }();
     return paths;
@@ -306,6 +328,27 @@ TEST_F(Sounds, AllSoundsAreWithinAFewDecibelsAndUnclipped) {
     EXPECT_LE(loudest - quietest, 3.0) << "loudest " << loudName << " " << loudest << " dB, quietest " << quietName
                                        << " " << quietest << " dB";
     EXPECT_NEAR(loudest, -17.0, 2.0);
+}
+
+// Every sound but music starts at once as the mixer decodes it: its first audible sample
+// (above -40 dBFS) within 5 ms of the start, the encoder's delay skipped by the decoder
+// and the generator's leading silence gone. Music keeps its start, timed to its beats.
+TEST_F(Sounds, EverySoundButMusicIsHeardWithinFiveMilliseconds) {
+    std::vector<std::string> late;
+    std::size_t checked = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kRoot)) {
+        if (!e.is_regular_file() || e.path().extension() != ".mp3") continue;
+        const std::string path = fs::relative(e.path(), kRoot).string();
+        if (isMusic(path)) continue;
+        const Decoded d = decode(path);
+        std::size_t first = 0;
+        while (first < d.left.size() && std::fabs(d.left[first]) <= 0.01f && std::fabs(d.right[first]) <= 0.01f) ++first;
+        ++checked;
+        const double ms = 1000.0 * double(first) / 44100.0;
+        if (ms > 5.0) late.push_back(path + " at " + std::to_string(ms) + " ms");
+    }
+    EXPECT_GE(checked, 100u);
+    EXPECT_TRUE(late.empty()) << ::testing::PrintToString(late);
 }
 
 TEST_F(Sounds, GeneratorGivesTheSameBytesAgain) {

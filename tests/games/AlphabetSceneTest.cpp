@@ -3,6 +3,7 @@
 #include "engine/AudioEngine.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "engine/TextureCache.hpp"
 #include "engine/ui/Widget.hpp"
 #include "games/learning/AlphabetScene.hpp"
 #include "games/BoardTestSupport.hpp"
@@ -119,11 +120,19 @@ TEST(AlphabetScene, EachLetterPlaysItsFramesAndSaysItsWord) {
     h.frames(1);
     EXPECT_FLOAT_EQ(button(kA + 2)->getScale(), 1.0f);
 
+    const Row* previous = nullptr;
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("letter ") + row.letter);
         const int tag = kA + (row.letter - 'A');
         const std::size_t before = h.events().size();
         const double t0 = release(h, button(tag));
+        // The letter chosen before lets go of its frames: one letter's worth is held.
+        if (previous) {
+            for (int n : previous->frames)
+                EXPECT_EQ(engine::TextureCache::instance().getTextureForKey(frameOf(previous->letter, n)), nullptr)
+                    << previous->letter << n;
+        }
+        previous = &row;
         auto log = since(h, before);
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[log.size() - 2].value("ev", ""), "stop_all");

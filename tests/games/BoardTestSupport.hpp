@@ -1,5 +1,5 @@
 #pragma once
-// Helpers the letters and counting board tests share: the running layer, presses and
+// Helpers the board and puzzle tests share: the running layer, presses and
 // releases on a node, time, the event log from a point on, the buttons' looks, the bursts.
 
 #include "engine/Director.hpp"

@@ -66,6 +66,17 @@ bool Harness::apply(const Command& command) {
     return false;
 }
 
+bool Harness::script(std::string_view lines) {
+    const platform::headless::Script parsed = platform::headless::parseScript(lines);
+    if (parsed.error) {
+        ADD_FAILURE() << "harness: " << platform::headless::describe(*parsed.error);
+        return false;
+    }
+    for (const Command& c : parsed.commands)
+        if (!apply(c)) return false;
+    return true;
+}
+
 void Harness::tap(const engine::Node* node) {
     if (!node) {
         ADD_FAILURE() << "harness: tap on a null node";

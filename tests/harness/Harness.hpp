@@ -69,6 +69,9 @@ public:
     void frames(std::uint64_t n);
     // Carries out any command; false (and a test failure) when it could not be done.
     bool apply(const platform::headless::Command& command);
+    // Script lines, read and carried out one by one ("key escape down\nwait 2.4\n...");
+    // false (and a test failure) when a line cannot be read or done.
+    bool script(std::string_view lines);
 
     // --- what the child would see ---------------------------------------------------------
     // Depth first through the running scene; null when there is none.

@@ -164,7 +164,11 @@ TEST(HeadlessScript, ALineThatCannotBeReadIsNamedByItsNumber) {
         {"tap 0x10 5\n", 1, "not a coordinate: \"0x10\""},
         {"down 1 2 10\n", 1, "not a touch id (0 to 9): \"10\""},
         {"drag 1 2 3 4 0\n", 1, "not a duration in seconds (more than 0)"},
-        {"key home\n", 1, "unknown key \"home\""},
+        {"key nosuchkey\n", 1, "unknown key \"nosuchkey\""},
+        {"key\n", 1, "usage: key NAME [down|up]"},
+        {"window 0 768\n", 1, "not a window width"},
+        {"window 1366\n", 1, "usage: window WIDTH HEIGHT"},
+        {"click 5\n", 1, "usage: click X Y"},
         {"set Parent Mode maybe\n", 1, "not true or false: \"maybe\""},
         {"shot out/a.jpg\n", 1, "the file must end in .png"},
         {"quit now\n", 1, "\"quit\" takes no arguments"},
@@ -287,6 +291,7 @@ TEST(HeadlessRunner, TimeMovesOnlyByTheScriptAndStandsStillInTheBackground) {
     const Step steps[] = {
         {"wait 1", 60}, {"wait 0.01", 1}, {"wait 0", 0},       {"frames 5", 5},  {"tap 5 5", 2},
         {"drag 0 0 100 0 0.5", 32},       {"down 1 1 2", 0},   {"move 2 2 2", 0}, {"up 2 2 2", 0},
+        {"key b", 0},      {"key F11 down", 0}, {"window 1366 768", 0}, {"click 700 10", 2},
         {"key back", 0},
     };
     for (const auto& s : steps) {
@@ -298,8 +303,8 @@ TEST(HeadlessRunner, TimeMovesOnlyByTheScriptAndStandsStillInTheBackground) {
         ASSERT_TRUE(runner.apply(*parsed.command)) << runner.error();
         EXPECT_EQ(runner.framesRun() - before, s.frames);
     }
-    EXPECT_EQ(runner.framesRun(), 100u);
-    EXPECT_EQ(engine::clock::realtimeNs(), 5'000'000'000 + 100 * 1'000'000'000ll / 60);
+    EXPECT_EQ(runner.framesRun(), 102u);
+    EXPECT_EQ(engine::clock::realtimeNs(), 5'000'000'000 + 102 * 1'000'000'000ll / 60);
 
     // In the background the runner's frames go on, the director's time does not.
     auto* director = engine::Director::getInstance();
@@ -310,7 +315,7 @@ TEST(HeadlessRunner, TimeMovesOnlyByTheScriptAndStandsStillInTheBackground) {
     ASSERT_TRUE(runner.apply(*parseLine("foreground", 1).command));
     ASSERT_TRUE(runner.apply(*parseLine("frames 1", 1).command));
     EXPECT_EQ(director->getTotalFrames(), directorFrames + 1);
-    EXPECT_EQ(runner.framesRun(), 221u);
+    EXPECT_EQ(runner.framesRun(), 223u);
 }
 
 TEST(HeadlessRunner, DumpDescribesEveryNodeOfTheRunningScene) {

@@ -90,3 +90,18 @@ TEST(MonkeyInput, HoldsLastTwoToFiveSeconds) {
 }
 
 } // namespace
+
+// A scene of one big toy and a small home button: the toy takes most of the touches.
+TEST(MonkeyInput, BiggerTargetsAreHitMoreOften) {
+    const std::vector<TouchTarget> toyAndHome{{engine::Rect{164, 330, 440, 620}}, {engine::Rect{314, 20, 140, 140}}};
+    MonkeyInput input(5);
+    int toy = 0, home = 0;
+    for (int g = 0; g < 4000; ++g)
+        for (const Command& c : input.next(toyAndHome).commands) {
+            if (c.kind != Command::Kind::Down) continue;
+            toy += toyAndHome[0].box.containsPoint(c.a);
+            home += toyAndHome[1].box.containsPoint(c.a);
+        }
+    ASSERT_GT(home, 0) << "the small one is still hit now and then";
+    EXPECT_GT(toy, 3 * home) << "picked by size, not one in two";
+}

@@ -45,7 +45,10 @@ TEST_P(Soak, TheMonkeyFindsNothing) {
     EXPECT_GT(r.gestures, static_cast<std::uint64_t>(3 * config.seconds) * 9 / 10);
     if (!config.start.empty()) {
         ASSERT_TRUE(r.scenes.contains(config.start));
-        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / 3) << "the monkey keeps to its scene";
+        // A menu page opens a game at most taps once its icons are wired, so it keeps the
+        // monkey for less of the time than a game does.
+        const bool menu = config.start == "MainScene" || config.start == "MainScene2";
+        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / (menu ? 6 : 3)) << "the monkey keeps to its scene";
     }
 }
 

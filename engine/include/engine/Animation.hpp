@@ -31,8 +31,8 @@ public:
                                                     unsigned loops = 1);
 
     void addSpriteFrame(RefPtr<SpriteFrame> frame);
-    // Adds the whole picture at path as a frame: rectangle (0, 0, width, height). A
-    // picture that cannot be loaded adds nothing (the texture cache reports it missing).
+    // Adds the whole picture at path as a frame: rectangle (0, 0, width, height), decoded
+    // on the texture cache's worker. A missing picture adds nothing (the cache reports it).
     void addSpriteFrameWithFile(std::string_view path);
     [[nodiscard]] const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
 

@@ -30,6 +30,11 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 
+    // True while the app wants its window kept as it is against a child at the keyboard
+    // (asked every frame): the desktop host then ignores the keys that change the window
+    // and, in full screen, holds the keyboard and hides the mouse cursor while touches play.
+    [[nodiscard]] virtual bool locksWindow() const { return false; }
+
     // Kept for the hosts to read; nothing else is done with them on the desktop.
     static void setGLContextAttrs(const GLContextAttrs& attrs);
     [[nodiscard]] static GLContextAttrs getGLContextAttrs();

@@ -21,6 +21,10 @@ public:
     // Starts `fullPath` once or looping (until stopped) at `volume` (0..1). Returns the
     // new id, or -1 when nothing can play (the file cannot be decoded, no channel left).
     virtual int play(const std::string& fullPath, bool loop, float volume) = 0;
+    // Starts a music track, with the same ids and the same answers afterwards as play().
+    // A backend that can stream decodes it as it plays rather than whole before it starts
+    // (the mixer's music stream); by default it is play().
+    virtual int playMusic(const std::string& fullPath, bool loop, float volume) { return play(fullPath, loop, volume); }
     // Decodes and keeps `fullPath`, so that its first play costs no decoding.
     virtual void preload(const std::string& fullPath) = 0;
     virtual void stop(int id) = 0;

@@ -94,6 +94,9 @@ private:
 class EventKeyboard : public Event {
 public:
     // Key codes. The device's back key is 6; the desktop host maps Escape and Backspace to it.
+    // Digits and letters carry their character's code ('0'-'9', 'A'-'Z'), whatever the
+    // keyboard's layout; KEY_SYMBOL is every other key that types a character (punctuation,
+    // accented letters). isPrintable() below tells the keys that type something.
     enum class KeyCode : int {
         KEY_NONE = 0,
         KEY_BACK = 6,
@@ -104,7 +107,11 @@ public:
         KEY_RIGHT_ARROW = 41,
         KEY_UP_ARROW = 42,
         KEY_DOWN_ARROW = 43,
+        KEY_0 = '0', KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6, KEY_7, KEY_8, KEY_9,
         KEY_F11 = 61,
+        KEY_A = 'A', KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I, KEY_J, KEY_K, KEY_L, KEY_M,
+        KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R, KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z,
+        KEY_SYMBOL = 127,
     };
     EventKeyboard(KeyCode code, bool pressed) : Event(Type::Keyboard), code_(code), pressed_(pressed) {}
     [[nodiscard]] KeyCode getKeyCode() const { return code_; }
@@ -115,6 +122,22 @@ private:
     bool pressed_;
 };
 using KeyCode = EventKeyboard::KeyCode;
+
+// The key of a letter ('A'-'Z', either case) or a digit; KEY_NONE for any other character.
+[[nodiscard]] constexpr KeyCode keyForCharacter(char c) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<KeyCode>(c);
+    return KeyCode::KEY_NONE;
+}
+// The letter ('A'-'Z') or digit ('0'-'9') of a key; 0 for any other key.
+[[nodiscard]] constexpr char characterOf(KeyCode key) {
+    const int c = static_cast<int>(key);
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? static_cast<char>(c) : '\0';
+}
+// Keys that type something: letters, digits, the space bar and KEY_SYMBOL.
+[[nodiscard]] constexpr bool isPrintable(KeyCode key) {
+    return characterOf(key) != '\0' || key == KeyCode::KEY_SPACE || key == KeyCode::KEY_SYMBOL;
+}
 
 class EventCustom : public Event {
 public:

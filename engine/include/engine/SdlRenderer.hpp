@@ -3,7 +3,7 @@
 // and into an off-screen software surface (headless runs, screenshots, tests).
 //
 // Design units (768 x 1280 unless set otherwise, origin bottom left, y up) are stretched
-// exactly onto the output, whatever its pixel size. Consecutive triangles with the same
+// exactly onto the output, whatever its pixel size, or onto the viewport a host sets. Consecutive triangles with the same
 // texture and blend function go to SDL in one call.
 //
 // Device copies. A Texture keeps its pixels on the CPU side; the renderer uploads them to
@@ -19,6 +19,12 @@
 // source factor ONE is read as SRC_ALPHA: files spell it for pictures whose colours are
 // already multiplied by their alpha, which ours are not. Other pairs use a composed custom
 // mode where the SDL backend supports it, else the nearest of blend and add.
+//
+// Draw calls. A quad (four corners drawn as two triangles, one colour) goes to SDL by the
+// cheapest call that draws it exactly: a filled rectangle for a colour layer, a plain copy
+// for a sprite neither turned nor mirrored (scaled or not), the rotated copy for one that
+// is, and triangles only for what none of them draws (a skew, a part of a texel, several
+// colours). Triangles with the same texture and blend go in one batch.
 //
 // Frame: beginFrame(clear) ... drawTriangles ... endFrame() [readPixels / savePng] present().
 // Owned by the host (a unique_ptr); never shared with the scene graph.
@@ -57,6 +63,11 @@ public:
     // The design area mapped onto the whole output. Default 768 x 1280.
     void setDesignSize(Size size);
     [[nodiscard]] Size designSize() const { return design_; }
+    // Where on the output the design area goes instead: a rectangle in pixels from the
+    // output's top left (a window's letter-box); unset, the whole output. Drawing is not
+    // clipped to it. Render targets keep their own area.
+    void setViewport(std::optional<Rect> pixels);
+    [[nodiscard]] std::optional<Rect> viewport() const { return viewport_; }
 
     // Starts a frame: the whole output cleared to `clear`.
     void beginFrame(Color4B clear = {0, 0, 0, 255});
@@ -104,6 +115,10 @@ public:
     [[nodiscard]] bool supportsCustomBlend() const { return customBlend_; }
     // Device copies currently held (for tests and diagnostics).
     [[nodiscard]] size_t deviceCopyCount() const { return copies_.size(); }
+    // Quads drawn by a fill or a copy rather than as triangles, since the renderer was made.
+    [[nodiscard]] std::uint64_t directQuads() const { return directQuads_; }
+    // Off: every quad goes as triangles (for comparing the two paths).
+    void setDirectQuads(bool on) { quadCalls_ = on; }
 
 private:
     struct Copy;  // one device copy: its texture, SDL texture and place in copies_
@@ -113,16 +128,23 @@ private:
     void release(Copy* copy);
     static void destroyCopy(void* handle);
     int blendModeFor(BlendFunc blend);
+    bool drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std::span<const Vertex> vertices,
+                          std::span<const int> indices, int blendMode);
     void flush();
     void updateScale();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned, only off-screen
     Size design_{768, 1280};
+    std::optional<Rect> viewport_;
     // Design units -> pixels of the current output (or target): x * scale + offset.
     float scaleX_ = 1, offsetX_ = 0, scaleY_ = -1, offsetY_ = 1280;
     bool customBlend_ = false;
     bool software_ = false;
+    bool quadCalls_ = true;      // quads by their cheapest call (QuadPath.hpp)
+    bool rotatedCopies_ = true;  // turned quads by the rotated copy rather than triangles
+    bool tinted_ = false;        // a copy has left a colour or alpha on some texture
+    std::uint64_t directQuads_ = 0;
     int failures_ = 0;  // device errors logged so far; they are not repeated every frame
 
     std::vector<Copy*> copies_;

@@ -15,8 +15,9 @@ namespace engine {
 
 class SpriteFrame : public Ref {
 public:
-    // The picture at `path` through the texture cache. Null when it cannot be loaded
-    // (the cache reports the missing file).
+    // The picture at `path` through the texture cache, decoded on the cache's worker
+    // thread (TextureCache::addImageAsync) so that building an animation costs no
+    // decoding. Null when the file is missing (the cache reports it).
     static RefPtr<SpriteFrame> create(std::string_view path, Rect rect);
     static RefPtr<SpriteFrame> createWithTexture(RefPtr<Texture> texture, Rect rect);
 

@@ -39,7 +39,8 @@ int AudioEngine::play(std::string_view path, bool loop, float volume, Kind kind)
     State& s = state();
     int id = INVALID_AUDIO_ID;
     if (auto full = Resources::instance().fullPathFor(path)) {
-        id = s.backend->play(*full, loop, clampVolume(volume));
+        id = kind == Kind::Music ? s.backend->playMusic(*full, loop, clampVolume(volume))
+                                 : s.backend->play(*full, loop, clampVolume(volume));
         if (id != INVALID_AUDIO_ID && kind == Kind::Music) {
             forgetFinishedMusic(s);
             s.music.push_back(id);

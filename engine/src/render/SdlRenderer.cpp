@@ -2,9 +2,12 @@
 
 #include "engine/Log.hpp"
 #include "engine/Png.hpp"
+#include "render/QuadPath.hpp"
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace engine {
@@ -99,6 +102,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     customBlend_ = SDL_SetRenderDrawBlendMode(renderer_, probe) == 0;
+    rotatedCopies_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     batch_->vertices.reserve(1024);
     batch_->indices.reserve(1536);
@@ -109,6 +113,7 @@ SdlRenderer::~SdlRenderer() {
     if (target_) SDL_SetRenderTarget(renderer_, nullptr);
     // Clear every slot this renderer filled: those textures may outlive it.
     for (Copy* c : copies_) {
+        Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
         c->texture->deviceCopy() = {};
         SDL_DestroyTexture(c->sdl);
         delete c;
@@ -135,14 +140,28 @@ int SdlRenderer::outputHeight() const {
     return h;
 }
 
-// Exact fit: x' = x * W / w, y' = (h - y) * H / h.
+void SdlRenderer::setViewport(std::optional<Rect> pixels) {
+    assert((!pixels || (pixels->size.width > 0 && pixels->size.height > 0)) && "a viewport must not be empty");
+    flush();  // what is batched was placed for the old one
+    viewport_ = pixels;
+    if (!target_) updateScale();
+}
+
+// Exact fit onto the viewport (X, Y, W, H; by default the whole output):
+// x' = X + x * W / w, y' = Y + (h - y) * H / h.
 void SdlRenderer::updateScale() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    scaleX_ = float(w) / design_.width;
-    offsetX_ = 0;
-    scaleY_ = -float(h) / design_.height;
-    offsetY_ = float(h);
+    Rect area;
+    if (viewport_) {
+        area = *viewport_;
+    } else {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        area = {0, 0, float(w), float(h)};
+    }
+    scaleX_ = area.size.width / design_.width;
+    offsetX_ = area.origin.x;
+    scaleY_ = -area.size.height / design_.height;
+    offsetY_ = area.origin.y + area.size.height;
 }
 
 void SdlRenderer::beginFrame(Color4B clear) {
@@ -195,6 +214,7 @@ void SdlRenderer::release(Copy* c) {
     assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
     // Triangles still batched with this texture go out before it does.
     if (batch_->texture == c->sdl) flush();
+    Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
     c->texture->deviceCopy() = {};
     SDL_DestroyTexture(c->sdl);
     copies_[c->index] = copies_.back();
@@ -236,14 +256,21 @@ SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
         slot.handle = c;
         slot.version = ~texture.version();  // forces the first upload below
         slot.destroy = &SdlRenderer::destroyCopy;
+        slot.bytes = size_t(w) * size_t(h) * 4;
+        Texture::countDeviceBytes(static_cast<std::ptrdiff_t>(slot.bytes));
     }
 
     if (slot.version != texture.version()) {
         if (batch_->texture == c->sdl) flush();  // earlier triangles show the old pixels
-        if (SDL_UpdateTexture(c->sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) != 0 &&
-            failures_++ < kMaxRepeatedLogs)
-            log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
-        slot.version = texture.version();
+        if (SDL_UpdateTexture(c->sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) != 0) {
+            if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
+            slot.version = texture.version();
+        } else {
+            slot.version = texture.version();
+            // The device copy now holds the picture: the CPU one goes where the file can
+            // bring it back.
+            texture.dropPixelsIfCopied();
+        }
     }
     return c;
 }
@@ -291,6 +318,7 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
         sdl = c->sdl;
     }
     const auto mode = static_cast<SDL_BlendMode>(blendModeFor(blend));
+    if (drawQuadDirectly(texture, sdl, vertices, indices, mode)) return;
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdl || b.mode != mode)) flush();
     b.texture = sdl;
@@ -311,11 +339,59 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     }
 }
 
+bool SdlRenderer::drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std::span<const Vertex> vertices,
+                                   std::span<const int> indices, int blendMode) {
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    if (!quadCalls_ || vertices.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad))
+        return false;
+    const Color4B colour = vertices[0].color;
+    for (const Vertex& v : vertices)
+        if (!(v.color == colour)) return false;
+    std::array<quad::Corner, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vertex& v = vertices[i];
+        corners[i] = {v.position.x * scaleX_ + offsetX_, v.position.y * scaleY_ + offsetY_, v.uv.x, v.uv.y};
+    }
+    const quad::Plan plan = quad::plan(corners, texture ? texture->pixelsWide() : 0, texture ? texture->pixelsHigh() : 0);
+    if (plan.path == quad::Path::Geometry || (plan.path == quad::Path::CopyRotated && !rotatedCopies_)) return false;
+
+    flush();  // what was batched before is drawn before this
+    const auto mode = static_cast<SDL_BlendMode>(blendMode);
+    int result = 0;
+    const SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
+    if (plan.path == quad::Path::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        result = SDL_RenderFillRectF(renderer_, &dest);
+    } else {
+        const SDL_Rect source{plan.source.x, plan.source.y, plan.source.w, plan.source.h};
+        const auto flip = SDL_RendererFlip((plan.flipH ? SDL_FLIP_HORIZONTAL : 0) | (plan.flipV ? SDL_FLIP_VERTICAL : 0));
+        SDL_SetTextureBlendMode(sdl, mode);
+        SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(sdl, colour.a);
+        result = plan.path == quad::Path::Copy ? SDL_RenderCopyF(renderer_, sdl, &source, &dest)
+                                               : SDL_RenderCopyExF(renderer_, sdl, &source, &dest, plan.angle, nullptr, flip);
+        tinted_ = tinted_ || !(colour == Color4B{255, 255, 255, 255});
+    }
+    if (result != 0 && failures_++ < kMaxRepeatedLogs) log("renderer: drawing a quad failed: %s", SDL_GetError());
+    ++directQuads_;
+    return true;
+}
+
 void SdlRenderer::flush() {
     Batch& b = *batch_;
     if (b.indices.empty()) return;
-    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.mode);
-    else SDL_SetRenderDrawBlendMode(renderer_, b.mode);
+    if (b.texture) {
+        SDL_SetTextureBlendMode(b.texture, b.mode);
+        // Triangles carry their own colours: a tint left on the texture by a copy must not
+        // multiply them again.
+        if (tinted_) {
+            SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(b.texture, 255);
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, b.mode);
+    }
     if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size())) != 0 &&
         failures_++ < kMaxRepeatedLogs)

@@ -1,5 +1,6 @@
 #include "ui/ClipRenderer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -33,6 +34,11 @@ void clipEdge(const std::vector<Vertex>& in, std::vector<Vertex>& out, Inside in
 
 void ClipRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                  BlendFunc blend) {
+    // Wholly inside: passed on as it is, so a quad still goes by its cheapest call.
+    if (std::all_of(vertices.begin(), vertices.end(), [this](const Vertex& v) { return clip_.containsPoint(v.position); })) {
+        out_.drawTriangles(texture, vertices, indices, blend);
+        return;
+    }
     vertices_.clear();
     indices_.clear();
     std::vector<Vertex> poly, tmp;

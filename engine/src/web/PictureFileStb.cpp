@@ -33,4 +33,8 @@ Result decode(const std::string& fullPath) {
     return r;
 }
 
+bool workerThreads() { return false; }
+
+void endWorkerThread() {}
+
 } // namespace engine::picture

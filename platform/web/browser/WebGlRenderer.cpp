@@ -160,6 +160,7 @@ std::unique_ptr<WebGlRenderer> WebGlRenderer::create() {
 
 WebGlRenderer::~WebGlRenderer() {
     for (Copy* c : copies_) {
+        engine::Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
         c->texture->deviceCopy() = {};
         glDeleteTextures(1, &c->name);
         delete c;
@@ -225,6 +226,7 @@ void WebGlRenderer::destroyCopy(void* handle) {
 void WebGlRenderer::release(Copy* c) {
     assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
     if (batchTexture_ == c) flush();  // triangles still batched with it go out first
+    engine::Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
     c->texture->deviceCopy() = {};
     glDeleteTextures(1, &c->name);
     copies_[c->index] = copies_.back();
@@ -258,14 +260,19 @@ WebGlRenderer::Copy* WebGlRenderer::copyFor(const engine::Texture& texture) {
         slot.handle = c;
         slot.version = ~texture.version();  // forces the first upload below
         slot.destroy = &WebGlRenderer::destroyCopy;
+        slot.bytes = std::size_t(w) * std::size_t(h) * 4;
+        engine::Texture::countDeviceBytes(static_cast<std::ptrdiff_t>(slot.bytes));
     }
     if (slot.version != texture.version()) {
         if (batchTexture_ == c) flush();  // earlier triangles show the old pixels
         glBindTexture(GL_TEXTURE_2D, c->name);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels());
-        if (glGetError() != GL_NO_ERROR && failures_++ < kMaxRepeatedLogs)
+        const bool uploaded = glGetError() == GL_NO_ERROR;
+        if (!uploaded && failures_++ < kMaxRepeatedLogs)
             engine::log("renderer: cannot upload %s", texture.path().empty() ? "(picture in memory)" : texture.path().c_str());
         slot.version = texture.version();
+        // The device copy now holds the picture: the CPU one goes where the file can bring it back.
+        if (uploaded) texture.dropPixelsIfCopied();
     }
     return c;
 }

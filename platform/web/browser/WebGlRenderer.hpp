@@ -7,7 +7,8 @@
 // blend modes (normal, additive, modulate, multiply, and the composed ones of particle
 // files), consecutive triangles with one texture and one blend function in one draw call,
 // a device copy of each texture uploaded from its pixels when first drawn and again when
-// its version changed, freed when the texture dies (the slot of Texture::DeviceCopy).
+// its version changed (the CPU pixels then go where the file can bring them back, and the
+// copy counts in Texture::memory()), freed when the texture dies (Texture::DeviceCopy).
 // Render targets draw into a framebuffer bound to the texture's device copy and read the
 // result back into its pixels.
 //

@@ -5,6 +5,7 @@
 
 #include "engine/Png.hpp"
 #include "engine/Resources.hpp"
+#include "engine/SdlRenderer.hpp"
 #include "engine/TextureCache.hpp"
 #include "engine/Trace.hpp"
 
@@ -39,6 +40,7 @@ protected:
     void TearDown() override {
         engine::trace::setSink(nullptr);
         cache.removeAllTextures();
+        cache.setByteBudget(TextureCache::kDefaultByteBudget);
         engine::Resources::instance().setSearchPaths({});
         engine::Resources::instance().setAssetRoot(".");
         fs::remove_all(root);
@@ -130,5 +132,117 @@ TEST_F(TextureCacheTest, MissingOrCorruptPictureGivesNullAndOneReport) {
 
     // Asking again does not report the missing file twice.
     EXPECT_FALSE(cache.addImage("pics/none.png"));
+    EXPECT_EQ(count("\"ev\":\"missing\""), 1);
+}
+
+// One picture, drawn: the device copy holds it and the CPU pixels go; read again, they come
+// back from the file unchanged and stay (something reads them). A picture made in memory
+// has no file to come back from and keeps its pixels.
+TEST_F(TextureCacheTest, PixelsAreFreedOnceUploadedAndKeptWhereRead) {
+    writePicture("res/pics/red.png", 8, 4, {200, 10, 20, 255});
+    auto renderer = engine::SdlRenderer::offscreen(64, 64);
+    ASSERT_TRUE(renderer);
+    renderer->setDesignSize({64, 64});
+    auto file = cache.addImage("pics/red.png");
+    auto made = rendertest::solid(8, 4, {1, 2, 3, 255});
+    ASSERT_TRUE(file);
+    const std::size_t before = engine::Texture::memory().pixelBytes;
+
+    renderer->beginFrame();
+    rendertest::quad(*renderer, file.get(), {0, 0, 8, 4});
+    rendertest::quad(*renderer, made.get(), {0, 8, 8, 4});
+    renderer->endFrame();
+    EXPECT_FALSE(file->holdsPixels());
+    EXPECT_TRUE(made->holdsPixels());
+    EXPECT_EQ(file->bytesHeld(), 8u * 4 * 4) << "the device copy only";
+    EXPECT_EQ(engine::Texture::memory().pixelBytes, before - 8 * 4 * 4);
+    EXPECT_GE(engine::Texture::memory().deviceBytes, 2u * 8 * 4 * 4);
+    const auto out = renderer->readPixels();
+    ASSERT_EQ(out.size(), 64u * 64 * 4);
+    EXPECT_TRUE(rendertest::nearRgb(rendertest::Pixels{out, 64}.at(2, 62), {200, 10, 20, 255}));
+
+    // Read: decoded again, the same picture, and kept from then on.
+    const std::uint8_t* p = file->pixels();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(int(p[0]), 200);
+    EXPECT_EQ(int(p[31 * 4 + 2]), 20);
+    file->markDirty();
+    renderer->beginFrame();
+    rendertest::quad(*renderer, file.get(), {0, 0, 8, 4});
+    renderer->endFrame();
+    EXPECT_TRUE(file->holdsPixels());
+
+    // A second renderer takes the copy over from the pixels, whatever the first did.
+    auto second = engine::SdlRenderer::offscreen(16, 16);
+    second->setDesignSize({16, 16});
+    writePicture("res/pics/blue.png", 2, 2, {0, 0, 250, 255});
+    auto blue = cache.addImage("pics/blue.png");
+    renderer->beginFrame();
+    rendertest::quad(*renderer, blue.get(), {0, 0, 2, 2});
+    renderer->endFrame();
+    ASSERT_FALSE(blue->holdsPixels());
+    second->beginFrame();
+    rendertest::quad(*second, blue.get(), {0, 0, 16, 16});
+    second->endFrame();
+    const auto shown = second->readPixels();
+    ASSERT_EQ(shown.size(), 16u * 16 * 4);
+    EXPECT_EQ(int(shown[(8 * 16 + 8) * 4 + 2]), 250);
+}
+
+// The budget bounds what unused pictures hold: the least recently asked-for go first,
+// what a node still uses never goes.
+TEST_F(TextureCacheTest, UnusedPicturesAreEvictedOldestFirstBeyondTheBudget) {
+    const std::size_t one = 16 * 16 * 4;
+    for (const char* name : {"a", "b", "c", "d", "e"}) writePicture(std::string("res/") + name + ".png", 16, 16, {9, 9, 9, 255});
+    cache.setByteBudget(3 * one);
+    (void)cache.addImage("a.png");
+    engine::RefPtr<engine::Texture> held = cache.addImage("b.png");
+    (void)cache.addImage("c.png");
+    (void)cache.addImage("a.png");  // asked for again: now newer than c
+    EXPECT_EQ(cache.size(), 3u);
+    (void)cache.addImage("d.png");  // a fourth: c, the oldest unused, makes room
+    EXPECT_EQ(cache.getTextureForKey("c.png"), nullptr);
+    for (const char* kept : {"a.png", "b.png", "d.png"}) EXPECT_NE(cache.getTextureForKey(kept), nullptr) << kept;
+    EXPECT_LE(cache.bytesHeld(), 3 * one);
+
+    // A budget smaller than what is in use: everything unused goes, the held one stays.
+    cache.setByteBudget(one / 2);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.getTextureForKey("b.png"), held.get());
+    (void)cache.addImage("e.png");
+    (void)cache.addImage("a.png");
+    EXPECT_EQ(cache.getTextureForKey("e.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("b.png"), held.get());
+
+    held.reset();
+    EXPECT_TRUE(cache.removeTextureIfUnused("b.png"));
+    EXPECT_FALSE(cache.removeTextureIfUnused("b.png"));
+}
+
+// Decoded on the worker: the size at once, the same pixels as a decode on the spot
+// whenever they are first needed; a file that does not decode shows nothing, one line.
+TEST_F(TextureCacheTest, AsyncPicturesGiveTheSamePixelsWhenFirstNeeded) {
+    std::vector<std::uint8_t> px(5 * 3 * 4);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = std::uint8_t(i * 7);
+    ASSERT_TRUE(engine::writePng((root / "res" / "pics" / "odd.png").string(), 5, 3, px.data()));
+    // A PNG header that promises a 4 x 4 picture, and then nothing.
+    const std::string header("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x04", 24);
+    std::ofstream(root / "res" / "bad.png", std::ios::binary) << header << "and no more";
+
+    for (int round = 0; round < 20; ++round) {  // the worker and the main thread race each round
+        cache.removeAllTextures();
+        auto t = cache.addImageAsync("pics/odd.png");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->pixelsWide(), 5);
+        EXPECT_EQ(t->pixelsHigh(), 3);
+        EXPECT_EQ(cache.addImage("pics/odd.png"), t);
+        ASSERT_EQ(std::vector<std::uint8_t>(t->pixels(), t->pixels() + px.size()), px);
+        EXPECT_FALSE(t->pending());
+    }
+    EXPECT_FALSE(cache.addImageAsync("pics/none.png"));
+    auto bad = cache.addImageAsync("bad.png");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->pixels()[3], 0);
+    EXPECT_EQ(count("\"ev\":\"log\""), 1) << events.str();
     EXPECT_EQ(count("\"ev\":\"missing\""), 1);
 }

@@ -385,6 +385,46 @@ TEST_F(MixerAudioTest, GrowsItsChannelsWhenAllAreBusy) {
     EXPECT_TRUE(mixer->playingIds().empty());
 }
 
+// Music goes to the stream, decoded as it plays: nothing of it is decoded up front, its id
+// answers as any other, it ends by itself; a second track while the first plays is an
+// ordinary sound beside it.
+TEST_F(MixerAudioTest, MusicIsStreamedNotDecodedWhole) {
+    auto mixer = engine::MixerAudio::open();
+    ASSERT_TRUE(mixer);
+    const int track = mixer->playMusic(kToneFull, false, 0.4f);
+    ASSERT_GE(track, 0);
+    EXPECT_FALSE(mixer->isDecoded(kToneFull));
+    EXPECT_EQ(mixer->streamingId(), track);
+    EXPECT_TRUE(mixer->isPlaying(track));
+    EXPECT_FLOAT_EQ(mixer->volume(track), 0.4f);
+    mixer->setVolume(track, 0.2f);
+    EXPECT_FLOAT_EQ(mixer->volume(track), 0.2f);
+
+    const int effect = mixer->play(kToneFull, true, 1.0f);
+    const int second = mixer->playMusic(kToneFull, true, 1.0f);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(mixer->streamingId(), track) << "the stream keeps its track";
+    EXPECT_TRUE(mixer->isPlaying(second));
+    EXPECT_EQ(mixer->playingIds(), (std::vector<int>{track, effect, second}));
+
+    ASSERT_TRUE(waitUntilFinished(*mixer, track));
+    EXPECT_EQ(mixer->streamingId(), -1);
+    EXPECT_FLOAT_EQ(mixer->volume(track), 0.0f);
+    EXPECT_EQ(mixer->playingIds(), (std::vector<int>{effect, second}));
+
+    // The stream again, looping until stopped; stopping it leaves the rest alone.
+    const int loop = mixer->playMusic(kToneFull, true, 1.0f);
+    ASSERT_GE(loop, 0);
+    EXPECT_EQ(mixer->streamingId(), loop);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_TRUE(mixer->isPlaying(loop)) << "a looping track outlasts its length";
+    mixer->stop(loop);
+    EXPECT_FALSE(mixer->isPlaying(loop));
+    EXPECT_TRUE(mixer->isPlaying(effect));
+    mixer->stopAll();
+    EXPECT_TRUE(mixer->playingIds().empty());
+}
+
 TEST_F(MixerAudioTest, AudioEngineStopsByKindOnTheMixer) {
     AudioEngine::setBackend(engine::MixerAudio::open());
     ASSERT_NE(dynamic_cast<engine::MixerAudio*>(&AudioEngine::backend()), nullptr);

@@ -349,8 +349,8 @@ ASSETGEN_SET(finddifference_art) {
   const std::string dir = "res/C_Find_Difference/";
   for (const Tile& t : kTiles) {
     const std::string base = dir + t.folder + "/" + t.name;
-    picture(base + "_main.png", kTile, kTile, [&t](cairo_t* cr, int, int) { ordinaryTile(cr, t); });
-    picture(base + "_different.png", kTile, kTile, [&t](cairo_t* cr, int, int) { differentTile(cr, t); });
+    exactPicture(base + "_main.png", kTile, kTile, [&t](cairo_t* cr, int, int) { ordinaryTile(cr, t); });
+    exactPicture(base + "_different.png", kTile, kTile, [&t](cairo_t* cr, int, int) { differentTile(cr, t); });
   }
   picture(dir + "find_difference_bg.png", 768, 1280,
           [](cairo_t* cr, int w, int h) { differenceBackground(cr, w, h); });

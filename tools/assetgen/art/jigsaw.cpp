@@ -194,11 +194,11 @@ ASSETGEN_SET(jigsaw_art) {
   using namespace assetgen;
   for (int i = 0; i < int(std::size(kAnimals)); ++i) {
     const std::string dir = "res/l_Animal_jigsaw/";
-    picture(dir + kAnimals[i].whole, kWhole, kWhole,
+    exactPicture(dir + kAnimals[i].whole, kWhole, kWhole,
             [i](cairo_t* cr, int, int) { wholePicture(cr, i); });
     for (int tileNo = 1; tileNo <= 4; ++tileNo) {
       const int col = (tileNo - 1) % 2, row = (tileNo - 1) / 2;
-      picture(dir + kAnimals[i].folder + "/0" + std::to_string(tileNo) + ".png", kTile, kTile,
+      exactPicture(dir + kAnimals[i].folder + "/0" + std::to_string(tileNo) + ".png", kTile, kTile,
               [i, col, row](cairo_t* cr, int, int) {
                 // Drawn whole, then copied pixel for pixel: the rasteriser's edges are not
                 // exactly the same when a drawing is merely shifted.

@@ -58,11 +58,12 @@ int cost(const Item& item) {
 
 std::string produce(const Item& item) {
     switch (item.type) {
-    case ItemType::Picture: return renderPng(item.width, item.height, item.draw);
+    case ItemType::Picture: return renderPng(item.width, item.height, item.draw, item.fullColour);
     case ItemType::Sound: {
         Audio audio = item.audio();
         if (audio.frames() == 0) throw std::runtime_error("the recipe made no samples");
         normalise(audio, item.kind);
+        if (item.kind != SoundKind::Music) trimLeadingSilence(audio);
         return encodeMp3(audio, item.kind == SoundKind::Music ? 128 : 80);
     }
     case ItemType::File: return item.bytes();

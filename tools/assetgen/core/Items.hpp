@@ -18,6 +18,7 @@ struct Item {
     ItemType type = ItemType::File;
     int width = 0, height = 0;
     DrawFn draw;
+    bool fullColour = false;  // never a palette PNG (exactPicture)
     SoundKind kind = SoundKind::Effect;
     AudioFn audio;
     BytesFn bytes;

@@ -9,8 +9,9 @@
 
 namespace assetgen {
 
-// Throws std::runtime_error with the reason when cairo fails.
-std::string renderPng(int w, int h, const DrawFn& draw);
+// Throws std::runtime_error with the reason when cairo fails. The bytes are a palette PNG
+// where that looks the same and is smaller (unless `fullColour`), else cairo's own.
+std::string renderPng(int w, int h, const DrawFn& draw, bool fullColour = false);
 // Saves a surface (for the contact sheets).
 std::string surfaceToPng(cairo_surface_t* surface);
 

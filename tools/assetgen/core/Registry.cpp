@@ -87,6 +87,17 @@ void picture(std::string path, int w, int h, DrawFn draw) {
     Registry::instance().add(std::move(item));
 }
 
+void exactPicture(std::string path, int w, int h, DrawFn draw) {
+    Item item;
+    item.path = assetPath(path);
+    item.type = ItemType::Picture;
+    item.width = w;
+    item.height = h;
+    item.draw = std::move(draw);
+    item.fullColour = true;
+    Registry::instance().add(std::move(item));
+}
+
 void frames(std::string base, int count, int w, int h, FrameDrawFn draw) {
     auto shared = std::make_shared<FrameDrawFn>(std::move(draw));
     for (int f = 1; f <= count; ++f)

@@ -54,8 +54,13 @@ using BytesFn = std::function<std::string()>;
 // What a sound is for: effects and speech are encoded mono at 80 kbps, music at 128 kbps.
 enum class SoundKind { Effect, Speech, Music };
 
-// A picture of w × h pixels at path (".png").
+// A picture of w × h pixels at path (".png"). It is stored as a palette PNG where that
+// looks the same as full colour (core/PaletteImage.hpp), else in full colour.
 void picture(std::string path, int w, int h, DrawFn draw);
+// The same, always stored in full colour: for pictures that must match another one pixel
+// for pixel (a jigsaw's tiles and its whole picture, the two tiles of a difference), which
+// palettes chosen picture by picture would set apart.
+void exactPicture(std::string path, int w, int h, DrawFn draw);
 
 // A frame series: base + four-digit frame number + ".png" for frame = 1 … count, each
 // w × h; base is the path up to the number, e.g. "res/B_Menu_page/TurtleAnimation/T"

@@ -3,6 +3,7 @@
 #include <lame/lame.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -75,6 +76,22 @@ std::string encodeMp3(const Audio& audio, int kbps) {
     if (tagSize > 0 && tagSize <= out.size()) std::copy_n(tag.data(), tagSize, out.begin());
     lame_close(gf);
     return out;
+}
+
+void trimLeadingSilence(Audio& audio, float threshold, double leadSeconds) {
+    const auto channels = static_cast<std::size_t>(audio.channels);
+    const std::size_t frames = audio.frames();
+    std::size_t first = 0;
+    while (first < frames) {
+        bool loud = false;
+        for (std::size_t c = 0; c < channels; ++c) loud = loud || std::fabs(audio.samples[first * channels + c]) >= threshold;
+        if (loud) break;
+        ++first;
+    }
+    if (first >= frames) return;  // all quiet: nothing to start with, left as it is
+    const auto lead = static_cast<std::size_t>(leadSeconds * audio.rate);
+    const std::size_t cut = first > lead ? first - lead : 0;
+    audio.samples.erase(audio.samples.begin(), audio.samples.begin() + static_cast<std::ptrdiff_t>(cut * channels));
 }
 
 } // namespace assetgen

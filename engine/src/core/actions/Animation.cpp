@@ -22,10 +22,10 @@ RefPtr<Animation> Animation::createWithSpriteFrames(std::vector<RefPtr<SpriteFra
 void Animation::addSpriteFrame(RefPtr<SpriteFrame> frame) { frames_.push_back(std::move(frame)); }
 
 void Animation::addSpriteFrameWithFile(std::string_view path) {
-    RefPtr<Texture> texture = TextureCache::instance().addImage(path);
+    RefPtr<Texture> texture = TextureCache::instance().addImageAsync(path);
     if (!texture) return;
     Size size = texture->contentSize();
-    if (auto frame = SpriteFrame::create(path, Rect{0, 0, size.width, size.height})) frames_.push_back(frame);
+    frames_.push_back(SpriteFrame::createWithTexture(std::move(texture), Rect{0, 0, size.width, size.height}));
 }
 
 float Animation::getDuration() const { return static_cast<float>(frames_.size()) * delayPerUnit_; }

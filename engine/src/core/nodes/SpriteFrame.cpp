@@ -10,7 +10,7 @@ SpriteFrame::SpriteFrame(RefPtr<Texture> texture, Rect rect, std::string path)
     : texture_(std::move(texture)), rect_(rect), path_(std::move(path)) {}
 
 RefPtr<SpriteFrame> SpriteFrame::create(std::string_view path, Rect rect) {
-    RefPtr<Texture> texture = TextureCache::instance().addImage(path);
+    RefPtr<Texture> texture = TextureCache::instance().addImageAsync(path);
     if (!texture) return nullptr;
     return make<SpriteFrame>(std::move(texture), rect, std::string(path));
 }

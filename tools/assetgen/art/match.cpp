@@ -1,0 +1,94 @@
+// The match board: eight animals, each as a board card (its shadow) and as the match card
+// that is laid on it (the animal in its colours), and the board's background. A matched
+// place takes the match card's picture, so the board fills with colour as the child plays.
+//
+// Pictures 3 and 4 are the frog and the toad: the frog sits up slim and green with big
+// eyes, the toad squats wide, brown and warty, so their shadows differ as well.
+#include "art/Bodies.hpp"
+#include "art/Kit.hpp"
+#include "art/MatchArt.hpp"
+#include "core/Registry.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace art;
+using namespace art::match;
+
+constexpr Body kAnimals[] = {Body::Elephant, Body::Rhino,  Body::Frog, Body::Toad,
+                             Body::Monkey,   Body::Rabbit, Body::Cow,  Body::Pig};
+
+void animal(cairo_t* cr, int k) { body(cr, kAnimals[k], kCardW / 2.0, kCardH - 14.0, kAnimalSize); }
+
+void card(cairo_t* cr, Color c) {
+  const double lw = 5;
+  roundedRect(cr, lw, lw + 4, kCardW - 2 * lw, kCardH - 2 * lw - 2, 26);
+  setColor(cr, withAlpha(pal::ink, 0.2));
+  cairo_fill(cr);
+  roundedRect(cr, lw, lw, kCardW - 2 * lw, kCardH - 2 * lw - 2, 26);
+  paint(cr, c, lw, kCardH - lw, lw);
+}
+
+void boardCard(cairo_t* cr, int k) {
+  card(cr, lighter(pal::cream, 0.3));
+  shadowOf(cr, kCardW, kCardH, [k](cairo_t* s) { animal(s, k); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.75));
+}
+
+void matchCard(cairo_t* cr, int k) {
+  card(cr, lighter(pal::sky, 0.7));
+  shine(cr, 50, 30, 40, 12, 0.5);
+  animal(cr, k);
+}
+
+// A wooden board standing in a meadow, its eight places waiting; the match card's home on
+// the grass below it, water for the boat at the bottom.
+void background(cairo_t* cr, int w, int h) {
+  vgradientRect(cr, 0, 0, w, h * 0.45, lighter(pal::skyDeep, 0.35), lighter(pal::sky, 0.55));
+  cloud(cr, 120, 60, 160, 64);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  cloud(cr, 430, 110, 120, 50);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  hillBand(cr, w, h * 0.4, 20, 340, 0.8, h);
+  paint(cr, pal::lime, h * 0.36, h, 0);
+  hillBand(cr, w, h * 0.62, 14, 280, 2.2, h);
+  paint(cr, pal::green, h * 0.6, h, 0);
+  // the board on its two posts
+  const double top = h - kBoardTop, bottom = h - kBoardBottom;
+  for (double x : {kBoardLeft + 60, kBoardRight - 60}) {
+    roundedRect(cr, x - 14, bottom - 20, 28, 150, 8);
+    paint(cr, pal::brown, bottom, bottom + 130, 5);
+  }
+  roundedRect(cr, kBoardLeft, top, kBoardRight - kBoardLeft, bottom - top, 36);
+  paint(cr, pal::tan, top, bottom, 7);
+  roundedRect(cr, kBoardLeft + 16, top + 16, kBoardRight - kBoardLeft - 32, bottom - top - 32, 26);
+  paint(cr, lighter(pal::tan, 0.35), top, bottom, 3);
+  for (double y : {top + 6.0, bottom - 6.0})
+    for (double x : {kBoardLeft + 30, kBoardRight - 30}) {
+      circle(cr, x, y + (y < h / 2 ? 14 : -14), 6);
+      paintFlat(cr, pal::greyDark, 2);
+    }
+  for (double fx : {0.08, 0.9})
+    flower(cr, w * fx, h - 150, 13, fx < 0.5 ? pal::pink : pal::lilac, pal::yellow);
+  grassTufts(cr, 0, w, h * 0.865, 16, pal::leaf, 57);
+  waveBand(cr, -10, w + 10, h * 0.885, 8, 170, 0.7, h + 10);
+  shadeFill(cr, pal::water, h * 0.88, h);
+  cairo_new_path(cr);
+  waveCrests(cr, 20, w - 20, h * 0.885, 10, 0.6);
+}
+
+}  // namespace
+
+ASSETGEN_SET(match_art) {
+  using namespace assetgen;
+  for (int k = 0; k < int(std::size(kAnimals)); ++k) {
+    char dir[64];
+    std::snprintf(dir, sizeof dir, "res/G_Match_it/image_%02d/image_%02d", k + 1, k + 1);
+    picture(std::string(dir) + ".png", kCardW, kCardH, [k](cairo_t* cr, int, int) { boardCard(cr, k); });
+    picture(std::string(dir) + "_match.png", kCardW, kCardH, [k](cairo_t* cr, int, int) { matchCard(cr, k); });
+  }
+  picture(kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
+}

@@ -1,0 +1,50 @@
+// "res/BooScene.csb", peekaboo: the playroom, the character "boo" standing on the rug in
+// the middle (the puppy hiding, character 0), the six character buttons in two rows of
+// three on the rug below it, resting at scale 0.6 as the scene leaves them after every
+// press, and a hidden button (87) in the top left corner.
+
+#include "sets/BoardLayout.hpp"
+
+#include "games/layouts/BooLayout.hpp"
+
+#include <string>
+
+using namespace assetgen;
+using namespace assetgen::board;
+
+namespace {
+
+constexpr const char* kBackground = "res/PEEK-A-BOO/bg.png";
+constexpr const char* kFirstCharacter = "res/PEEK-A-BOO/001/peek.png";
+constexpr const char* kButtons[] = {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"};
+constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr double kCharacterY = 660;
+constexpr double kColumns[] = {174, 384, 594};
+constexpr double kRows[] = {300, 140};
+
+std::string buttonPicture(int i) { return std::string("res/PEEK-A-BOO/Buttons/") + kButtons[i] + ".png"; }
+
+std::string booLayout() {
+    json children = json::array();
+    children.push_back(sprite("bg", kBackground, 384, 640));
+    children.push_back(sprite(layout::boo::kCharacter, kFirstCharacter, 384, kCharacterY));
+    for (int i = 0; i < 6; ++i) {
+        json b = button(std::string("btn_") + kButtons[i], layout::boo::kCharacterButtons[static_cast<std::size_t>(i)],
+                        kColumns[i % 3], kRows[i / 3], buttonPicture(i), buttonPicture(i));
+        b["scale"] = {layout::boo::kButtonScale, layout::boo::kButtonScale};
+        children.push_back(std::move(b));
+    }
+    children.push_back(button("btn_back", layout::boo::kHidden, 77, 1165, kHome, kHome));
+    return document(screen(std::move(children)));
+}
+
+} // namespace
+
+ASSETGEN_SET(peekaboo_layout) {
+    const std::string by = layout::boo::kFile;
+    needPicture(kBackground, by);
+    needPicture(kFirstCharacter, by);
+    for (int i = 0; i < 6; ++i) needPicture(buttonPicture(i), by);
+    needPicture(kHome, by);
+    file(layout::boo::kFile, booLayout);
+}
