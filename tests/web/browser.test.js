@@ -82,6 +82,11 @@ async function waitForScene(page, name, timeout = 20000) {
 }
 async function clearEvents(page) { await page.evaluate(() => { plumbrook.events.length = 0; plumbrook.audioCalls.length = 0; }); }
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+// Lets `seconds` of the app's own time pass (a slow machine's frames are capped at 0.1 s).
+async function play(page, seconds) {
+  const from = await page.evaluate(() => plumbrook.test.time());
+  await page.waitForFunction((t) => plumbrook.test.time() >= t, { timeout: 60000, polling: 50 }, from + seconds);
+}
 
 test('the splash reaches the menu, an icon opens its game, a tap sounds, the back key and the back gesture return', async () => {
   const menu = placesOf('MainScene', ['wait 1']);
@@ -96,7 +101,7 @@ test('the splash reaches the menu, an icon opens its game, a tap sounds, the bac
   await clearEvents(page);
   await page.mouse.click(...onPage(...menu[27], 1280, 800));  // the ABC icon
   await waitForScene(page, 'AlphabetScene');
-  await pause(1500);  // the game is on stage
+  await play(page, 1.5);  // the game is on stage
 
   await clearEvents(page);
   await page.mouse.click(...onPage(...letters[201], 1280, 800));  // the letter A
@@ -110,11 +115,11 @@ test('the splash reaches the menu, an icon opens its game, a tap sounds, the bac
 
   await page.keyboard.press('Escape');
   await waitForScene(page, 'MainScene');
-  await pause(1500);
+  await play(page, 1.5);
   await clearEvents(page);
   await page.mouse.click(...onPage(...menu[27], 1280, 800));
   await waitForScene(page, 'AlphabetScene');
-  await pause(1500);
+  await play(page, 1.5);
   await clearEvents(page);
   await page.goBack();  // the browser's back gesture
   await waitForScene(page, 'MainScene');
@@ -182,14 +187,14 @@ test('settings survive a reload, and the games start again with no network', asy
   const popup = placesOf('MainScene', ['wait 1', 'down 75 1205', 'wait 3', 'up 75 1205', 'wait 1']);
   const { page, problems } = await openPage();
   await waitForScene(page, 'MainScene');
-  await pause(1500);
+  await play(page, 1.5);
   // The settings button is held (2.5 s) to open the popup; then the music is switched off.
   const [sx, sy] = onPage(...menu[102]);
   await page.mouse.move(sx, sy);
   await page.mouse.down();
-  await pause(3000);
+  await play(page, 3);
   await page.mouse.up();
-  await pause(1000);
+  await play(page, 1);
   await page.mouse.click(...onPage(...popup[32]));
   await page.waitForFunction(() => (localStorage.getItem('plumbrook-settings') || '').includes('"sav_music_enable": false'),
     { timeout: 5000 });
@@ -213,7 +218,7 @@ test('settings survive a reload, and the games start again with no network', asy
   await page.reload();
   await page.waitForFunction(() => window.plumbrook && window.plumbrook.ready, { timeout: 60000 });
   await waitForScene(page, 'MainScene');
-  await pause(1000);
+  await play(page, 1);
   const music = await page.evaluate(() => plumbrook.audioCalls.filter((c) => c.op === 'play' && c.loop));
   assert.deepStrictEqual(music, [], 'the music stays off after the reload');
   assert.deepStrictEqual(problems, []);

@@ -368,6 +368,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_test_shot() {
     return h.shot.data();
 }
 
+// The director's time: seconds the app has run (frames of real time, at most 0.1 s each).
+EMSCRIPTEN_KEEPALIVE double web_test_time() { return engine::Director::getInstance()->getTotalTime(); }
+
 // The class of the running scene's game layer ("" when none).
 EMSCRIPTEN_KEEPALIVE const char* web_test_scene() {
     auto& h = host();

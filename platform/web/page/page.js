@@ -212,6 +212,7 @@
     step(frames) { Module._web_test_step(frames); },
     touch(phase, id, x, y) { Module._web_test_touch(phase, id, x, y); },
     scene() { return Module.UTF8ToString(Module._web_test_scene()); },
+    time() { return Module._web_test_time(); },
     shot() { const p = Module._web_test_shot(); return Module.HEAPU8.slice(p, p + 768 * 1280 * 4); },
   };
 
