@@ -16,6 +16,7 @@
 #include "engine/TextureCache.hpp"
 #include "engine/Transition.hpp"
 #include "games/kit/Hit.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +24,6 @@
 
 using engine::RefPtr;
 using engine::Vec2;
-
-const std::string& randomEntry(const std::vector<std::string>& list) {
-    return list[static_cast<std::size_t>(lrand48() % static_cast<long>(list.size()))];
-}
 
 GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_{nullptr, {}, profile_.boat.speed} {}
 
@@ -51,11 +48,6 @@ bool GameFrame::init() {
 }
 
 // --- creation steps ------------------------------------------------------------------------
-
-void GameFrame::reportFailedCreation(std::string_view layerClass) {
-    engine::log("%.*s could not be made; the current scene stays", static_cast<int>(layerClass.size()),
-                layerClass.data());
-}
 
 void GameFrame::chooseMusic() {
     // The draw belongs here, among the creation's other random draws.
@@ -193,20 +185,6 @@ void GameFrame::BoatAnimation() {
 
 void GameFrame::update(float /*dt*/) { stepBoat(); }
 
-void Boat::step(float measuredWidth, float originX) {
-    if (!node) return;
-    if (node->getPositionX() > measuredWidth + 0.5f * size.width) node->setPositionX(originX - 0.5f * size.width);
-    else node->setPositionX(node->getPositionX() + speed);
-}
-
-bool Boat::tap(Vec2 point, const std::vector<std::string>& sounds) {
-    if (!node || !node->getBoundingBox().containsPoint(point)) return false;
-    speed = static_cast<float>(lrand48() % 6 + 1);
-    node->setPositionX(node->getPositionX() + speed);
-    if (!sounds.empty()) SoundManager::getInstance()->playEffect(randomEntry(sounds));
-    return true;
-}
-
 bool GameFrame::boatTap(Vec2 point) {
     // The layout's boat lives in the layout root's space.
     if (!boat_.node || !boat_.node->getParent()) return false;
@@ -326,44 +304,4 @@ void GameFrame::playAgain(RefPtr<engine::Scene> (*createFresh)()) {
 
 // --- tap feedback ---------------------------------------------------------------------------
 
-bool vibrateIfOn(long value) {
-    if (!GameData::instance()->isVibrationOn()) return false;
-    KZAdsHelper::getAdsHelper()->vibrate(value);
-    return true;
-}
-
 void GameFrame::tapFeedback(Vec2 point) { playTapFeedback(this, point, profile_.feedback); }
-
-void playTapFeedback(engine::Node* layer, Vec2 point, const TapFeedback& fb) {
-    const bool common = fb.form == TapFeedback::Form::Common;
-    using S = FeedbackStep;
-    const std::array<S, 3> order =
-        fb.order.value_or(common ? std::array{S::Sound, S::Particle, S::Vibrate} : std::array{S::Vibrate, S::Sound, S::Particle});
-    for (S step : order) {
-        switch (step) {
-        case S::Sound:
-            if (!fb.effects.empty()) SoundManager::getInstance()->playEffect(randomEntry(fb.effects));
-            break;
-        case S::Vibrate:
-            if (fb.vibration > 0) vibrateIfOn(fb.vibration);
-            break;
-        case S::Particle: {
-            RefPtr<engine::ParticleSystem> burst;
-            if (common) {
-                ParticleCollection* particles = ParticleCollection::getInstance();
-                burst = fb.burst == TapFeedback::Burst::Transport ? particles->createTransportParticle()
-                                                                  : particles->createCommonParticle();
-            } else {
-                if (fb.particleFiles.empty() || fb.particlePictures.empty()) break;
-                const std::string& file = randomEntry(fb.particleFiles);
-                burst = engine::ParticleSystem::create(file);
-                burst->setTexture(engine::TextureCache::instance().addImage(randomEntry(fb.particlePictures)));
-                burst->setAutoRemoveOnFinish(true);
-            }
-            burst->setPosition(point);
-            layer->addChild(burst, common ? 3 : 5);
-            break;
-        }
-        }
-    }
-}

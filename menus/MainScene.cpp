@@ -1,9 +1,9 @@
 #include "menus/MainScene.hpp"
 
-#include "menus/GameFrame.hpp"
+#include "menus/Shared.hpp"
 
 MainScene::MainScene()
     : MenuPage({.number = 1, .layout = "MainScene.csb", .swipeDirection = -1, .flyerVibrates = false,
                 .updateAfterBoat = true}) {}
 
-engine::RefPtr<engine::Scene> MainScene::createScene() { return GameFrame::makeScene<MainScene>(); }
+engine::RefPtr<engine::Scene> MainScene::createScene() { return makeLayerScene<MainScene>(); }

@@ -1,9 +1,9 @@
 #include "menus/MainScene2.hpp"
 
-#include "menus/GameFrame.hpp"
+#include "menus/Shared.hpp"
 
 MainScene2::MainScene2()
     : MenuPage({.number = 2, .layout = "MainScene2.csb", .swipeDirection = +1, .flyerVibrates = true,
                 .updateAfterBoat = false}) {}
 
-engine::RefPtr<engine::Scene> MainScene2::createScene() { return GameFrame::makeScene<MainScene2>(); }
+engine::RefPtr<engine::Scene> MainScene2::createScene() { return makeLayerScene<MainScene2>(); }

@@ -23,11 +23,15 @@
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/ui/Widget.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/kit/KeyPlay.hpp"
+#include "menus/Shared.hpp"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+// The scene of a menu page: 1 = MainScene, 2 = MainScene2; null for any other page.
+engine::RefPtr<engine::Scene> createMenuPage(int page);
 
 class MenuPage : public engine::Layer {
 public:
@@ -108,7 +112,7 @@ private:
     bool dragging_ = false;
     bool backHeld_ = false;       // the back key is down, pressed under Parent Mode
     bool backHintShown_ = false;  // its hint (and timer) runs
-    kit::RateLimit keyLimit_{GameFrame::kKeyFeedbackInterval};
+    kit::RateLimit keyLimit_{kKeyFeedbackInterval};
 
     // Filled in the constructor.
     std::vector<std::string> effects_;

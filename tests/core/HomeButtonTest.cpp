@@ -11,6 +11,7 @@
 #include "engine/TextureCache.hpp"
 #include "harness/Harness.hpp"
 #include "menus/GameFrame.hpp"
+#include "menus/MenuPage.hpp"
 
 #include <gtest/gtest.h>
 
