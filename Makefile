@@ -1,9 +1,10 @@
 # Plumbrook: `make run` and `make test` set up a fresh Debian 12 machine, build and go.
 
 # Debian packages the build, the asset generator, the tests and the window need.
-PACKAGES := build-essential cmake ninja-build pkg-config clang \
+PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
             libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev \
             libcairo2-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev libimagequant-dev libpng-dev \
+            libebur128-dev \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-comic-neue xvfb xauth
 

@@ -7,10 +7,12 @@
 #include "games/learning/TransportationGame.hpp"
 #include "games/play/BabyDress.hpp"
 #include "games/play/BooScene.hpp"
+#include "games/play/BubblesGame.hpp"
 #include "games/play/BuildTruck.hpp"
 #include "games/play/ConstructionScene.hpp"
 #include "games/play/FeedDog.hpp"
 #include "games/play/OpenBoxScene.hpp"
+#include "games/play/PaintLayer.hpp"
 #include "games/play/WheelScene.hpp"
 #include "games/puzzles/DragPuzzle.hpp"
 #include "games/puzzles/FindDifference.hpp"
@@ -28,12 +30,12 @@ namespace {
 
 constexpr std::array kGames = {
     // menu page one
-    GameEntry{1, 21, "BubblesGame", nullptr},
+    GameEntry{1, 21, "BubblesGame", &BubblesGame::createScene},
     GameEntry{1, 22, "FindDifference", &FindDifference::createScene},
     GameEntry{1, 23, "Jigsaw", &Jigsaw::createScene},
     GameEntry{1, 24, "MemoryMatch", &MemoryMatch::createScene},
     GameEntry{1, 25, "DragPuzzle", &DragPuzzle::createScene},
-    GameEntry{1, 26, "PaintLayer", nullptr},
+    GameEntry{1, 26, "PaintLayer", &PaintLayer::createScene},
     GameEntry{1, 27, "AlphabetScene", &AlphabetScene::createScene},
     GameEntry{1, 28, "WheelScene", &WheelScene::createScene},
     GameEntry{1, 29, "NumberScene", &NumberScene::createScene},

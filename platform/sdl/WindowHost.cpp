@@ -95,13 +95,18 @@ void WindowHost::updateFrameSize() {
                                                   static_cast<float>(renderer_->outputHeight()));
 }
 
+void WindowHost::cancelTouches() {
+    const bool any = mouseDown_ || !fingers_.empty();
+    mouseDown_ = false;
+    fingers_.clear();
+    fingerMoves_.clear();
+    if (any) dispatcher()->cancelAllTouches();
+}
+
 void WindowHost::toBackground() {
     if (background_) return;
     background_ = true;
-    if (mouseDown_) {
-        mouseDown_ = false;
-        dispatcher()->cancelAllTouches();
-    }
+    cancelTouches();
     if (auto* app = engine::Application::getInstance()) app->applicationDidEnterBackground();
 }
 
@@ -123,28 +128,45 @@ void WindowHost::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: toForeground(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (mouseDown_) {
-                mouseDown_ = false;
-                dispatcher()->cancelAllTouches();
-            }
-            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouches(); break;
         default: break;
         }
         break;
+    // The mouse is touch 0. SDL also makes mouse events out of a touch screen's first
+    // finger; the fingers themselves come below, so those are left out.
     case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         if (e.button.button != SDL_BUTTON_LEFT || background_ || mouseDown_) break;
+        flushFingerMoves();
         mouseDown_ = true;
-        dispatcher()->dispatchTouch(engine::TouchPhase::Began, 0, toDesign(e.button.x, e.button.y));
+        dispatcher()->dispatchTouch(engine::TouchPhase::Began, 0, toDesign(float(e.button.x), float(e.button.y)));
         break;
     case SDL_MOUSEMOTION:
-        if (mouseDown_) dispatcher()->dispatchTouch(engine::TouchPhase::Moved, 0, toDesign(e.motion.x, e.motion.y));
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        flushFingerMoves();
+        dispatcher()->dispatchTouch(engine::TouchPhase::Moved, 0, toDesign(float(e.motion.x), float(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        flushFingerMoves();
         mouseDown_ = false;
-        dispatcher()->dispatchTouch(engine::TouchPhase::Ended, 0, toDesign(e.button.x, e.button.y));
+        dispatcher()->dispatchTouch(engine::TouchPhase::Ended, 0, toDesign(float(e.button.x), float(e.button.y)));
         break;
+    // Fingers: positions come as shares of the window; touches SDL makes up from the mouse
+    // are the mouse's own business.
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        const engine::Vec2 at = toDesign(e.tfinger.x * float(w), e.tfinger.y * float(h));
+        if (e.type == SDL_FINGERDOWN) fingerDown(e.tfinger.touchId, e.tfinger.fingerId, at);
+        else if (e.type == SDL_FINGERMOTION) fingerMoved(e.tfinger.touchId, e.tfinger.fingerId, at);
+        else fingerUp(e.tfinger.touchId, e.tfinger.fingerId, at);
+        break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         keys_.key(e.key.keysym.sym, e.key.keysym.scancode, e.type == SDL_KEYDOWN, e.key.repeat != 0);
@@ -153,10 +175,54 @@ void WindowHost::handle(const SDL_Event& e) {
     }
 }
 
+void WindowHost::fingerDown(std::int64_t device, std::int64_t finger, engine::Vec2 at) {
+    if (background_) return;
+    flushFingerMoves();
+    const auto key = std::pair{device, finger};
+    if (fingers_.contains(key)) return;  // a second down without an up: the first goes on
+    // The lowest id no finger holds; 0 is the mouse's.
+    auto held = [this](int n) {
+        return std::any_of(fingers_.begin(), fingers_.end(), [n](const auto& f) { return f.second == n; });
+    };
+    int id = 1;
+    while (held(id)) ++id;
+    fingers_[key] = id;
+    dispatcher()->dispatchTouch(engine::TouchPhase::Began, id, at);
+}
+
+void WindowHost::fingerMoved(std::int64_t device, std::int64_t finger, engine::Vec2 at) {
+    auto it = fingers_.find({device, finger});
+    if (it == fingers_.end()) return;
+    // A finger moving twice in one round: its first move goes over first.
+    for (const engine::TouchPoint& p : fingerMoves_)
+        if (p.id == it->second) {
+            flushFingerMoves();
+            break;
+        }
+    fingerMoves_.push_back({it->second, at});
+}
+
+void WindowHost::fingerUp(std::int64_t device, std::int64_t finger, engine::Vec2 at) {
+    auto it = fingers_.find({device, finger});
+    if (it == fingers_.end()) return;
+    flushFingerMoves();
+    const int id = it->second;
+    fingers_.erase(it);
+    dispatcher()->dispatchTouch(engine::TouchPhase::Ended, id, at);
+}
+
+void WindowHost::flushFingerMoves() {
+    if (fingerMoves_.empty()) return;
+    const std::vector<engine::TouchPoint> moves = std::move(fingerMoves_);
+    fingerMoves_.clear();
+    dispatcher()->dispatchTouches(engine::TouchPhase::Moved, moves);
+}
+
 bool WindowHost::frame(float dt) {
     auto* director = engine::Director::getInstance();
     SDL_Event e;
     while (!quit_ && !director->hasEnded() && SDL_PollEvent(&e)) handle(e);
+    flushFingerMoves();
     if (quit_ || director->hasEnded()) return false;
     director->mainLoop(dt);
     if (director->hasEnded()) return false;

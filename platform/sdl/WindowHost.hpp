@@ -5,10 +5,12 @@
 // unless a size is given, and may be resized: the design area (768 x 1280) keeps its
 // proportions, scaled to fit and centred, with the spare width or height painted as a
 // calm continuation of the picture's edges (platform/LetterBox.hpp). Input becomes engine
-// input through the same transform: the left mouse
-// button is touch 0 (down, moves while held, up; in design units, origin bottom left),
-// keys as platform/DesktopKeys.hpp says (Escape and Backspace the back key, letters,
-// digits, F11 full screen). Minimising the window
+// input through the same transform: the left mouse button is touch 0 (down, moves while
+// held, up; in design units, origin bottom left); each finger on a touch screen is a touch
+// of its own (ids from 1 up, the lowest free one), and fingers that moved in the same round
+// of window events reach the app together, as a phone's screen reports them; the mouse
+// events SDL makes up from fingers are left out. Keys as platform/DesktopKeys.hpp says
+// (Escape and Backspace the back key, letters, digits, F11 full screen). Minimising the window
 // sends the app to the background, restoring it brings it back. Frames run at the
 // director's animation interval with real time; a long pause (a stalled machine, a
 // debugger) counts as one short frame so that nothing jumps.
@@ -29,8 +31,14 @@
 #include "platform/Launch.hpp"
 #include "platform/LetterBox.hpp"
 
+#include "engine/Events.hpp"
+
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -94,10 +102,19 @@ private:
     void toBackground();
     void toForeground();
     void updateFrameSize();
+    // Fingers: their engine ids, and the moves of this round of events not yet handed over.
+    void fingerDown(std::int64_t device, std::int64_t finger, engine::Vec2 at);
+    void fingerMoved(std::int64_t device, std::int64_t finger, engine::Vec2 at);
+    void fingerUp(std::int64_t device, std::int64_t finger, engine::Vec2 at);
+    void flushFingerMoves();
+    // Every touch in progress is over (the window went to the background or lost focus).
+    void cancelTouches();
 
     SDL_Window* window_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
     bool mouseDown_ = false;
+    std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;  // (device, finger) -> touch id
+    std::vector<engine::TouchPoint> fingerMoves_;
     bool background_ = false;
     bool quit_ = false;
 

@@ -1,8 +1,9 @@
 // The letters, counting and jigsaw boards' generated art against what their scenes need,
-// and the frame series of the animal sounds, the vehicles and the prize wheel: every frame
-// series holds exactly the frames the scene loads (H's eight, A's and O's fourteen, no 0009
-// for V-Z, the numbers, the animals and the wheel's things, the helicopter's eight), all of
-// one size since each frame is cut with the first frame's rectangle, visibly moving and looping without a jump; the layouts hold
+// and the frame series of the animal sounds, the vehicles, the prize wheel and the bubble's
+// blast: every frame series holds exactly the frames the scene loads (H's eight, A's and O's
+// fourteen, no 0009 for V-Z, the numbers, the animals and the wheel's things, the
+// helicopter's eight, the blast's seven), all of one size since each frame is cut with the
+// first frame's rectangle, visibly moving and looping without a jump; the layouts hold
 // the tags and the boat the scenes look up, with buttons that neither overlap each other
 // nor the picture hung from the top edge; the jigsaw's tile places close into one grid by
 // the 10-unit slide, and its four tiles laid together are the whole picture.
@@ -58,6 +59,7 @@ struct Series {
     std::string base;
     std::vector<int> played;
     int absent;  // the first frame number that must not exist beyond or inside the series
+    bool loops = true;  // played over and over (not once, like the bubble's blast)
 };
 
 std::vector<int> upTo(int n) {
@@ -91,6 +93,7 @@ std::vector<Series> boardSeries() {
                               "HELICOPTER/helicopter", "TRAIN/train", "HORSE/horse", "BALL/ball", "SAXOPHONE/saxophone",
                               "XYLOPHONE/xylophone", "DRUM/drum"})
         all.push_back({std::string("res/WHEEL-PAGE/ANIMATIONS/") + thing, skipsNine, 9});
+    all.push_back({"res/O_Bubble_game/bubble_blast_animation/bubble_blast", upTo(7), 8, false});
     return all;
 }
 
@@ -129,6 +132,7 @@ TEST_F(BoardArt, AnimationsMoveAndLoopWithoutAJump) {
         std::vector<double> steps;
         for (std::size_t i = 0; i + 1 < frames.size(); ++i) steps.push_back(difference(*frames[i], *frames[i + 1]));
         for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_GT(steps[i], 0.4) << "frame step " << i + 1;
+        if (!s.loops) continue;
         const double wrap = difference(*frames.back(), *frames.front());
         EXPECT_GT(wrap, 0.4);
         EXPECT_LE(wrap, 1.6 * *std::max_element(steps.begin(), steps.end()));

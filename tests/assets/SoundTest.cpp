@@ -1,14 +1,17 @@
 // The generated sounds: every path the games play is there as a clean MP3 (no tags, an
 // info frame for gapless playback, mono 80 kbps effects and speech, stereo 128 kbps
 // music), the songs last as long as their boards' schedules allow, the background tracks
-// loop without a click, all sounds are within a few dB of each other, and the generator
+// loop without a click, every sound lies in its kind's loudness window, and the generator
 // gives the same bytes when it runs again.
+
+#include "AssetSupport.hpp"
 
 #include "app/SplashScene.hpp"
 #include "engine/Resources.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <ebur128.h>
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,29 +130,43 @@ protected:
     }
 };
 
-// Gated RMS in dBFS (20 ms blocks, gates at -60 dBFS and 10 dB under the loud mean).
-double gatedRmsDb(const Decoded& d) {
-    const std::size_t block = 882;
-    std::vector<double> powers;
-    for (std::size_t start = 0; start < d.left.size(); start += block) {
-        const std::size_t end = std::min(d.left.size(), start + block);
-        double sum = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            const double m = 0.5 * (d.left[i] + d.right[i]);
-            sum += m * m;
-        }
-        powers.push_back(sum / static_cast<double>(end - start));
+// Loudness as a meter reads it (ITU-R BS.1770 by libebur128). A mono file (its two decoded
+// channels the same) is measured as the one channel it is; a sound shorter than one
+// 400 ms block is measured over one block, silence after it.
+struct Loudness {
+    double integrated = -120, maxMomentary = -120, truePeak = -120;
+};
+
+Loudness loudness(const Decoded& d) {
+    const bool stereo = d.left != d.right;
+    const unsigned channels = stereo ? 2 : 1;
+    std::vector<float> frames;
+    for (std::size_t i = 0; i < d.left.size(); ++i) {
+        frames.push_back(d.left[i]);
+        if (stereo) frames.push_back(d.right[i]);
     }
-    auto meanAbove = [&](double gate) {
-        double sum = 0;
-        int n = 0;
-        for (double p : powers)
-            if (p > gate) sum += p, ++n;
-        return n == 0 ? 0.0 : sum / n;
-    };
-    const double mean = meanAbove(1e-6);
-    if (mean <= 0) return -120;
-    return 10 * std::log10(meanAbove(std::max(1e-6, mean * 0.1)));
+    const std::size_t block = 17640, step = 4410;
+    if (frames.size() / channels < block) frames.resize(block * channels, 0.0f);
+    const std::size_t n = frames.size() / channels;
+    ebur128_state* st = ebur128_init(channels, 44100, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    Loudness l;
+    for (std::size_t at = 0; at < n; at += step) {
+        const std::size_t count = std::min(step, n - at);
+        ebur128_add_frames_float(st, frames.data() + at * channels, count);
+        double m = 0;
+        if (at + count >= block && ebur128_loudness_momentary(st, &m) == EBUR128_SUCCESS && std::isfinite(m))
+            l.maxMomentary = std::max(l.maxMomentary, m);
+    }
+    double integrated = 0;
+    if (ebur128_loudness_global(st, &integrated) == EBUR128_SUCCESS && std::isfinite(integrated)) l.integrated = integrated;
+    double peak = 0;
+    for (unsigned c = 0; c < channels; ++c) {
+        double p = 0;
+        if (ebur128_true_peak(st, c, &p) == EBUR128_SUCCESS) peak = std::max(peak, p);
+    }
+    l.truePeak = peak > 0 ? 20 * std::log10(peak) : -120;
+    ebur128_destroy(&st);
+    return l;
 }
 
 // The paths the games play beside the splash's preload list.
@@ -167,6 +185,10 @@ const std::vector<std::string>& otherGamePaths() {
         }
         for (int i = 2; i <= 4; ++i) p.push_back("res/sounds/Firecracker/FireworksVar" + std::to_string(i) + ".mp3");
         for (int i = 1; i <= 6; ++i) p.push_back("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3");
+        for (int i = 1; i <= 2; ++i) {
+            p.push_back("res/sounds/paint/switchcolor" + std::to_string(i) + ".mp3");
+            p.push_back("res/sounds/paint/trashcan" + std::to_string(i) + ".mp3");
+        }
         for (const char* s : {"Gogogo", "iloveyou", "laughing", "Wahoo", "Yay"})
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
         p.push_back("res/sounds/MemoryMatch/flipCard.mp3");
@@ -306,28 +328,66 @@ TEST_F(Sounds, BackgroundTracksLoopWithoutAClick) {
     }
 }
 
-TEST_F(Sounds, AllSoundsAreWithinAFewDecibelsAndUnclipped) {
-    std::vector<std::string> paths;
-    for (const auto& e : fs::recursive_directory_iterator(kRoot))
-        if (e.is_regular_file() && e.path().extension() == ".mp3") paths.push_back(fs::relative(e.path(), kRoot).string());
-    ASSERT_GE(paths.size(), 138u);
-    double quietest = 0, loudest = -120;
-    std::string quietName, loudName;
-    for (const auto& path : paths) {
-        SCOPED_TRACE(path);
-        const Decoded d = decode(path);
+// Every sound the generator registers, whatever set made it, lies in its kind's loudness
+// window as the game's decoder plays it (ITU-R BS.1770 loudness and true peak, measured by
+// libebur128): words the loudest and clearest, the effects under them, music under the
+// effects, the celebrations (fireworks fired several at a time) softest; nothing has a
+// stretch that startles, and no true peak passes -1 dBTP.
+TEST_F(Sounds, EveryFileLiesInItsKindsLoudnessWindow) {
+    struct Window {
+        double target, maxMomentary;
+    };
+    const std::map<std::string, Window> windows = {
+        {"speech", {-16, -9}}, {"effect", {-19, -12}}, {"music", {-19, -12}}, {"celebration", {-23, -16}}};
+    constexpr double kTolerance = 1.0, kTruePeakCeiling = -1.0;
+    // speech is the clearest thing, celebrations the softest
+    EXPECT_GT(windows.at("speech").target - kTolerance, windows.at("effect").target + kTolerance);
+    EXPECT_GT(windows.at("speech").target - kTolerance, windows.at("music").target + kTolerance);
+    EXPECT_LT(windows.at("celebration").target + kTolerance, windows.at("effect").target - kTolerance);
+
+    std::map<std::string, int> counted;
+    for (const auto& item : assets::listed()) {
+        if (item.kind == "picture" || item.kind == "file" || item.kind == "copy") continue;
+        SCOPED_TRACE(item.path + " (" + item.kind + ")");
+        ASSERT_TRUE(windows.count(item.kind)) << "a kind without a loudness window";
+        const Decoded d = decode(item.path);
         ASSERT_GT(d.left.size(), 0u);
-        const double db = gatedRmsDb(d);
-        if (db < quietest) quietest = db, quietName = path;
-        if (db > loudest) loudest = db, loudName = path;
-        float peak = 0;
-        for (std::size_t i = 0; i < d.left.size(); ++i) peak = std::max({peak, std::fabs(d.left[i]), std::fabs(d.right[i])});
-        EXPECT_LT(peak, 1.0f) << "clips";
+        const Loudness l = loudness(d);
+        const Window& w = windows.at(item.kind);
+        EXPECT_NEAR(l.integrated, w.target, kTolerance);
+        EXPECT_LE(l.maxMomentary, w.maxMomentary);
+        EXPECT_LE(l.truePeak, kTruePeakCeiling);
         EXPECT_LT(d.seconds(), 60.0);
+        ++counted[item.kind];
     }
-    EXPECT_LE(loudest - quietest, 3.0) << "loudest " << loudName << " " << loudest << " dB, quietest " << quietName
-                                       << " " << quietest << " dB";
-    EXPECT_NEAR(loudest, -17.0, 2.0);
+    EXPECT_GE(counted["speech"], 80);
+    EXPECT_GE(counted["effect"], 30);
+    EXPECT_GE(counted["music"], 7);
+    EXPECT_GE(counted["celebration"], 4);
+}
+
+// The measure itself: a 1 kHz sine at -20 dBFS reads -20 LUFS within a little (the
+// K-weighting lifts 1 kHz by a fraction of a dB), a short blip counts as one measuring
+// block, and a sine whose samples never reach its peak still shows its true peak.
+TEST(Loudness, TheMeasureReadsKnownSignals) {
+    auto sine = [](double hz, double seconds, double amplitude, double phase) {
+        Decoded d;
+        const auto n = static_cast<std::size_t>(seconds * 44100);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float v = static_cast<float>(amplitude * std::sin(2 * M_PI * hz * static_cast<double>(i) / 44100 + phase));
+            d.left.push_back(v), d.right.push_back(v);
+        }
+        return d;
+    };
+    const double a = std::pow(10.0, -20.0 / 20) * std::sqrt(2.0);  // -20 dBFS RMS
+    const Loudness steady = loudness(sine(1000, 3.0, a, 0));
+    EXPECT_NEAR(steady.integrated, -20, 0.5);  // one channel: a -20 dBFS tone reads -20 LUFS
+    EXPECT_NEAR(steady.maxMomentary, steady.integrated, 0.3);
+    const Loudness blip = loudness(sine(1000, 0.1, a, 0));
+    EXPECT_NEAR(blip.integrated, steady.integrated - 6.0, 0.5);  // 0.1 s of a 0.4 s block
+    // 11025 Hz sampled at its quarter phase: every sample at 0.707 of the peak
+    const Loudness between = loudness(sine(11025, 1.0, 0.5, M_PI / 4));
+    EXPECT_NEAR(between.truePeak, 20 * std::log10(0.5), 0.6);
 }
 
 // Every sound but music starts at once as the mixer decodes it: its first audible sample

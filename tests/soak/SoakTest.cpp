@@ -46,9 +46,11 @@ TEST_P(Soak, TheMonkeyFindsNothing) {
     if (!config.start.empty()) {
         ASSERT_TRUE(r.scenes.contains(config.start));
         // A menu page opens a game at most taps once its icons are wired, so it keeps the
-        // monkey for less of the time than a game does.
+        // monkey for less of the time than a game does; a game whose home button is one of
+        // the few things to touch (the bubbles before the first ones rise into view) is left
+        // often too, and the monkey brings it back each time.
         const bool menu = config.start == "MainScene" || config.start == "MainScene2";
-        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / (menu ? 6 : 3)) << "the monkey keeps to its scene";
+        EXPECT_GT(r.scenes.at(config.start).seconds, config.seconds / (menu ? 6 : 4)) << "the monkey keeps to its scene";
     }
 }
 

@@ -134,14 +134,33 @@ test('every menu page and game looks as the headless runner draws it', async () 
   const { page, problems } = await openPage();
   await page.evaluate(() => plumbrook.test.pause());
   const seed = 7, clock = 1700000000000000000, frames = 120;
+  // A stroke on the painting's canvas, so drawing into a texture is compared too: the
+  // runner's drag (down, a frame; a move a frame; up, a frame), then 10 frames.
+  // The stroke's soft edge, drawn stamp over stamp, may land a few levels apart along all
+  // its length: it may take another 0.1 % of the picture.
+  const strokes = { PaintLayer: { from: [200, 500], to: [560, 800], frames: 30, allowed: 983 } };
   const failures = [];
   for (const scene of scenes) {
     const shot = path.join(scratch, `${scene}.png`);
-    runner(['--start', scene, '--seed', String(seed), '--clock', String(clock)], [`frames ${frames}`, `shot ${shot}`]);
+    const stroke = strokes[scene] || null;
+    const strokeLines = stroke ? [`drag ${stroke.from.join(' ')} ${stroke.to.join(' ')} ${stroke.frames / 60}`, 'frames 10'] : [];
+    runner(['--start', scene, '--seed', String(seed), '--clock', String(clock)], [`frames ${frames}`, ...strokeLines, `shot ${shot}`]);
     const png = fs.readFileSync(shot).toString('base64');
-    const r = await page.evaluate(async (scene, png, seed, clock, frames) => {
+    const r = await page.evaluate(async (scene, png, seed, clock, frames, stroke) => {
       if (!plumbrook.test.open(scene, seed, clock)) return { error: 'cannot open' };
       plumbrook.test.step(frames);
+      if (stroke) {
+        const [x1, y1] = stroke.from, [x2, y2] = stroke.to;
+        plumbrook.test.touch(0, 0, x1, y1);
+        plumbrook.test.step(1);
+        for (let i = 1; i <= stroke.frames; i++) {
+          const t = i / stroke.frames;
+          plumbrook.test.touch(1, 0, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+          plumbrook.test.step(1);
+        }
+        plumbrook.test.touch(2, 0, x2, y2);
+        plumbrook.test.step(11);
+      }
       const mine = plumbrook.test.shot();
       const bin = atob(png), bytes = new Uint8Array(bin.length);
       for (let i = 0; i < bin.length; i++) bytes[i] = bin.charCodeAt(i);
@@ -171,10 +190,10 @@ test('every menu page and game looks as the headless runner draws it', async () 
       for (let i = 0; i < theirs.length; i += 4)
         sum += Math.abs(theirs[i] - mine[i]) + Math.abs(theirs[i + 1] - mine[i + 1]) + Math.abs(theirs[i + 2] - mine[i + 2]);
       return { shown: plumbrook.test.scene(), off: Math.max(off(mine, theirs), off(theirs, mine)), mean: sum / (768 * 1280 * 3) };
-    }, scene, png, seed, clock, frames);
+    }, scene, png, seed, clock, frames, stroke);
     // At most 0.1 % of the pixels apart, and 4 levels on average (a picture a pixel to the
     // side costs about 2.5 there, a tint over the whole picture far more).
-    if (r.error || r.off > 983 || r.mean > 4) failures.push(`${scene}: ${JSON.stringify(r)}`);
+    if (r.error || r.off > 983 + (stroke ? stroke.allowed : 0) || r.mean > 4) failures.push(`${scene}: ${JSON.stringify(r)}`);
     else if (r.shown !== scene) failures.push(`${scene}: shows ${r.shown}`);
   }
   assert.deepStrictEqual(failures, []);

@@ -1,7 +1,8 @@
 // assetgen: writes the game's asset tree (pictures, sounds, music, particle files,
 // layouts, the font) from the recipes of every asset set.
 //
-//   assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--verbose]
+//   assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--audit FILE] [--verbose]
+//              --audit: what each picture's drawing recorded for the checks (core/Audit.hpp)
 //   assetgen --list            every path with its kind and set
 //   assetgen --missing         pictures that layouts or particle files name but no set draws
 //   assetgen --contact-sheets DIR [--only TEXT]...   one PNG of thumbnails per folder
@@ -25,7 +26,7 @@ using namespace assetgen;
 namespace {
 
 int usage() {
-    std::cerr << "usage: assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--verbose]\n"
+    std::cerr << "usage: assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--audit FILE] [--verbose]\n"
                  "       assetgen --list | --missing | --contact-sheets DIR [--only TEXT]...\n";
     return 2;
 }
@@ -34,7 +35,13 @@ const char* typeName(const Item& item) {
     switch (item.type) {
     case ItemType::Picture: return "picture";
     case ItemType::Sound:
-        return item.kind == SoundKind::Music ? "music" : item.kind == SoundKind::Speech ? "speech" : "effect";
+        switch (item.kind) {
+        case SoundKind::Music: return "music";
+        case SoundKind::Speech: return "speech";
+        case SoundKind::Celebration: return "celebration";
+        case SoundKind::Effect: return "effect";
+        }
+        return "effect";
     case ItemType::File: return "file";
     case ItemType::Copy: return "copy";
     }
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
         else if (arg == "--only") options.only.push_back(value());
         else if (arg == "--stamp") stamp = value();
         else if (arg == "--depfile") depfile = value();
+        else if (arg == "--audit") options.auditFile = value();
         else if (arg == "--contact-sheets") sheets = value();
         else if (arg == "--list") list = true;
         else if (arg == "--missing") missing = true;

@@ -8,7 +8,10 @@
 // onTouchBegan claims the touch: only the listeners that claimed a touch hear its moves,
 // end or cancellation. A claiming listener that swallows touches ends the began round:
 // the listeners after it, one-by-one or all-at-once, never hear of that touch.
-// All-at-once listeners then hear the touches nobody swallowed.
+// All-at-once listeners then hear the touches nobody swallowed. A host whose screen reports
+// several fingers in one event (they moved together) hands them over with dispatchTouches():
+// each goes through the one-by-one listeners on its own, then the all-at-once listeners
+// hear the ones nobody swallowed together, in one event, in the order given.
 //
 // Keys: every keyboard listener hears a key, in the same priority order; the back key is
 // KeyCode::KEY_BACK (6). Custom events: listeners of that name, in the same order.
@@ -26,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +59,12 @@ private:
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// One touch of a host's input event: its id and where it is, in design units.
+struct TouchPoint {
+    int id = 0;
+    Vec2 point;
+};
 
 // --- events ----------------------------------------------------------------------------
 
@@ -260,6 +270,8 @@ public:
 
     // Host input. While input is disabled (a transition runs) touches and keys are dropped.
     void dispatchTouch(TouchPhase phase, int id, Vec2 designPoint);
+    // Several touches in the same phase at once (fingers that moved together).
+    void dispatchTouches(TouchPhase phase, std::span<const TouchPoint> touches);
     void dispatchKey(KeyCode key, bool pressed);
     void setInputEnabled(bool enabled);
     [[nodiscard]] bool isInputEnabled() const { return inputEnabled_; }
@@ -280,7 +292,10 @@ private:
     void unregister(EventListener* listener);
     [[nodiscard]] std::vector<RefPtr<EventListener>> ordered(EventListener::Type type, std::string_view customName = {}) const;
     [[nodiscard]] static bool canHear(const EventListener& listener);
-    void deliverTouch(TouchPhase phase, ActiveTouch& active);
+    // The one-by-one listeners' part of a touch's phase; true when the touch goes on to
+    // the all-at-once listeners (nobody swallowed it or stopped the event).
+    bool deliverOneByOne(TouchPhase phase, ActiveTouch& active);
+    void deliverAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches);
     // Numbers the nodes in `place` by their position in the draw order under `node`.
     static void numberInVisitOrder(const Node* node, std::unordered_map<const Node*, int>& place, int& next);
 

@@ -7,11 +7,15 @@
 //   canvas->draw(stamp);          // or stamp->visit(canvas->getRenderer(), {}, 255)
 //   canvas->end();
 //
-// The pixels live on the CPU side (the texture's own copy), so the picture survives a lost
-// renderer: whichever renderer shows it next makes its device copy from them. Drawing goes
-// through a renderer owned by the render texture (TargetRenderer::make(): a small software
-// one, or the host's), so it works the same under the window's renderer and the off-screen
-// one of headless runs.
+// Drawing goes through the renderer that shows the picture (the window's, or the off-screen
+// one of headless runs): the stamps land straight in its device copy, and the frames after
+// show it with nothing sent to the device again. A picture no renderer has shown yet is
+// drawn by a renderer of the render texture's own (TargetRenderer::make(): a small software
+// one, or the host's). The CPU pixels (the
+// texture's own copy) are brought up to date only when something reads them (pixelAt, a
+// renderer taking the picture over, the showing renderer going away), so the picture
+// survives the renderer that drew it. Between begin() and end() that renderer must stay
+// alive: a begin/end pair belongs to one event.
 //
 // The node's anchor point is its centre and its content size the picture's size.
 
@@ -69,7 +73,8 @@ protected:
 private:
     RefPtr<Texture> texture_;
     RefPtr<Sprite> sprite_;
-    std::unique_ptr<TargetRenderer> renderer_;  // made on the first begin()
+    std::unique_ptr<TargetRenderer> renderer_;  // our own, made the first time no renderer holds the picture
+    TargetRenderer* active_ = nullptr;          // the one drawing between begin() and end(); not owned
     bool drawing_ = false;
     bool rendererFailed_ = false;
 };

@@ -14,6 +14,12 @@
 // texture is left holding a handle into a dead renderer. A texture drawn by two renderers
 // in turn moves its copy to whichever drew it last.
 //
+// Render targets stay on the device: drawing into a texture leaves the result in its device
+// copy, marked ahead of the CPU pixels, and the same renderer then shows it without any
+// upload. The pixels come back from the device only when something reads them
+// (Texture::pixels()), when another renderer takes the picture over, or when this renderer
+// goes, so the picture survives the renderer that drew it.
+//
 // Blending. Pictures are straight alpha. The normal function (SRC_ALPHA,
 // ONE_MINUS_SRC_ALPHA) is SDL's blend mode, an additive one (dst ONE) SDL's add mode. A
 // source factor ONE is read as SRC_ALPHA: files spell it for pictures whose colours are
@@ -97,15 +103,19 @@ public:
     //
     // Between the two calls every draw lands in `target` instead of the output; `area`
     // (in the units the vertices use, y up) is stretched exactly onto the whole texture,
-    // by default one unit a texel. Drawing starts from the texture's current pixels, or
-    // from `clear` when given. endTarget() reads the result back into the texture's pixels
-    // and marks it dirty, so it keeps it with no device (the GPU copy is already current
-    // and is not uploaded again). Targets do not nest, and a target cannot be drawn while
-    // it is bound (asserts). The texture must stay alive until endTarget().
+    // by default one unit a texel. Drawing starts from the texture's current picture, or
+    // from `clear` when given. endTarget() leaves the result in the device copy, ahead of
+    // the texture's CPU pixels, which get it when they are next read. Targets do not nest,
+    // and a target cannot be drawn while it is bound (asserts). The texture must stay
+    // alive until endTarget().
     void beginTarget(Texture& target, std::optional<Rect> area = std::nullopt,
                      std::optional<Color4B> clear = std::nullopt) override;
     void endTarget() override;
-    [[nodiscard]] bool drawingToTarget() const { return target_ != nullptr; }
+    [[nodiscard]] bool drawingToTarget() const override { return target_ != nullptr; }
+
+    // The renderer holding the texture's device copy (the one that drew or showed it last),
+    // or null.
+    [[nodiscard]] static SdlRenderer* holding(const Texture& texture);
 
     // For hosts and benchmarks that talk to SDL directly.
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -115,10 +125,16 @@ public:
     [[nodiscard]] bool supportsCustomBlend() const { return customBlend_; }
     // Device copies currently held (for tests and diagnostics).
     [[nodiscard]] size_t deviceCopyCount() const { return copies_.size(); }
+    // Bytes of pictures sent to the device so far, and read back from it (diagnostics).
+    [[nodiscard]] std::uint64_t uploadedBytes() const { return uploaded_; }
+    [[nodiscard]] std::uint64_t readBackBytes() const { return readBack_; }
     // Quads drawn by a fill or a copy rather than as triangles, since the renderer was made.
     [[nodiscard]] std::uint64_t directQuads() const { return directQuads_; }
     // Off: every quad goes as triangles (for comparing the two paths).
     void setDirectQuads(bool on) { quadCalls_ = on; }
+
+protected:
+    [[nodiscard]] bool holds(const Texture& texture) const override { return holding(texture) == this; }
 
 private:
     struct Copy;  // one device copy: its texture, SDL texture and place in copies_
@@ -127,6 +143,9 @@ private:
     Copy* copyFor(const Texture& texture, bool asTarget);
     void release(Copy* copy);
     static void destroyCopy(void* handle);
+    static bool readBackCopy(void* handle, std::uint8_t* into);
+    // The device copy's pixels into `into` (a target copy only).
+    bool readTarget(Copy& copy, std::uint8_t* into);
     int blendModeFor(BlendFunc blend);
     bool drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std::span<const Vertex> vertices,
                           std::span<const int> indices, int blendMode);
@@ -146,6 +165,7 @@ private:
     bool tinted_ = false;        // a copy has left a colour or alpha on some texture
     std::uint64_t directQuads_ = 0;
     int failures_ = 0;  // device errors logged so far; they are not repeated every frame
+    std::uint64_t uploaded_ = 0, readBack_ = 0;
 
     std::vector<Copy*> copies_;
     Texture* target_ = nullptr;

@@ -14,6 +14,12 @@
 // knows its size at once and gets its pixels when the worker is done; anything that needs
 // the pixels before then (drawing it, reading it) waits for that one picture. So what is
 // drawn never depends on how fast the worker was.
+//
+// Drawn on the device. A picture drawn into on the device (a render target) is ahead of its
+// CPU pixels until something reads them: pixels() and mutablePixels() first bring the
+// drawing back from the device, once, and so does a renderer that gives the copy up
+// (another renderer takes the picture, or the renderer goes). Nothing is copied back while
+// only the renderer that holds the copy draws and shows it.
 
 #include "engine/Ref.hpp"
 #include "engine/Types.hpp"
@@ -54,7 +60,8 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
 
     // The pixels, width * height * 4 bytes: decoded again (and kept from then on) when
-    // they had been dropped, waited for while the worker still decodes them.
+    // they had been dropped, waited for while the worker still decodes them, brought back
+    // from the device first when its copy is ahead.
     [[nodiscard]] const std::uint8_t* pixels() const;
     // For drawing into the texture (render texture); call markDirty() when done. The
     // texture keeps its pixels from then on.
@@ -79,6 +86,10 @@ public:
         std::uint64_t version = ~0ull;
         void (*destroy)(void* handle) = nullptr;
         std::size_t bytes = 0;
+        // The copy holds drawing the CPU pixels have not got yet; readBack writes the copy's
+        // pixels (width * height * 4 bytes, rows from the top) into `into`.
+        bool ahead = false;
+        bool (*readBack)(void* handle, std::uint8_t* into) = nullptr;
     };
     DeviceCopy& deviceCopy() const { return device_; }
     // Renderers call these when they make or free a device copy of `bytes`.
@@ -100,6 +111,7 @@ public:
 private:
     void adopt(std::vector<std::uint8_t> rgba, bool reported) const;
     void ensurePixels() const;
+    void syncFromDevice() const;
 
     int width_, height_;
     // Mutable: the CPU copy comes and goes behind const access (dropped after upload,

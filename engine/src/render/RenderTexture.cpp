@@ -50,15 +50,20 @@ RenderTexture::~RenderTexture() {
 
 void RenderTexture::begin() {
     if (drawing_) return;
-    if (!renderer_ && !rendererFailed_) {
-        renderer_ = TargetRenderer::make();
-        if (!renderer_) {
-            rendererFailed_ = true;
-            log("render texture: no renderer to draw with; drawing into it shows nothing");
+    // The renderer that shows the picture draws into it; else our own.
+    active_ = TargetRenderer::holding(*texture_);
+    if (!active_) {
+        if (!renderer_ && !rendererFailed_) {
+            renderer_ = TargetRenderer::make();
+            if (!renderer_) {
+                rendererFailed_ = true;
+                log("render texture: no renderer to draw with; drawing into it shows nothing");
+            }
         }
+        active_ = renderer_.get();
     }
     drawing_ = true;
-    if (renderer_) renderer_->beginTarget(*texture_);
+    if (active_) active_->beginTarget(*texture_);
 }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
@@ -68,36 +73,43 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 
 void RenderTexture::end() {
     if (!drawing_) return;
-    if (renderer_) renderer_->endTarget();
+    if (active_ && active_->drawingToTarget()) active_->endTarget();
+    active_ = nullptr;
     drawing_ = false;
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     const bool wasDrawing = drawing_;
-    if (wasDrawing) end();  // what was drawn so far is read back, then overwritten
+    if (wasDrawing) end();  // what was drawn so far is overwritten
     const Color4B c = Color4F{r, g, b, a}.toBytes();
-    std::uint8_t* p = texture_->mutablePixels();
-    const size_t n = size_t(texture_->pixelsWide()) * size_t(texture_->pixelsHigh());
-    for (size_t i = 0; i < n; ++i, p += 4) {
-        p[0] = c.r;
-        p[1] = c.g;
-        p[2] = c.b;
-        p[3] = c.a;
+    if (TargetRenderer* holder = TargetRenderer::holding(*texture_)) {
+        // Where the picture lives on a device, it is cleared there.
+        holder->beginTarget(*texture_, std::nullopt, c);
+        holder->endTarget();
+    } else {
+        std::uint8_t* p = texture_->mutablePixels();
+        const size_t n = size_t(texture_->pixelsWide()) * size_t(texture_->pixelsHigh());
+        for (size_t i = 0; i < n; ++i, p += 4) {
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+        texture_->markDirty();
     }
-    texture_->markDirty();
     if (wasDrawing) begin();
 }
 
 Renderer& RenderTexture::getRenderer() {
-    if (drawing_ && renderer_) return *renderer_;
+    if (drawing_ && active_) return *active_;
     return dropping();
 }
 
 void RenderTexture::draw(Node* node) {
-    if (!node || !drawing_ || !renderer_) return;
+    if (!node || !drawing_ || !active_) return;
     // Its own picture cannot be drawn into itself.
     if (node == this || node == sprite_.get()) return;
-    node->visit(*renderer_, AffineTransform::identity(), 255);
+    node->visit(*active_, AffineTransform::identity(), 255);
 }
 
 Color4B RenderTexture::pixelAt(int x, int y) const {

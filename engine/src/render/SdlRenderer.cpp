@@ -111,6 +111,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 
 SdlRenderer::~SdlRenderer() {
     if (target_) SDL_SetRenderTarget(renderer_, nullptr);
+    target_ = nullptr;
+    targetCopy_ = nullptr;
+    // Pictures drawn into here come back to their pixels first, so they outlive it.
+    for (Copy* c : copies_)
+        if (c->texture->deviceCopy().ahead) (void)c->texture->pixels();
     // Clear every slot this renderer filled: those textures may outlive it.
     for (Copy* c : copies_) {
         Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
@@ -210,6 +215,33 @@ void SdlRenderer::destroyCopy(void* handle) {
     c->renderer->release(c);
 }
 
+bool SdlRenderer::readBackCopy(void* handle, std::uint8_t* into) {
+    auto* c = static_cast<Copy*>(handle);
+    return c->renderer->readTarget(*c, into);
+}
+
+SdlRenderer* SdlRenderer::holding(const Texture& texture) {
+    const Texture::DeviceCopy& slot = texture.deviceCopy();
+    if (!slot.handle || slot.destroy != &SdlRenderer::destroyCopy) return nullptr;
+    return static_cast<Copy*>(slot.handle)->renderer;
+}
+
+bool SdlRenderer::readTarget(Copy& c, std::uint8_t* into) {
+    if (!c.target) return false;  // a copy that was never drawn into holds nothing new
+    flush();                      // triangles still batched may draw into it
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (previous != c.sdl && SDL_SetRenderTarget(renderer_, c.sdl) != 0) {
+        if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot read a target back: %s", SDL_GetError());
+        return false;
+    }
+    const int w = c.texture->pixelsWide(), h = c.texture->pixelsHigh();
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, into, w * 4) == 0;
+    if (ok) readBack_ += std::uint64_t(w) * std::uint64_t(h) * 4;
+    else if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot read a target back: %s", SDL_GetError());
+    if (previous != c.sdl) SDL_SetRenderTarget(renderer_, previous);
+    return ok;
+}
+
 void SdlRenderer::release(Copy* c) {
     assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
     // Triangles still batched with this texture go out before it does.
@@ -233,7 +265,9 @@ SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
             c = nullptr;
         }
     } else if (slot.handle && slot.destroy) {
-        // Another renderer's copy: this one draws it now.
+        // Another renderer's copy: this one draws it now, from the pixels brought back
+        // from there first when that copy was drawn into.
+        if (slot.ahead) (void)texture.pixels();
         slot.destroy(slot.handle);
         slot = {};
     }
@@ -256,6 +290,8 @@ SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
         slot.handle = c;
         slot.version = ~texture.version();  // forces the first upload below
         slot.destroy = &SdlRenderer::destroyCopy;
+        slot.ahead = false;
+        slot.readBack = &SdlRenderer::readBackCopy;
         slot.bytes = size_t(w) * size_t(h) * 4;
         Texture::countDeviceBytes(static_cast<std::ptrdiff_t>(slot.bytes));
     }
@@ -266,6 +302,7 @@ SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
             if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
             slot.version = texture.version();
         } else {
+            uploaded_ += std::uint64_t(texture.pixelsWide()) * std::uint64_t(texture.pixelsHigh()) * 4;
             slot.version = texture.version();
             // The device copy now holds the picture: the CPU one goes where the file can
             // bring it back.
@@ -431,13 +468,12 @@ void SdlRenderer::endTarget() {
     assert(target_ && "endTarget() without beginTarget()");
     flush();
     if (targetCopy_) {
+        // The drawing stays on the device: the picture has a new version that its device
+        // copy already shows, and the CPU pixels get it when they are next read.
         Texture& t = *target_;
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, t.mutablePixels(), t.pixelsWide() * 4) == 0) {
-            t.markDirty();
-            t.deviceCopy().version = t.version();  // the device copy already holds these pixels
-        } else if (failures_++ < kMaxRepeatedLogs) {
-            log("renderer: cannot read a target back: %s", SDL_GetError());
-        }
+        t.markDirty();
+        t.deviceCopy().version = t.version();
+        t.deviceCopy().ahead = true;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     target_ = nullptr;

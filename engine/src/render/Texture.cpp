@@ -33,6 +33,12 @@ Texture::Texture(int width, int height, std::unique_ptr<Pending> pending, std::s
     ++gTextures;
 }
 
+void Texture::syncFromDevice() const {
+    // Read once: on failure the device's drawing is lost to the CPU side, not asked for again.
+    if (device_.handle && device_.readBack) device_.readBack(device_.handle, pixels_.data());
+    device_.ahead = false;
+}
+
 Texture::~Texture() {
     if (device_.handle && device_.destroy) device_.destroy(device_.handle);
     // A decode still running is waited for by its job, not by the texture: dropping the
@@ -69,11 +75,13 @@ void Texture::ensurePixels() const {
 
 const std::uint8_t* Texture::pixels() const {
     ensurePixels();
+    if (device_.ahead) syncFromDevice();
     return pixels_.data();
 }
 
 std::uint8_t* Texture::mutablePixels() {
     ensurePixels();
+    if (device_.ahead) syncFromDevice();
     keepPixels_ = true;
     return pixels_.data();
 }

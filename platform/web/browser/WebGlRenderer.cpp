@@ -129,6 +129,10 @@ public:
         to_.beginTarget(target, area, clear);
     }
     void endTarget() override { to_.endTarget(); }
+    bool drawingToTarget() const override { return to_.drawingToTarget(); }
+
+protected:
+    bool holds(const engine::Texture&) const override { return false; }
 
 private:
     WebGlRenderer& to_;

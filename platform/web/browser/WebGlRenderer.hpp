@@ -10,7 +10,7 @@
 // its version changed (the CPU pixels then go where the file can bring them back, and the
 // copy counts in Texture::memory()), freed when the texture dies (Texture::DeviceCopy).
 // Render targets draw into a framebuffer bound to the texture's device copy and read the
-// result back into its pixels.
+// result back into its pixels at once (so the pixels are never behind the copy).
 //
 // One context, one renderer: the render textures' renderers (TargetRenderer::make) are
 // views onto this one, so a picture is uploaded once whoever draws it.
@@ -51,6 +51,7 @@ public:
     void beginTarget(engine::Texture& target, std::optional<engine::Rect> area = std::nullopt,
                      std::optional<engine::Color4B> clear = std::nullopt) override;
     void endTarget() override;
+    [[nodiscard]] bool drawingToTarget() const override { return target_ != nullptr; }
 
     // A view for a render texture: its draws and targets go to this renderer.
     [[nodiscard]] std::unique_ptr<engine::TargetRenderer> makeView();
@@ -62,6 +63,11 @@ public:
 
     // Device copies currently held.
     [[nodiscard]] std::size_t deviceCopyCount() const { return copies_.size(); }
+
+protected:
+    [[nodiscard]] bool holds(const engine::Texture& texture) const override {
+        return texture.deviceCopy().handle && texture.deviceCopy().owner == this;
+    }
 
 private:
     struct Copy;

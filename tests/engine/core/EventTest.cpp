@@ -124,6 +124,39 @@ TEST_F(EventTest, TouchCarriesItsLocationsAndTwoTouchesAreRoutedApart) {
     EXPECT_THAT(seen, ElementsAre(Vec2{10, 10}, Vec2{10, 10}, Vec2{3, 4}, Vec2{8, 14}));
 }
 
+TEST_F(EventTest, FingersThatMoveTogetherReachAllAtOnceListenersInOneEvent) {
+    buildScene();
+    listen(node("a"), "a", false);
+    // Claims and swallows finger 2 only: the all-at-once listener never hears of it.
+    auto grab = EventListenerTouchOneByOne::create();
+    grab->setSwallowTouches(true);
+    grab->onTouchBegan = [](Touch* t, Event*) { return t->getID() == 2; };
+    dispatcher().addEventListenerWithSceneGraphPriority(grab, node("b"));
+    std::vector<std::vector<int>> heard;
+    auto all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = all->onTouchesMoved = all->onTouchesEnded = all->onTouchesCancelled =
+        [&](const std::vector<Touch*>& touches, Event*) {
+            std::vector<int> ids;
+            for (Touch* t : touches) ids.push_back(t->getID());
+            heard.push_back(ids);
+        };
+    dispatcher().addEventListenerWithSceneGraphPriority(all, layer.get());
+
+    const TouchPoint down[] = {{1, {10, 10}}, {2, {50, 50}}, {3, {90, 90}}};
+    dispatcher().dispatchTouches(TouchPhase::Began, down);
+    const TouchPoint moved[] = {{3, {95, 95}}, {1, {12, 12}}, {2, {55, 55}}};
+    dispatcher().dispatchTouches(TouchPhase::Moved, moved);
+    dispatcher().dispatchTouch(TouchPhase::Moved, 1, {14, 14});  // one finger alone
+    dispatcher().cancelAllTouches();
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_THAT(heard[0], ElementsAre(1, 3));
+    EXPECT_THAT(heard[1], ElementsAre(3, 1)) << "in the order the host gave";
+    EXPECT_THAT(heard[2], ElementsAre(1));
+    EXPECT_EQ(heard[3].size(), 2u);
+    EXPECT_THAT(log, ElementsAre("a:began", "a:began")) << "finger 2 was swallowed before it";
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+}
+
 TEST_F(EventTest, ListenersRemovedOrAddedDuringDispatchTakeEffectSafely) {
     buildScene();
     RefPtr<EventListenerTouchOneByOne> lower = listen(node("a"), "a");

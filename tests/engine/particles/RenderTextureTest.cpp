@@ -156,6 +156,45 @@ TEST_F(RenderTextureTest, ShownAsASpriteAndSurvivesALostRenderer) {
     EXPECT_EQ(shown(*second, *rt, 8, 8), kRed);
 }
 
+TEST_F(RenderTextureTest, StrokesIntoAShownPictureStayWithItsRendererUntilRead) {
+    auto rt = RenderTexture::create(32, 32);
+    rt->setPosition({16, 16});
+    auto screen = engine::SdlRenderer::offscreen(32, 32);
+    ASSERT_NE(screen, nullptr);
+    screen->setDesignSize({32, 32});
+    EXPECT_EQ(shown(*screen, *rt, 8, 8), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(engine::SdlRenderer::holding(*rt->getTexture()), screen.get());
+
+    // The first stroke turns the shown copy into one that can be drawn into (one upload);
+    // the strokes and frames after it send nothing and read nothing back.
+    rt->begin();
+    rt->draw(stamp(kRed, 8, 8));
+    rt->end();
+    EXPECT_EQ(shown(*screen, *rt, 8, 8), kRed);
+    const auto uploaded = screen->uploadedBytes();
+    for (int i = 0; i < 5; ++i) {
+        rt->begin();
+        rt->draw(stamp(kBlue, 4 + 4 * i, 24));
+        rt->end();
+        EXPECT_EQ(shown(*screen, *rt, 4 + 4 * i, 24), kBlue);
+    }
+    EXPECT_EQ(screen->uploadedBytes() - uploaded, 5u * 8 * 8 * 4) << "only the stamps' own pictures went up";
+    EXPECT_EQ(screen->readBackBytes(), 0u);
+
+    // Reading the pixels brings the drawing back once.
+    EXPECT_EQ(at(*rt, 8, 8), kRed);
+    EXPECT_EQ(at(*rt, 20, 24), kBlue);
+    EXPECT_EQ(screen->readBackBytes(), 32u * 32 * 4);
+    EXPECT_EQ(at(*rt, 24, 8), kNone);
+    EXPECT_EQ(screen->readBackBytes(), 32u * 32 * 4);
+
+    // Clearing happens where the picture lives.
+    rt->clear(0, 1, 0, 1);
+    EXPECT_EQ(shown(*screen, *rt, 8, 8), kGreen);
+    EXPECT_EQ(screen->uploadedBytes() - uploaded, 5u * 8 * 8 * 4);
+    EXPECT_EQ(at(*rt, 30, 30), kGreen);
+}
+
 TEST_F(RenderTextureTest, OutOfRangeSizeIsLoggedAndClamped) {
     auto rt = RenderTexture::create(0, -5);
     EXPECT_EQ(rt->pixelsWide(), 1);

@@ -1,6 +1,8 @@
 // The drawing kit: palette, paths, fills, faces, nature, lettering.
 #include "Kit.hpp"
 
+#include "core/Audit.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1185,19 +1187,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
       break;
     }
     case Animal::Lion: {
-      // mane of round tufts
-      for (int i = 0; i < 12; ++i) {
-        double an = 2 * kPi * i / 12;
-        circle(cr, cx + r * 1.0 * std::cos(an), cy + r * 1.0 * std::sin(an), r * 0.36);
-      }
-      paint(cr, pal::orange, cy - r * 1.3, cy + r * 1.3, lw);
-      earPair(cr, cx, cy, r, 0.62, -0.7, 0.22, 0.22, 0, pal::yellow, pal::coral, lw);
-      circle(cr, cx, cy, r * 0.85);
-      paint(cr, pal::yellow, cy - r, cy + r, lw);
-      ellipse(cr, cx, cy + r * 0.35, r * 0.4, r * 0.3);
-      paintFlat(cr, pal::lemon, 0);
-      face(cr, cx, cy, r, -0.2, 0.34, 0.19, 0.48, 0.3, 0);
-      nose(cr, cx, cy + r * 0.22, r * 0.13, r * 0.09, pal::brown, lw * 0.5);
+      lionHead(cr, cx, cy, r * 0.82);
       break;
     }
     case Animal::Puppy: {
@@ -1631,6 +1621,124 @@ void tile(cairo_t* cr, double x, double y, double w, double h, Color c) {
 
 // ---------------------------------------------------------------- frames
 
+// ---------------------------------------------------------------- checked drawing
+
+namespace {
+
+// The pixels of the group being drawn, in the target's device pixels: calls f(x, y,
+// alpha) for every pixel whose alpha reaches `least`.
+template <class F>
+void groupPixels(cairo_t* cr, unsigned least, F f) {
+  cairo_surface_t* g = cairo_get_group_target(cr);
+  cairo_surface_flush(g);
+  if (cairo_surface_get_type(g) != CAIRO_SURFACE_TYPE_IMAGE) return;
+  const unsigned char* data = cairo_image_surface_get_data(g);
+  if (data == nullptr) return;
+  const int gw = cairo_image_surface_get_width(g), gh = cairo_image_surface_get_height(g);
+  const int stride = cairo_image_surface_get_stride(g);
+  double ox = 0, oy = 0;
+  cairo_surface_get_device_offset(g, &ox, &oy);
+  for (int j = 0; j < gh; ++j) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + j * stride);
+    for (int i = 0; i < gw; ++i) {
+      const unsigned alpha = row[i] >> 24;
+      if (alpha >= least) f(i - int(ox), j - int(oy), alpha);
+    }
+  }
+}
+
+// A content pixel counts from this alpha on (a soft shadow is about 40).
+constexpr unsigned kFaint = 24;
+// Content this close to the picture's edge is crowded against it.
+constexpr int kEdgeRoom = 12;
+
+}  // namespace
+
+void framedContent(cairo_t* cr, const char* name, const std::function<void()>& inner,
+                   const std::function<void()>& draw) {
+  assetgen::PictureAudit* audit = assetgen::currentAudit();
+  cairo_path_t* innerPath = nullptr;
+  cairo_matrix_t matrix;
+  if (audit != nullptr) {
+    cairo_get_matrix(cr, &matrix);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    inner();
+    innerPath = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+  cairo_push_group(cr);
+  draw();
+  if (audit != nullptr) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* mc = cairo_create(mask);
+    cairo_set_matrix(mc, &matrix);
+    cairo_append_path(mc, innerPath);
+    cairo_set_fill_rule(mc, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(mc);
+    cairo_destroy(mc);
+    cairo_surface_flush(mask);
+    const unsigned char* m = cairo_image_surface_get_data(mask);
+    const int ms = cairo_image_surface_get_stride(mask);
+    assetgen::FramedContent record;
+    record.name = name;
+    // faint pixels count too (a soft shadow crossing the border shows), and so do those
+    // crowding the picture's edge, where the screen or a neighbour cuts them
+    groupPixels(cr, kFaint, [&](int x, int y, unsigned) {
+      ++record.content;
+      const bool edge = x < kEdgeRoom || y < kEdgeRoom || x >= w - kEdgeRoom || y >= h - kEdgeRoom;
+      if (edge || m[y * ms + x] < 128) {
+        if (record.outside++ == 0) record.worstX = x, record.worstY = y;
+      }
+    });
+    cairo_surface_destroy(mask);
+    cairo_path_destroy(innerPath);
+    audit->frames.push_back(std::move(record));
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
+void bleeds(cairo_t* cr, unsigned edges) {
+  (void)cr;
+  if (assetgen::PictureAudit* audit = assetgen::currentAudit()) audit->bleeds |= edges;
+}
+
+void withRoom(cairo_t* cr, double w, double h, double room, const std::function<void()>& draw) {
+  const double k = std::min((w - 2 * room) / w, (h - 2 * room) / h);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -w / 2, -h / 2);
+  draw();
+  cairo_restore(cr);
+}
+
+void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw) {
+  assetgen::PictureAudit* audit = assetgen::currentAudit();
+  cairo_push_group(cr);
+  draw();
+  if (audit != nullptr) {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    groupPixels(cr, 128, [&](int x, int y, unsigned) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    });
+    assetgen::Decoration d;
+    d.name = name;
+    if (x1 >= x0) {
+      d.x = x0, d.y = y0, d.w = x1 - x0 + 1, d.h = y1 - y0 + 1;
+      d.mask.assign(std::size_t(d.w) * std::size_t(d.h), 0);
+      groupPixels(cr, 128, [&](int x, int y, unsigned) { d.mask[std::size_t((y - d.y) * d.w + (x - d.x))] = 1; });
+    }
+    audit->decorations.push_back(std::move(d));
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
 void addFrames(std::vector<Picture>& out, const std::string& prefix, int width, int height,
                const std::vector<int>& frameNumbers,
                const std::function<void(cairo_t*, double)>& draw) {
@@ -1650,63 +1758,324 @@ void addFrames(std::vector<Picture>& out, const std::string& prefix, int width, 
 namespace art {
 
 void ant(cairo_t* cr, double cx, double cy, double len, double phase) {
-  const double L = len, lw = std::max(2.5, L * 0.025);
+  // Three beads in a row (a big round abdomen, a small thorax, a round head) with narrow
+  // waists between them, and six thin legs with knees, all from the thorax and spread
+  // along it: the front pair reaching forward, the middle down, the hind pair back.
+  const double L = len, lw = std::max(2.0, L * 0.022);
   const double t = 2 * kPi * phase;
-  const double bob = std::abs(std::sin(t)) * L * 0.02;
+  const double bob = std::abs(std::sin(t)) * L * 0.015;
   const Color body = mix(pal::red, pal::brown, 0.35);
-  const double groundY = cy + L * 0.3;
-  // six legs, three pairs stepping in turn; the far legs are drawn first, darker
-  auto leg = [&](double hipX, double reach, double ph, Color c) {
-    double s = std::sin(t + ph);
-    double footX = hipX + reach + s * L * 0.06;
-    double lift = std::max(0.0, std::cos(t + ph)) * L * 0.05;
+  const double groundY = cy + L * 0.2;
+  const double tx = cx + L * 0.02, ty = cy - L * 0.02 - bob;  // the thorax
+  auto leg = [&](double hipX, double kneeDx, double footDx, double ph, Color c, double w) {
+    const double s = std::sin(t + ph);
+    const double footX = hipX + footDx + s * L * 0.05;
+    const double lift = std::max(0.0, std::cos(t + ph)) * L * 0.05;
+    const double kneeX = hipX + kneeDx + s * L * 0.025, kneeY = ty - L * 0.04;
     cairo_new_path(cr);
-    cairo_move_to(cr, hipX, cy + L * 0.02 - bob);
-    cairo_curve_to(cr, hipX + reach * 0.6, cy - L * 0.02 - bob, footX, cy + L * 0.1, footX,
-                   groundY - lift);
-    setColor(cr, pal::ink);
-    cairo_set_line_width(cr, L * 0.045 + lw * 1.6);
+    cairo_move_to(cr, hipX, ty + L * 0.02);
+    cairo_line_to(cr, kneeX, kneeY);
+    cairo_line_to(cr, footX, groundY - lift);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, pal::ink);
+    cairo_set_line_width(cr, w + lw * 1.5);
     cairo_stroke_preserve(cr);
     setColor(cr, c);
-    cairo_set_line_width(cr, L * 0.045);
+    cairo_set_line_width(cr, w);
     cairo_stroke(cr);
   };
-  const Color farLeg = darker(body, 0.25);
-  for (int i = 0; i < 3; ++i) leg(cx - L * 0.02 + i * L * 0.04, (i - 1) * L * 0.2, kPi + i * 2.1, farLeg);
+  const double legW = L * 0.028;
+  // the far legs, darker, a step out of time with the near ones
+  const Color farLeg = darker(body, 0.3);
+  leg(tx + L * 0.07, L * 0.14, L * 0.19, kPi, farLeg, legW * 0.85);
+  leg(tx, L * 0.03, L * 0.05, kPi + 2.1, farLeg, legW * 0.85);
+  leg(tx - L * 0.07, -L * 0.12, -L * 0.16, kPi + 4.2, farLeg, legW * 0.85);
   // shadow
-  ellipse(cr, cx, groundY + L * 0.01, L * 0.42, L * 0.035);
+  ellipse(cr, cx, groundY + L * 0.01, L * 0.44, L * 0.03);
   setColor(cr, withAlpha(pal::ink, 0.15));
   cairo_fill(cr);
-  // abdomen, waist, head
-  ellipse(cr, cx - L * 0.27, cy - L * 0.04 - bob, L * 0.23, L * 0.18);
-  paint(cr, body, cy - L * 0.22, cy + L * 0.14, lw);
-  shine(cr, cx - L * 0.33, cy - L * 0.13 - bob, L * 0.08, L * 0.04, 0.5);
-  ellipse(cr, cx + L * 0.02, cy - bob, L * 0.11, L * 0.09);
-  paint(cr, body, cy - L * 0.09, cy + L * 0.09, lw);
-  for (int i = 0; i < 3; ++i) leg(cx - L * 0.0 + i * L * 0.04, (i - 1) * L * 0.22, i * 2.1, body);
-  // feelers nod with the steps
-  const double hx = cx + L * 0.27, hy = cy - L * 0.1 - bob;
+  // abdomen, thorax, then the near legs over them
+  ellipse(cr, cx - L * 0.28, cy - L * 0.05 - bob, L * 0.2, L * 0.16);
+  paint(cr, body, cy - L * 0.21, cy + L * 0.11, lw);
+  shine(cr, cx - L * 0.33, cy - L * 0.14 - bob, L * 0.07, L * 0.035, 0.5);
+  ellipse(cr, tx, ty, L * 0.1, L * 0.075);
+  paint(cr, body, ty - L * 0.075, ty + L * 0.075, lw);
+  leg(tx + L * 0.06, L * 0.16, L * 0.23, 0, body, legW);
+  leg(tx, L * 0.04, L * 0.07, 2.1, body, legW);
+  leg(tx - L * 0.06, -L * 0.14, -L * 0.2, 4.2, body, legW);
+  // the head, apart from the thorax by its own narrow neck, with feelers nodding
+  const double hx = cx + L * 0.3, hy = cy - L * 0.1 - bob, hr = L * 0.13;
   for (int s : {0, 1}) {
     double nod = std::sin(t + s * 1.3) * L * 0.03;
-    double bx = hx - L * 0.04 + s * L * 0.1, by = hy - L * 0.36 + nod;
+    double bx = hx - L * 0.02 + s * L * 0.1, by = hy - L * 0.33 + nod;
     cairo_new_path(cr);
-    cairo_move_to(cr, hx - L * 0.02 + s * L * 0.05, hy - L * 0.13);
-    cairo_curve_to(cr, hx - L * 0.03 + s * L * 0.06, hy - L * 0.25, bx - L * 0.05, by + L * 0.05,
+    cairo_move_to(cr, hx - L * 0.02 + s * L * 0.05, hy - hr * 0.8);
+    cairo_curve_to(cr, hx - L * 0.03 + s * L * 0.06, hy - L * 0.22, bx - L * 0.05, by + L * 0.05,
                    bx, by);
     setColor(cr, pal::ink);
     cairo_set_line_width(cr, lw * 1.1);
     cairo_stroke(cr);
-    circle(cr, bx, by, L * 0.035);
+    circle(cr, bx, by, L * 0.03);
     paintFlat(cr, pal::yellow, lw * 0.8);
   }
-  circle(cr, hx, hy, L * 0.16);
-  paint(cr, body, hy - L * 0.16, hy + L * 0.16, lw);
-  shine(cr, hx - L * 0.05, hy - L * 0.08, L * 0.06, L * 0.035, 0.5);
+  circle(cr, hx, hy, hr);
+  paint(cr, body, hy - hr, hy + hr, lw);
+  shine(cr, hx - L * 0.04, hy - L * 0.065, L * 0.05, L * 0.03, 0.5);
   const double blink = (phase > 0.55 && phase < 0.65) ? 0.1 : 1.0;
-  eye(cr, hx + L * 0.05, hy - L * 0.03, L * 0.06, 0.5, 0, blink);
-  smile(cr, hx + L * 0.06, hy + L * 0.07, L * 0.09, 0.6, lw * 0.7);
-  cheeks(cr, hx - L * 0.04, hx - L * 0.04, hy + L * 0.06, L * 0.035);
+  eye(cr, hx + L * 0.04, hy - L * 0.025, L * 0.05, 0.5, 0, blink);
+  smile(cr, hx + L * 0.05, hy + L * 0.06, L * 0.075, 0.6, lw * 0.7);
+  cheeks(cr, hx - L * 0.03, hx - L * 0.03, hy + L * 0.05, L * 0.03);
+}
+
+namespace {
+
+// A lion's shaggy mane round (cx, cy): many soft pointed locks of hair, swept a little
+// round, a darker outer layer and a lighter inner one, with a few strands drawn in.
+void shaggyMane(cairo_t* cr, double cx, double cy, double r, double lw) {
+  auto locks = [&](double outer, double inner, int n, double swirl) {
+    cairo_new_path(cr);
+    for (int i = 0; i <= n; ++i) {
+      const double a0 = 2 * kPi * (i - 0.5) / n, a1 = 2 * kPi * i / n + swirl;
+      const double vx = cx + inner * std::cos(a0), vy = cy + inner * std::sin(a0);
+      const double tx = cx + outer * std::cos(a1), ty = cy + outer * std::sin(a1);
+      if (i == 0) {
+        cairo_move_to(cr, vx, vy);
+        continue;
+      }
+      const double am = 2 * kPi * (i - 0.25) / n;
+      cairo_curve_to(cr, cx + outer * 0.98 * std::cos(am - 0.1), cy + outer * 0.98 * std::sin(am - 0.1),
+                     tx, ty, tx, ty);
+      const double an = 2 * kPi * (i + 0.5) / n;
+      cairo_curve_to(cr, tx, ty, cx + inner * 1.05 * std::cos(an - 0.15), cy + inner * 1.05 * std::sin(an - 0.15),
+                     cx + inner * std::cos(an), cy + inner * std::sin(an));
+    }
+    cairo_close_path(cr);
+  };
+  const Color outerHair = mix(pal::orange, pal::brown, 0.55), innerHair = mix(pal::orange, pal::brown, 0.2);
+  locks(r, r * 0.74, 15, 0.12);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  paint(cr, outerHair, cy - r, cy + r, lw);
+  locks(r * 0.84, r * 0.62, 13, 0.2);
+  paintFlat(cr, innerHair, 0);
+  // strands of hair
+  setColor(cr, withAlpha(darker(outerHair, 0.35), 0.9));
+  cairo_set_line_width(cr, lw * 0.55);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 12; ++i) {
+    const double a = 2 * kPi * (i + 0.3) / 12;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + r * 0.66 * std::cos(a), cy + r * 0.66 * std::sin(a));
+    cairo_curve_to(cr, cx + r * 0.78 * std::cos(a + 0.1), cy + r * 0.78 * std::sin(a + 0.1),
+                   cx + r * 0.86 * std::cos(a + 0.12), cy + r * 0.86 * std::sin(a + 0.12),
+                   cx + r * 0.9 * std::cos(a + 0.2), cy + r * 0.9 * std::sin(a + 0.2));
+    cairo_stroke(cr);
+  }
+}
+
+// The lion's face inside its mane: round ears on the mane's edge, a golden face, a big
+// cream muzzle of two round cheeks with a dark nose on top and a smile under it.
+void lionFace(cairo_t* cr, double cx, double cy, double r, double lw, double blink) {
+  const Color fur = mix(pal::yellow, pal::orange, 0.35);
+  earPair(cr, cx, cy, r, 0.68, -0.72, 0.24, 0.24, 0, fur, pal::coral, lw);
+  ellipse(cr, cx, cy + r * 0.05, r * 0.84, r * 0.8);
+  paint(cr, fur, cy - r * 0.8, cy + r * 0.85, lw);
+  eye(cr, cx - r * 0.32, cy - r * 0.18, r * 0.17, 0.1, 0.1, blink);
+  eye(cr, cx + r * 0.32, cy - r * 0.18, r * 0.17, -0.1, 0.1, blink);
+  cheeks(cr, cx - r * 0.55, cx + r * 0.55, cy + r * 0.22, r * 0.16);
+  // the muzzle
+  cairo_new_path(cr);
+  circle(cr, cx - r * 0.2, cy + r * 0.36, r * 0.26);
+  circle(cr, cx + r * 0.2, cy + r * 0.36, r * 0.26);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  setColor(cr, pal::cream);
+  cairo_fill_preserve(cr);
+  outline(cr, lw * 0.8);
+  cairo_new_path(cr);
+  circle(cr, cx - r * 0.2, cy + r * 0.36, r * 0.26 - lw * 0.4);
+  circle(cr, cx + r * 0.2, cy + r * 0.36, r * 0.26 - lw * 0.4);
+  setColor(cr, pal::cream);
+  cairo_fill(cr);
+  for (int sx : {-1, 1})
+    for (int k = 0; k < 3; ++k) {
+      circle(cr, cx + sx * r * (0.14 + 0.09 * k), cy + r * (0.42 + (k == 1 ? 0.06 : 0.0)), r * 0.025);
+      setColor(cr, pal::inkSoft);
+      cairo_fill(cr);
+    }
+  // the nose: a soft rounded triangle on top of the muzzle
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - r * 0.15, cy + r * 0.12);
+  cairo_curve_to(cr, cx - r * 0.15, cy + r * 0.05, cx + r * 0.15, cy + r * 0.05, cx + r * 0.15, cy + r * 0.12);
+  cairo_curve_to(cr, cx + r * 0.15, cy + r * 0.18, cx + r * 0.04, cy + r * 0.27, cx, cy + r * 0.28);
+  cairo_curve_to(cr, cx - r * 0.04, cy + r * 0.27, cx - r * 0.15, cy + r * 0.18, cx - r * 0.15, cy + r * 0.12);
+  cairo_close_path(cr);
+  paint(cr, darker(pal::brown, 0.3), cy + r * 0.06, cy + r * 0.28, lw * 0.6);
+  shine(cr, cx - r * 0.05, cy + r * 0.1, r * 0.05, r * 0.025, 0.7);
+  // the mouth under the muzzle
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy + r * 0.28);
+  cairo_line_to(cr, cx, cy + r * 0.42);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, lw * 0.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  smile(cr, cx, cy + r * 0.56, r * 0.32, 0, lw * 0.6);
+}
+
+}  // namespace
+
+void lionMane(cairo_t* cr, double cx, double cy, double r) {
+  shaggyMane(cr, cx, cy, r, std::max(2.5, r * 0.055));
+}
+
+void lionHead(cairo_t* cr, double cx, double cy, double r) {
+  const double lw = std::max(2.5, r * 0.08);
+  shaggyMane(cr, cx, cy + r * 0.05, r * 1.45, lw);
+  lionFace(cr, cx, cy, r, lw, 1.0);
+}
+
+void rhino(cairo_t* cr, double cx, double groundY, double len, double phase) {
+  // A rhino seen from the side, facing right: a big grey barrel of a body on four thick
+  // legs, a long head low in front with a snout that carries a big curved horn and a small
+  // one behind it, a round ear, a friendly eye and a little tail.
+  const double L = len, lw = std::max(2.5, L * 0.02);
+  const double t = 2 * kPi * phase;
+  const Color hide = mix(pal::grey, pal::greyDark, 0.25), hideFar = darker(hide, 0.15);
+  const double bodyY = groundY - L * 0.3, bodyX = cx - L * 0.08;
+  auto leg = [&](double x, double ph, Color c) {
+    const double lift = std::max(0.0, std::sin(t + ph)) * L * 0.02;
+    roundedRect(cr, x - L * 0.055, bodyY, L * 0.11, groundY - bodyY - lift, L * 0.04);
+    paint(cr, c, bodyY, groundY, lw);
+    for (int k = -1; k <= 1; ++k) {  // toes
+      circle(cr, x + k * L * 0.028, groundY - lift - L * 0.012, L * 0.012);
+      setColor(cr, lighter(c, 0.45));
+      cairo_fill(cr);
+    }
+  };
+  leg(bodyX - L * 0.2, kPi, hideFar);
+  leg(bodyX + L * 0.18, 0, hideFar);
+  // the tail
+  cairo_new_path(cr);
+  cairo_move_to(cr, bodyX - L * 0.34, bodyY - L * 0.08);
+  cairo_curve_to(cr, bodyX - L * 0.4, bodyY - L * 0.05, bodyX - L * 0.41, bodyY + L * 0.0,
+                 bodyX - L * 0.4 + std::sin(t) * L * 0.01, bodyY + L * 0.05);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, lw * 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  // the body
+  ellipse(cr, bodyX, bodyY - L * 0.05, L * 0.36, L * 0.2);
+  paint(cr, hide, bodyY - L * 0.25, bodyY + L * 0.15, lw);
+  shine(cr, bodyX - L * 0.1, bodyY - L * 0.18, L * 0.14, L * 0.04, 0.35);
+  // skin folds
+  for (double fx : {-0.12, 0.16}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, bodyX + L * fx, bodyY - L * 0.04, L * 0.14, kPi * 0.35, kPi * 0.65);
+    setColor(cr, withAlpha(pal::inkSoft, 0.6));
+    cairo_set_line_width(cr, lw * 0.7);
+    cairo_stroke(cr);
+  }
+  leg(bodyX - L * 0.25, 0, hide);
+  leg(bodyX + L * 0.22, kPi, hide);
+  // the head: long, low, tapering to the snout
+  const double nod = std::sin(t) * L * 0.006;
+  const double hx = bodyX + L * 0.32, hy = bodyY - L * 0.12 + nod;
+  const double sx = hx + L * 0.3, sy = hy + L * 0.1;  // the snout's tip
+  auto head = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx - L * 0.06, hy - L * 0.12);
+    cairo_curve_to(cr, hx + L * 0.08, hy - L * 0.15, sx - L * 0.06, sy - L * 0.12, sx, sy - L * 0.04);
+    cairo_curve_to(cr, sx + L * 0.03, sy, sx + L * 0.01, sy + L * 0.07, sx - L * 0.05, sy + L * 0.07);
+    cairo_curve_to(cr, sx - L * 0.14, sy + L * 0.08, hx + L * 0.02, hy + L * 0.19, hx - L * 0.06, hy + L * 0.12);
+    cairo_close_path(cr);
+  };
+  auto horn = [&](double x, double y, double h, double w, double lean) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w, y + L * 0.02);
+    cairo_curve_to(cr, x - w * 0.6, y - h * 0.5, x + lean * 0.4, y - h * 0.9, x + lean, y - h);
+    cairo_curve_to(cr, x + lean * 0.6, y - h * 0.6, x + w * 0.9, y - h * 0.3, x + w, y + L * 0.02);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint(cr, mix(pal::cream, pal::tan, 0.35), y - h, y, lw);
+  };
+  head();
+  paint(cr, hide, hy - L * 0.15, sy + L * 0.08, lw);
+  // the horns stand on the snout: a big curved one near its tip, a small one behind
+  horn(sx - L * 0.065, sy - L * 0.055, L * 0.2, L * 0.05, -L * 0.06);
+  horn(sx - L * 0.175, sy - L * 0.1, L * 0.1, L * 0.035, -L * 0.025);
+  // the ear, the eye, the nostril and the smile
+  cairo_save(cr);
+  cairo_translate(cr, hx - L * 0.02, hy - L * 0.14);
+  cairo_rotate(cr, -0.35);
+  ellipse(cr, 0, -L * 0.04, L * 0.035, L * 0.06);
+  cairo_restore(cr);
+  paint(cr, hide, hy - L * 0.24, hy - L * 0.12, lw);
+  cairo_save(cr);
+  cairo_translate(cr, hx - L * 0.02, hy - L * 0.14);
+  cairo_rotate(cr, -0.35);
+  ellipse(cr, 0, -L * 0.04, L * 0.017, L * 0.035);
+  cairo_restore(cr);
+  setColor(cr, pal::pink);
+  cairo_fill(cr);
+  const double blink = (phase > 0.6 && phase < 0.7) ? 0.1 : 1.0;
+  eye(cr, hx + L * 0.08, hy - L * 0.03, L * 0.04, 0.4, 0, blink);
+  ellipse(cr, sx - L * 0.025, sy + L * 0.01, L * 0.012, L * 0.018);
+  setColor(cr, pal::ink);
+  cairo_fill(cr);
+  cheeks(cr, hx + L * 0.1, hx + L * 0.1, hy + L * 0.07, L * 0.035);
+  cairo_new_path(cr);
+  cairo_arc(cr, sx - L * 0.1, sy + L * 0.01, L * 0.05, kPi * 0.25, kPi * 0.75);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, lw * 0.8);
+  cairo_stroke(cr);
+}
+
+void lion(cairo_t* cr, double cx, double groundY, double len, double phase) {
+  // A standing lion facing right: a golden body on four sturdy legs, a long tail with a
+  // dark tuft swinging behind, and its head (turned to the child) in a shaggy mane.
+  const double L = len, lw = std::max(2.5, L * 0.022);
+  const double t = 2 * kPi * phase;
+  const Color fur = mix(pal::yellow, pal::orange, 0.35), furFar = darker(fur, 0.18);
+  const double bodyY = groundY - L * 0.27, bodyX = cx - L * 0.06;
+  // the tail, curving up behind, its tuft swinging
+  const double swing = std::sin(t) * L * 0.05;
+  const double tipX = bodyX - L * 0.44 + swing * 0.4, tipY = bodyY - L * 0.2 + swing;
+  cairo_new_path(cr);
+  cairo_move_to(cr, bodyX - L * 0.26, bodyY - L * 0.04);
+  cairo_curve_to(cr, bodyX - L * 0.4, bodyY, bodyX - L * 0.42, bodyY - L * 0.08, tipX, tipY);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, L * 0.035 + lw * 2);
+  cairo_stroke_preserve(cr);
+  setColor(cr, fur);
+  cairo_set_line_width(cr, L * 0.035);
+  cairo_stroke(cr);
+  ellipse(cr, tipX, tipY - L * 0.02, L * 0.045, L * 0.06);
+  paint(cr, mix(pal::orange, pal::brown, 0.55), tipY - L * 0.08, tipY + L * 0.04, lw);
+  // legs: the far pair first, darker; they step in turn
+  auto leg = [&](double x, double ph, Color c) {
+    const double lift = std::max(0.0, std::sin(t + ph)) * L * 0.03;
+    roundedRect(cr, x - L * 0.05, bodyY, L * 0.1, groundY - bodyY - lift, L * 0.04);
+    paint(cr, c, bodyY, groundY, lw);
+    ellipse(cr, x + L * 0.01, groundY - lift - L * 0.015, L * 0.065, L * 0.035);
+    paint(cr, c, groundY - lift - L * 0.05, groundY - lift + L * 0.02, lw);
+  };
+  leg(bodyX - L * 0.14, kPi, furFar);
+  leg(bodyX + L * 0.2, 0, furFar);
+  // the body
+  ellipse(cr, bodyX, bodyY - L * 0.04, L * 0.32, L * 0.15);
+  paint(cr, fur, bodyY - L * 0.19, bodyY + L * 0.11, lw);
+  shine(cr, bodyX - L * 0.08, bodyY - L * 0.13, L * 0.12, L * 0.035, 0.4);
+  ellipse(cr, bodyX + L * 0.02, bodyY + L * 0.03, L * 0.2, L * 0.06);
+  setColor(cr, withAlpha(pal::cream, 0.7));
+  cairo_fill(cr);
+  leg(bodyX - L * 0.22, 0, fur);
+  leg(bodyX + L * 0.12, kPi, fur);
+  // the head in its mane, at the front
+  const double hr = L * 0.2, hx = cx + L * 0.24, hy = bodyY - L * 0.22 + std::sin(2 * t) * L * 0.008;
+  const double blink = (phase > 0.6 && phase < 0.7) ? 0.1 : 1.0;
+  shaggyMane(cr, hx, hy + hr * 0.05, hr * 1.45, lw);
+  lionFace(cr, hx, hy, hr, lw, blink);
 }
 
 void iceCreamCone(cairo_t* cr, double cx, double cy, double h, Color scoop, bool withFace) {

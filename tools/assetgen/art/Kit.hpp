@@ -170,6 +170,28 @@ void roundButton(cairo_t* cr, double cx, double cy, double r, Color c);
 // A rounded-square tile (icon background) filling x, y, w, h.
 void tile(cairo_t* cr, double x, double y, double w, double h, Color c);
 
+// ---- drawing the generator's checks can see ----
+// Content inside a card or frame: `inner` builds the path of the frame's inner area (on
+// cr, in the current user space; it is not drawn), `draw` draws the content. Nothing is
+// clipped: the content is drawn whole, and the generator's checks count what of it falls
+// outside the inner area or reaches the picture's outer pixels, where the card's border
+// or the picture's edge would cut it.
+void framedContent(cairo_t* cr, const char* name, const std::function<void()>& inner,
+                   const std::function<void()>& draw);
+// A decoration of a landscape (a farmhouse, a lighthouse, a boat on the sea), drawn by
+// `draw` and recorded by name with the pixels it covers, so the checks can tell whether
+// the buttons of the page hide it and whether it has the shape of one of them.
+void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw);
+
+// The edges of a picture that it runs on beyond on purpose: a piece cut out of a larger
+// drawing and laid back where it came from, a vine hanging from above. The edge checks
+// leave those edges alone; every other edge of a picture without a frame stays clear.
+enum Edge : unsigned { kTopEdge = 1, kBottomEdge = 2, kLeftEdge = 4, kRightEdge = 8, kAllEdges = 15 };
+void bleeds(cairo_t* cr, unsigned edges);
+// Draws `draw` scaled down about the middle of a w x h picture so that `room` pixels stay
+// clear at every edge (a drawing that reached the edges keeps its look, a little smaller).
+void withRoom(cairo_t* cr, double w, double h, double room, const std::function<void()>& draw);
+
 // Deterministic pseudo-random numbers for scattered details.
 struct Rng {
   std::uint32_t s;
@@ -201,6 +223,19 @@ namespace art {
 // A smiling ant seen from the side, facing right, about len long (head to tail) and centred
 // on (cx, cy); phase 0..1 is one step of its six legs and a nod of its feelers.
 void ant(cairo_t* cr, double cx, double cy, double len, double phase);
+// A lion's head: a golden face with a cream muzzle and a dark nose inside a shaggy mane of
+// hair; r is the face's radius (the mane reaches about 1.5 r).
+void lionHead(cairo_t* cr, double cx, double cy, double r);
+// A lion's shaggy mane of hair round (cx, cy), r its outer radius (draw the face over it).
+void lionMane(cairo_t* cr, double cx, double cy, double r);
+// A standing lion facing right, about len long (tail tip to mane) and 0.75 len tall,
+// standing on groundY (its shadow is the caller's); phase 0..1 steps its legs, swings its
+// tail and blinks once.
+void lion(cairo_t* cr, double cx, double groundY, double len, double phase);
+// A rhino seen from the side, facing right, about len long (tail to snout) and 0.6 len
+// tall, standing on groundY: a long head with its horn on the snout, a big body on four
+// legs. phase 0..1 steps and blinks.
+void rhino(cairo_t* cr, double cx, double groundY, double len, double phase);
 // An ice cream cone of height h (scoops to tip) centred on (cx, cy), scoops of the given
 // colour topped with a cherry; a little smiling face on the scoop when face is true.
 void iceCreamCone(cairo_t* cr, double cx, double cy, double h, Color scoop, bool face);

@@ -406,12 +406,9 @@ void lion(cairo_t* cr, double w, double h, double t) {
   cairo_save(cr);
   cairo_translate(cr, hx, hy);
   cairo_rotate(cr, rad(8 * roar));
+  // a shaggy mane of hair (round petals would make it a sunflower), puffing out as it roars
   const double mane = 1.0 + 0.14 * roar;
-  for (int i = 0; i < 14; ++i) {
-    const double an = kTau * i / 14 + 0.2 * roar;
-    circle(cr, r * 1.0 * mane * std::cos(an), r * 1.0 * mane * std::sin(an), r * 0.38);
-  }
-  paint(cr, pal::orange, -r * 1.4, r * 1.4, lw);
+  lionMane(cr, 0, r * 0.05, r * 1.42 * mane);
   for (int s : {-1, 1}) {
     circle(cr, s * r * 0.62, -r * 0.72, r * 0.22);
     paint(cr, pal::yellow, -r * 0.94, -r * 0.5, lw);
@@ -427,10 +424,14 @@ void lion(cairo_t* cr, double w, double h, double t) {
   eye(cr, -r * 0.34, -r * 0.22, r * 0.19, 0, 0.1, open);
   eye(cr, r * 0.34, -r * 0.22, r * 0.19, 0, 0.1, open);
   cheeks(cr, -r * 0.55, r * 0.55, r * 0.22, r * 0.18);
-  ellipse(cr, 0, r * 0.3, r * 0.4, r * 0.28);
-  setColor(cr, pal::lemon);
+  // a cream muzzle of two round cheeks under a dark nose
+  cairo_new_path(cr);
+  circle(cr, -r * 0.18, r * 0.3, r * 0.24);
+  circle(cr, r * 0.18, r * 0.3, r * 0.24);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  setColor(cr, pal::cream);
   cairo_fill(cr);
-  nose(cr, 0, r * 0.18, r * 0.13, r * 0.09, pal::brown);
+  nose(cr, 0, r * 0.16, r * 0.14, r * 0.1, darker(pal::brown, 0.3));
   callingMouth(cr, 0, r * 0.38, r * 0.9, roar, 3.5);
   if (roar > 0.3)
     for (int s : {-1, 1}) {
@@ -969,7 +970,7 @@ ASSETGEN_SET(animals_art) {
       const double phase = double(i) / double(n);
       auto draw = a.draw;
       picture(framePath(a.base, kPlayed[i]), a.width, a.height,
-              [draw, phase](cairo_t* cr, int w, int h) { draw(cr, w, h, phase); });
+              [draw, phase](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 14, [&] { draw(cr, w, h, phase); }); });
     }
   }
   picture("res/N_Animal_sounds/animal_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });

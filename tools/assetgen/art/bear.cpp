@@ -25,6 +25,7 @@ const Color kFurLight = pal::sand;
 
 // Draws `draw` (figure coordinates) into a picture of the box.
 void cutOut(cairo_t* cr, const Box& box, const std::function<void(cairo_t*)>& draw) {
+  bleeds(cr, kAllEdges);  // laid back where it was cut from, it joins the drawing round it
   cairo_translate(cr, -box.x, -box.y);
   draw(cr);
 }
@@ -470,7 +471,7 @@ ASSETGEN_SET(bear_art) {
     picture(std::string(b::kClothes) + g.name + ".png", int(g.box.w), int(g.box.h),
             [i](cairo_t* cr, int, int) { cutOut(cr, b::kGarments[static_cast<std::size_t>(i)].box, kDrawGarment[i]); });
     picture(std::string(b::kButtons) + "btn_" + g.name + ".png", b::kButtonSize, b::kButtonSize,
-            [i](cairo_t* cr, int w, int) { garmentButton(cr, i, w); });
+            [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 3, [&] { garmentButton(cr, i, w); }); });
   }
   picture(b::kUndo, 150, 150, [](cairo_t* cr, int w, int) { undoButton(cr, w); });
 }

@@ -69,7 +69,8 @@ void kidsBoat(cairo_t* cr, double w, double h, double phase) {
   // come forward again lifted out of it. The handles ride the other way.
   const double sweep = 0.62 * std::cos(t);                    // radians from straight down
   const double lift = std::max(0.0, -std::sin(t)) * h * 0.13;  // blades out of the water
-  const double above = h * 0.12, below = h * 0.44;
+  // (the blades dip into the water and stay inside the picture, tip and outline too)
+  const double above = h * 0.12, below = h * 0.35;
   double handX[2], handY[2], pivX[2];
   for (int i = 0; i < 2; ++i) {
     pivX[i] = kids[i].x + w * 0.07;
@@ -144,7 +145,7 @@ void kidsBoat(cairo_t* cr, double w, double h, double phase) {
   waveBand(cr, 0, w, waterY, h * 0.016, w / 4, phase, h);
   cairo_save(cr);
   cairo_clip(cr);
-  ellipse(cr, w * 0.5, waterY + h * 0.04, w * 0.5, h * 0.12);
+  ellipse(cr, w * 0.5, waterY + h * 0.04, w * 0.47, h * 0.12);
   setColor(cr, withAlpha(pal::water, 0.6));
   cairo_fill(cr);
   cairo_restore(cr);

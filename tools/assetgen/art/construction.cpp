@@ -610,8 +610,9 @@ void burstBit(cairo_t* cr, int which) {
       break;
     case 1:  // a little barrier board
       cairo_save(cr);
-      cairo_translate(cr, 0, 4);
-      board(cr, 64, 60, 0.0);
+      cairo_translate(cr, 14.5, 2);  // the whole board, small enough for the square
+      cairo_scale(cr, 0.55, 0.55);
+      board(cr, 64, 110, 0.0);
       cairo_restore(cr);
       break;
     case 2:  // a crane hook
@@ -779,12 +780,15 @@ ASSETGEN_SET(construction_art) {
       const double phase = (f - 1) / double(s.frames);
       auto draw = s.draw;
       const double w = s.w, h = s.h;
-      picture(framePath(s.base, f), s.w, s.h, [draw, w, h, phase](cairo_t* cr, int, int) { draw(cr, w, h, phase); });
+      // a little room at every edge, so nothing of the machines is cut off
+      picture(framePath(s.base, f), s.w, s.h, [draw, w, h, phase](cairo_t* cr, int, int) {
+        withRoom(cr, w, h, 10, [&] { draw(cr, w, h, phase); });
+      });
     }
   const char* const bits[] = {"bigdrill/1", "board/1", "crane/1", "DIGGING/1", "painting/1",
                               "stop/1",     "truck/1", "WITH-CART/1", "WITH-CART/2"};
   for (int i = 0; i < 9; ++i)
     picture(std::string("res/Particles/CONSTRUCTION/") + bits[i] + ".png", 64, 64,
-            [i](cairo_t* cr, int, int) { burstBit(cr, i); });
+            [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { burstBit(cr, i); }); });
   picture("res/CONSTRUCTION/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
 }

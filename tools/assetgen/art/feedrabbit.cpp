@@ -194,8 +194,10 @@ void nuts(cairo_t* cr) {
     circle(cr, p[0], p[1], 26);
     paint(cr, pal::tan, p[1] - 26, p[1] + 26, 4);
     cairo_new_path(cr);
+    // the cap: the nut's top, closed by a short curve below it (the long way round the
+    // curve's circle would draw a big brown ball over the nut)
     cairo_arc(cr, p[0], p[1], 26, kPi * 1.1, kPi * 1.9);
-    cairo_arc_negative(cr, p[0], p[1] - 40, 30, kPi * 0.35, kPi * 0.65);
+    cairo_arc(cr, p[0], p[1] - 40, 30, kPi * 0.35, kPi * 0.65);
     cairo_close_path(cr);
     paintFlat(cr, pal::brown, 3);
     shine(cr, p[0] - 9, p[1] + 2, 7, 5, 0.5);
@@ -263,11 +265,13 @@ ASSETGEN_SET(feedrabbit_art) {
   for (int i = 0; i < played; ++i) {
     const double t = double(i) / (played - 1);
     picture(framePath("res/H_Feed_animal/Rabbit_animation/rabbit", kChewFrames[i]), kRabbitW, kRabbitH,
-            [t](cairo_t* cr, int, int) { rabbit(cr, t); });
+            [t](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { rabbit(cr, t); }); });
   }
   for (const FoodPic& f : kFoods) {
     auto draw = f.draw;
-    picture(std::string("res/H_Feed_animal/food/") + f.name + ".png", kFood, kFood, [draw](cairo_t* cr, int, int) { draw(cr); });
+    picture(std::string("res/H_Feed_animal/food/") + f.name + ".png", kFood, kFood, [draw](cairo_t* cr, int w, int h) {
+      withRoom(cr, w, h, 12, [&] { draw(cr); });
+    });
   }
   picture("res/H_Feed_animal/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { garden(cr, w, h); });
 }

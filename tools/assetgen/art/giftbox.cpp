@@ -527,14 +527,17 @@ std::string boxFrame(const std::string& base, int f) {
 
 ASSETGEN_SET(giftbox_art) {
   using namespace assetgen;
+  // the closed and the opening box are drawn with the same room at the edges, so the box
+  // stays where it is from one series to the next
   for (int f = 1; f <= 16; ++f)
     picture(boxFrame("res/OPEN-GIFT-BOX/CLOSEBOX/box_close", f), kW, kH,
-            [f](cairo_t* cr, int, int) { closedBox(cr, (f - 1) / 16.0); });
+            [f](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 8, [&] { closedBox(cr, (f - 1) / 16.0); }); });
   for (int s = 0; s < 5; ++s) {
     char base[64];
     std::snprintf(base, sizeof base, "res/OPEN-GIFT-BOX/BOX-OPEN-%03d/box_open_%03d", s + 1, s + 1);
     for (int f = 1; f <= 24; ++f)
-      picture(boxFrame(base, f), kW, kH, [s, f](cairo_t* cr, int, int) { surpriseFrame(cr, s, f); });
+      picture(boxFrame(base, f), kW, kH,
+              [s, f](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 8, [&] { surpriseFrame(cr, s, f); }); });
   }
   struct Bit {
     const char* path;
@@ -545,7 +548,7 @@ ASSETGEN_SET(giftbox_art) {
                        Bit{"res/Particles/GIFTBOX/BOX-OPEN-002/2.png", heartPic}, Bit{"res/Particles/GIFTBOX/BOX-OPEN-002/3.png", bowPic},
                        Bit{"res/Particles/GIFTBOX/BOX-OPEN-002/4.png", streamerPic}}) {
     auto draw = b.draw;
-    picture(b.path, 64, 64, [draw](cairo_t* cr, int, int) { burst(cr, draw); });
+    picture(b.path, 64, 64, [draw](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 6, [&] { burst(cr, draw); }); });
   }
   picture("res/OPEN-GIFT-BOX/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { partyRoom(cr, w, h); });
 }

@@ -22,6 +22,11 @@ constexpr double LW = 5.0;  // the icons' outline width
 double rad(double deg) { return deg * kPi / 180.0; }
 
 void background(cairo_t* cr, Color c) { tile(cr, 0, 0, S, S, c); }
+// The inside of the tile's border (art::tile's outline): what is on the tile stays within it.
+void tileInside(cairo_t* cr) {
+  const double lw = std::max(4.0, S * 0.035);
+  roundedRect(cr, lw, lw, S - 2 * lw, S - 3 * lw, S * 0.22 - lw / 2);
+}
 
 // A thick outlined stroke along the current path (arrows, springs, handles).
 void strokeOutlined(cairo_t* cr, double width, Color c) {
@@ -71,7 +76,6 @@ void straightArrow(cairo_t* cr, double x0, double y0, double x1, double y1, Colo
 // ---------------------------------------------------------------- page one
 
 void bubblesIcon(cairo_t* cr) {
-  background(cr, pal::skyDeep);
   auto bubble = [&](double cx, double cy, double r) {
     circle(cr, cx, cy, r);
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
@@ -113,7 +117,6 @@ void bubblesIcon(cairo_t* cr) {
 
 // A 3 × 3 grid of frogs with one pig among them, the pig found under a magnifying glass.
 void findDifferenceIcon(cairo_t* cr) {
-  background(cr, pal::orange);
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       const double x = 42 + i * 57, y = 44 + j * 55;
@@ -125,7 +128,7 @@ void findDifferenceIcon(cairo_t* cr) {
   const double gx = 156, gy = 156;
   cairo_new_path(cr);
   cairo_move_to(cr, gx + 26, gy + 26);
-  cairo_line_to(cr, gx + 48, gy + 48);
+  cairo_line_to(cr, gx + 40, gy + 40);
   strokeOutlined(cr, 12, pal::brown);
   circle(cr, gx, gy, 34);
   setColor(cr, withAlpha(pal::white, 0.25));
@@ -141,13 +144,12 @@ void findDifferenceIcon(cairo_t* cr) {
 
 // A lion's face cut into four square tiles; one tile is turned and an arrow turns it back.
 void jigsawIcon(cairo_t* cr) {
-  background(cr, pal::green);
-  const double x0 = 34, y0 = 30, q = 78, gap = 4;
+  const double x0 = 34, y0 = 38, q = 76, gap = 4;
   auto picture = [&] {
     roundedRect(cr, x0, y0, 2 * q + gap, 2 * q + gap, 8);
     setColor(cr, pal::sky);
     cairo_fill(cr);
-    animalHead(cr, Animal::Lion, x0 + q + gap / 2, y0 + q + gap / 2 + 4, 44);
+    lionHead(cr, x0 + q + gap / 2, y0 + q + gap / 2 + 4, 38);
   };
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 2; ++i) {
@@ -169,12 +171,11 @@ void jigsawIcon(cairo_t* cr) {
       outline(cr, 2.5);
       cairo_restore(cr);
     }
-  curvedArrow(cr, x0 + q * 1.5 + gap, y0 + q / 2, q * 0.62, -160, -30, pal::yellow);
+  curvedArrow(cr, x0 + q * 1.5 + gap, y0 + q / 2, q * 0.55, -160, -30, pal::yellow);
 }
 
 // Memory cards: one still face down, two turned over showing the same star.
 void memoryIcon(cairo_t* cr) {
-  background(cr, pal::purple);
   auto card = [&](double cx, double cy, double angle, bool open) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -205,7 +206,6 @@ void memoryIcon(cairo_t* cr) {
 
 // A shape puzzle: a star flies along the arrow onto its dashed outline.
 void shapePuzzleIcon(cairo_t* cr) {
-  background(cr, pal::teal);
   // the outline it belongs in
   star(cr, 150, 148, 52, 24, 5, 0, 0.3);
   setColor(cr, withAlpha(pal::ink, 0.18));
@@ -229,7 +229,6 @@ void shapePuzzleIcon(cairo_t* cr) {
 
 // Painting: a palette with blobs of paint and a brush that has just drawn a rainbow.
 void paintingIcon(cairo_t* cr) {
-  background(cr, pal::pink);
   const Color bands[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::blue};
   for (int i = 0; i < 5; ++i) {
     cairo_new_path(cr);
@@ -256,7 +255,6 @@ void paintingIcon(cairo_t* cr) {
 
 // Three toy blocks with the letters A, B and C.
 void lettersIcon(cairo_t* cr) {
-  background(cr, pal::yellow);
   auto block = [&](double cx, double cy, Color c, const char* letter, double angle) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -277,7 +275,6 @@ void lettersIcon(cairo_t* cr) {
 
 // A prize wheel of coloured sections with its pointer and lever.
 void wheelIcon(cairo_t* cr) {
-  background(cr, pal::sky);
   const double cx = 104, cy = 116, r = 74;
   const Color sections[] = {pal::red, pal::yellow, pal::blue, pal::lime, pal::orange, pal::purple};
   circle(cr, cx, cy, r + 8);
@@ -322,7 +319,6 @@ void wheelIcon(cairo_t* cr) {
 }
 
 void numbersIcon(cairo_t* cr) {
-  background(cr, pal::lime);
   lettering(cr, "1", 52, 118, 82, pal::red, 6);
   lettering(cr, "2", 112, 100, 82, pal::blue, 6);
   lettering(cr, "3", 172, 118, 82, pal::orange, 6);
@@ -341,7 +337,6 @@ void numbersIcon(cairo_t* cr) {
 
 // The teddy bear in a purple hat and a red shirt with a heart.
 void dressBearIcon(cairo_t* cr) {
-  background(cr, pal::lilac);
   const double cx = 112;
   // body in its shirt, arms out
   for (int s : {-1, 1}) {
@@ -370,7 +365,6 @@ void dressBearIcon(cairo_t* cr) {
 
 // The hungry rabbit and a carrot on its way to its mouth.
 void feedRabbitIcon(cairo_t* cr) {
-  background(cr, pal::green);
   animalHead(cr, Animal::Rabbit, 96, 130, 56);
   carrot(cr, 170, 150, 78, -60, LW);
   // little lettuce leaf in the corner
@@ -380,7 +374,6 @@ void feedRabbitIcon(cairo_t* cr) {
 
 // A cow saying moo: sound waves and a note come out of its mouth.
 void animalSoundsIcon(cairo_t* cr) {
-  background(cr, pal::coral);
   animalHead(cr, Animal::Cow, 90, 120, 54);
   for (int i = 0; i < 3; ++i) {
     cairo_new_path(cr);
@@ -392,7 +385,6 @@ void animalSoundsIcon(cairo_t* cr) {
 
 // A red car on the road and an aeroplane above it.
 void vehiclesIcon(cairo_t* cr) {
-  background(cr, pal::blue);
   roundedRect(cr, 18, 168, S - 36, 26, 8);
   paintFlat(cr, pal::greyDark, 4);
   for (int i = 0; i < 4; ++i) {
@@ -414,7 +406,6 @@ void vehiclesIcon(cairo_t* cr) {
 
 // Peekaboo: a puppy hiding its eyes behind its paws.
 void peekabooIcon(cairo_t* cr) {
-  background(cr, pal::yellow);
   animalHead(cr, Animal::Puppy, 112, 116, 60);
   for (int s : {-1, 1}) {
     cairo_save(cr);
@@ -430,8 +421,8 @@ void peekabooIcon(cairo_t* cr) {
     }
     // arms up to the paws
     cairo_new_path(cr);
-    cairo_move_to(cr, 112 + s * 70, 206);
-    cairo_curve_to(cr, 112 + s * 70, 160, 112 + s * 40, 140, 112 + s * 30, 126);
+    cairo_move_to(cr, 112 + s * 66, 190);
+    cairo_curve_to(cr, 112 + s * 68, 156, 112 + s * 40, 140, 112 + s * 30, 126);
     setColor(cr, pal::ink);
     cairo_set_line_width(cr, 22 + LW * 2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -444,7 +435,6 @@ void peekabooIcon(cairo_t* cr) {
 
 // Build a truck: a truck with its flag up, a spare tyre and a spanner beside it.
 void buildTruckIcon(cairo_t* cr) {
-  background(cr, pal::skyDeep);
   truck(cr, 108, 120, 170, pal::red, pal::yellow, LW);
   // a flag on the truck's box
   cairo_new_path(cr);
@@ -478,7 +468,6 @@ void buildTruckIcon(cairo_t* cr) {
 
 // A picture puzzle: a little scene with one piece lifted out of its place.
 void picturePuzzleIcon(cairo_t* cr) {
-  background(cr, pal::orange);
   const double x = 28, y = 30, w = 170, h = 150;
   auto scene = [&] {
     vgradientRect(cr, x, y, w, h, lighter(pal::sky, 0.3), pal::sky);
@@ -534,7 +523,6 @@ void picturePuzzleIcon(cairo_t* cr) {
 
 // A construction site: a yellow digger with its bucket raised, and a traffic cone.
 void constructionIcon(cairo_t* cr) {
-  background(cr, pal::lime);
   // ground
   roundedRect(cr, 16, 176, S - 32, 28, 10);
   paintFlat(cr, pal::tan, 4);
@@ -580,43 +568,52 @@ void constructionIcon(cairo_t* cr) {
 
 // Open the box: the lid flies up and a jack-in-the-box springs out, with stars.
 void openBoxIcon(cairo_t* cr) {
-  background(cr, pal::purple);
-  // the box
-  roundedRect(cr, 52, 128, 120, 76, 10);
-  paint(cr, pal::red, 128, 204, LW);
-  roundedRect(cr, 102, 128, 20, 76, 0);
+  // the box, its lid popped off and floating beside it, tipped a little
+  roundedRect(cr, 60, 132, 112, 70, 10);
+  paint(cr, pal::red, 132, 202, LW);
+  roundedRect(cr, 106, 132, 20, 70, 0);
   paintFlat(cr, pal::yellow, 3.5);
   // the spring
   cairo_new_path(cr);
   for (int i = 0; i <= 40; ++i) {
     const double t = i / 40.0;
-    const double x = 112 + 16 * std::sin(t * 5 * 2 * kPi), y = 130 - t * 56;
+    const double x = 116 + 15 * std::sin(t * 5 * 2 * kPi), y = 134 - t * 52;
     if (i == 0) cairo_move_to(cr, x, y);
     else cairo_line_to(cr, x, y);
   }
   strokeOutlined(cr, 4, pal::grey);
   // the jack: a happy face in a jester's hat
-  childHead(cr, 112, 60, 28, pal::skin1, pal::orange, Hair::Short);
+  childHead(cr, 116, 64, 27, pal::skin1, pal::orange, Hair::Short);
   for (int s : {-1, 1}) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 112, 36);
-    cairo_curve_to(cr, 112 + s * 10, 18, 112 + s * 30, 14, 112 + s * 44, 26);
-    cairo_line_to(cr, 112 + s * 24, 40);
+    cairo_move_to(cr, 116, 41);
+    cairo_curve_to(cr, 116 + s * 10, 24, 116 + s * 28, 21, 116 + s * 40, 31);
+    cairo_line_to(cr, 116 + s * 22, 44);
     cairo_close_path(cr);
-    paint(cr, s < 0 ? pal::blue : pal::lime, 14, 40, 4);
-    circle(cr, 112 + s * 44, 26, 6);
+    paint(cr, s < 0 ? pal::blue : pal::lime, 21, 44, 4);
+    circle(cr, 116 + s * 40, 31, 6);
     paintFlat(cr, pal::yellow, 3);
   }
-  // the lid, swung open on its hinge at the box's right corner
+  // the lid: wide and flat, with the ribbon across it and a bow on top
   cairo_save(cr);
-  cairo_translate(cr, 174, 128);
-  cairo_rotate(cr, rad(-78));
-  roundedRect(cr, 0, 0, 112, 26, 6);
-  paint(cr, pal::red, 0, 26, LW);
-  roundedRect(cr, 46, 0, 20, 26, 0);
+  cairo_translate(cr, 54, 108);
+  cairo_rotate(cr, rad(-16));
+  for (int s : {-1, 1}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -12);
+    cairo_curve_to(cr, s * 8, -30, s * 22, -30, s * 18, -16);
+    cairo_curve_to(cr, s * 16, -10, s * 6, -10, 0, -12);
+    cairo_close_path(cr);
+    paint(cr, pal::yellow, -30, -10, 3.5);
+  }
+  roundedRect(cr, -38, -13, 76, 24, 6);
+  paint(cr, pal::red, -13, 11, LW);
+  roundedRect(cr, -9, -13, 18, 24, 0);
   paintFlat(cr, pal::yellow, 3.5);
+  circle(cr, 0, -13, 5);
+  paintFlat(cr, pal::yellow, 3);
   cairo_restore(cr);
-  for (auto [x, y, r] : {std::tuple{40.0, 70.0, 14.0}, {186.0, 56.0, 12.0}, {44.0, 120.0, 8.0}}) {
+  for (auto [x, y, r] : {std::tuple{40.0, 48.0, 12.0}, {186.0, 60.0, 13.0}, {190.0, 112.0, 8.0}}) {
     star(cr, x, y, r, r * 0.45, 5);
     paintFlat(cr, pal::yellow, 3);
   }
@@ -624,18 +621,19 @@ void openBoxIcon(cairo_t* cr) {
 
 struct Icon {
   int number;
-  void (*draw)(cairo_t*);
+  Color tile;              // the tile's colour
+  void (*draw)(cairo_t*);  // what is on the tile
 };
 
 // The numbers are the icons' file names: icon_01 … icon_09 on page one (tags 21-29),
 // icon_10 … icon_18 on page two (tags 21-29).
 constexpr Icon kIcons[] = {
-    {1, bubblesIcon},       {2, findDifferenceIcon}, {3, jigsawIcon},
-    {4, memoryIcon},        {5, shapePuzzleIcon},    {6, paintingIcon},
-    {7, lettersIcon},       {8, wheelIcon},          {9, numbersIcon},
-    {10, dressBearIcon},    {11, feedRabbitIcon},    {12, animalSoundsIcon},
-    {13, vehiclesIcon},     {14, peekabooIcon},      {15, buildTruckIcon},
-    {16, picturePuzzleIcon}, {17, constructionIcon},  {18, openBoxIcon},
+    {1, pal::skyDeep, bubblesIcon},       {2, pal::orange, findDifferenceIcon}, {3, pal::green, jigsawIcon},
+    {4, pal::purple, memoryIcon},        {5, pal::teal, shapePuzzleIcon},    {6, pal::pink, paintingIcon},
+    {7, pal::yellow, lettersIcon},       {8, pal::sky, wheelIcon},          {9, pal::lime, numbersIcon},
+    {10, pal::lilac, dressBearIcon},    {11, pal::green, feedRabbitIcon},    {12, pal::coral, animalSoundsIcon},
+    {13, pal::blue, vehiclesIcon},     {14, pal::yellow, peekabooIcon},      {15, pal::skyDeep, buildTruckIcon},
+    {16, pal::orange, picturePuzzleIcon}, {17, pal::lime, constructionIcon},  {18, pal::purple, openBoxIcon},
 };
 
 }  // namespace
@@ -645,7 +643,21 @@ std::vector<Picture> iconPictures() {
   for (const Icon& icon : kIcons) {
     char path[64];
     std::snprintf(path, sizeof path, "res/B_Menu_page/icon_%02d.png", icon.number);
-    out.push_back({path, kSize, kSize, icon.draw});
+    auto draw = icon.draw;
+    const Color colour = icon.tile;
+    out.push_back({path, kSize, kSize, [draw, colour](cairo_t* cr) {
+                     background(cr, colour);
+                     // drawn a little smaller than the tile, towards its middle, so that
+                     // nothing of a game's picture reaches the tile's border
+                     framedContent(cr, "tile", [cr] { tileInside(cr); }, [cr, draw] {
+                       cairo_save(cr);
+                       cairo_translate(cr, S / 2, S * 0.47);
+                       cairo_scale(cr, 0.9, 0.9);
+                       cairo_translate(cr, -S / 2, -S * 0.47);
+                       draw(cr);
+                       cairo_restore(cr);
+                     });
+                   }});
   }
   return out;
 }

@@ -9,11 +9,14 @@
 #include "core/Registry.hpp"
 
 #include <cmath>
+#include <tuple>
 #include <string>
 
 namespace {
 
 using namespace art;
+
+constexpr double kPi = 3.14159265358979323846;
 
 constexpr int kTile = 250;          // one tile; the whole picture is 2 x 2 tiles
 // The tray's centre, in design units from the bottom of the screen. Low enough that the
@@ -69,11 +72,11 @@ void scenery(cairo_t* cr, Place place, double s) {
     }
   }
   if (place == Place::Savanna) {
-    // a flat-topped tree far away
-    cairo_rectangle(cr, s * 0.86, s * 0.42, s * 0.02, s * 0.16);
+    // a flat-topped tree far away, on the left where the animal leaves room
+    cairo_rectangle(cr, s * 0.12, s * 0.42, s * 0.02, s * 0.16);
     setColor(cr, pal::brown);
     cairo_fill(cr);
-    ellipse(cr, s * 0.87, s * 0.42, s * 0.1, s * 0.035);
+    ellipse(cr, s * 0.13, s * 0.42, s * 0.1, s * 0.035);
     paintFlat(cr, pal::leaf, s * 0.006);
   }
   hillBand(cr, s, s * 0.66, s * 0.02, s * 0.7, 0.3, s);
@@ -113,7 +116,12 @@ void animal(cairo_t* cr, int index, double s) {
     case 3: animalHead(cr, Animal::Monkey, cx, s * 0.5, s * 0.3); break;
     case 4: animalHead(cr, Animal::Pig, cx, s * 0.52, s * 0.3); break;
     case 5: animalHead(cr, Animal::Rabbit, cx, s * 0.6, s * 0.24); break;
-    case 6: animalHead(cr, Animal::Rhino, cx, s * 0.52, s * 0.3); break;
+    case 6:
+      ellipse(cr, cx, s * 0.8, s * 0.36, s * 0.035);
+      setColor(cr, withAlpha(pal::ink, 0.16));
+      cairo_fill(cr);
+      rhino(cr, cx - s * 0.01, s * 0.8, s * 0.76, 0.25);
+      break;
     case 7:
       cairo_save(cr);
       cairo_translate(cr, s * 0.06, s * 0.3);
@@ -131,8 +139,9 @@ void wholePicture(cairo_t* cr, int index) {
   roundedRect(cr, lw / 2, lw / 2, s - lw, s - lw, r);
   cairo_clip(cr);
   scenery(cr, kAnimals[index].place, s);
-  animal(cr, index, s);
   cairo_restore(cr);
+  framedContent(cr, "frame", [&] { roundedRect(cr, lw, lw, s - 2 * lw, s - 2 * lw, r - lw / 2); },
+                [&] { animal(cr, index, s); });
   roundedRect(cr, lw / 2, lw / 2, s - lw, s - lw, r);
   outline(cr, lw);
   roundedRect(cr, lw * 1.8, lw * 1.8, s - lw * 3.6, s - lw * 3.6, r * 0.8);
@@ -145,12 +154,35 @@ void wholePicture(cairo_t* cr, int index) {
 // water at the bottom for the boat.
 void jigsawBackground(cairo_t* cr, int w, int h) {
   vgradientRect(cr, 0, 0, w, h * 0.55, lighter(pal::skyDeep, 0.3), lighter(pal::sky, 0.5));
-  cloud(cr, w * 0.16, h * 0.07, 180, 76);
+  // the sky above the tray is not left empty: a rainbow arches over it, with a cloud at
+  // each foot and two birds (the well-done popup covers it when it comes down)
+  const Color bands[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::blue, pal::purple};
+  for (int i = 0; i < 6; ++i) {
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2.0, h * 0.36, w * 0.4 - i * 20, kPi, 2 * kPi);
+    setColor(cr, withAlpha(bands[i], 0.8));
+    cairo_set_line_width(cr, 20);
+    cairo_stroke(cr);
+  }
+  for (double fx : {0.1, 0.9}) {
+    cloud(cr, w * fx, h * 0.34, 190, 80);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
+  }
+  cloud(cr, w * 0.18, h * 0.07, 150, 64);
   setColor(cr, pal::white);
   cairo_fill(cr);
-  cloud(cr, w * 0.62, h * 0.12, 140, 60);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
+  for (auto [bx, by, bs] : {std::tuple{0.44, 0.1, 22.0}, std::tuple{0.53, 0.13, 16.0}}) {
+    cairo_new_path(cr);
+    const double x = w * bx, y = h * by;
+    cairo_move_to(cr, x - bs, y);
+    cairo_curve_to(cr, x - bs * 0.6, y - bs * 0.55, x - bs * 0.2, y - bs * 0.5, x, y);
+    cairo_curve_to(cr, x + bs * 0.2, y - bs * 0.5, x + bs * 0.6, y - bs * 0.55, x + bs, y);
+    setColor(cr, pal::inkSoft);
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
   hillBand(cr, w, h * 0.5, 24, 420, 0.4, h);
   paint(cr, pal::lime, h * 0.46, h, 0);
   hillBand(cr, w, h * 0.62, 16, 300, 1.7, h);

@@ -79,7 +79,7 @@ void headThing(cairo_t* cr, Animal a, double cx, double cy, double s, double t, 
 void antThing(cairo_t* cr, double cx, double cy, double s, double t) {
   groundShadow(cr, cx, cy + s * 0.3, s * 0.9, 0);
   // two steps per loop, the ant wiggles a little forward and back
-  ant(cr, cx + std::sin(kTau * t) * s * 0.04, cy + s * 0.06, s * 0.95, std::fmod(t * 2, 1.0));
+  ant(cr, cx - s * 0.05 + std::sin(kTau * t) * s * 0.04, cy + s * 0.09, s * 1.0, std::fmod(t * 2, 1.0));
 }
 
 void chefHat(cairo_t* cr, double cx, double top, double w, double lw, double puff) {
@@ -139,6 +139,10 @@ void goatThing(cairo_t* cr, double cx, double cy, double s, double t) {
 
 void helicopterThing(cairo_t* cr, double cx, double cy, double s, double t) {
   const double lw = std::max(2.5, s * 0.02);
+  // drawn a size smaller, so the main rotor stays clear of the letter and the tail rotor
+  // inside the card
+  s *= 0.78;
+  cx += s * 0.02;
   double y = cy + std::sin(kTau * t) * s * 0.05;
   // tail boom and tail rotor
   roundedRect(cr, cx + s * 0.1, y - s * 0.06, s * 0.42, s * 0.09, s * 0.04);
@@ -318,32 +322,69 @@ void kiteThing(cairo_t* cr, double cx, double cy, double s, double t) {
 }
 
 void lionThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  headThing(cr, Animal::Lion, cx, cy, s * 0.9, t, 10, hump(t) * 0.3);
+  // the lion walks on the spot: its legs step, its tail swings
+  const double ground = cy + s * 0.4;
+  groundShadow(cr, cx, ground, s * 0.85, 0);
+  lion(cr, cx - s * 0.02, ground, s * 0.78, t);
 }
 void monkeyThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  // hangs from a branch and swings
+  // A whole monkey hangs by one arm from a short branch and swings: a round head, a body
+  // with a tan tummy, dangling legs, the other arm waving and a curly tail.
   const double lw = std::max(2.5, s * 0.02);
+  const double by = cy - s * 0.4, bx0 = cx - s * 0.4, bx1 = cx + s * 0.36;
   cairo_new_path(cr);
-  cairo_move_to(cr, cx - s * 0.5, cy - s * 0.42);
-  cairo_curve_to(cr, cx - s * 0.2, cy - s * 0.47, cx + s * 0.2, cy - s * 0.4, cx + s * 0.5,
-                 cy - s * 0.45);
+  cairo_move_to(cr, bx0, by + s * 0.01);
+  cairo_curve_to(cr, cx - s * 0.15, by - s * 0.03, cx + s * 0.15, by + s * 0.02, bx1, by - s * 0.02);
   setColor(cr, pal::ink);
   cairo_set_line_width(cr, s * 0.06 + lw * 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke_preserve(cr);
   strokeLine(cr, s * 0.06, pal::brown);
-  for (double lx : {-0.35, 0.3}) {
-    ellipse(cr, cx + s * lx, cy - s * 0.47, s * 0.06, s * 0.03);
+  for (double lx : {-0.3, 0.26}) {
+    ellipse(cr, cx + s * lx, by - s * 0.045, s * 0.06, s * 0.03);
     paintFlat(cr, pal::green, lw * 0.7);
   }
-  turned(cr, cx, cy - s * 0.42, std::sin(kTau * t) * 16, [&] {
+  const double hand = cx + s * 0.02;
+  turned(cr, hand, by, std::sin(kTau * t) * 14, [&] {
+    const Color fur = pal::brown, belly = pal::tan;
+    const double headY = by + s * 0.3, bodyY = by + s * 0.56;
+    auto limb = [&](double x0, double y0, double x1, double y1, double x2, double y2, double w) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x0, y0);
+      cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
+      setColor(cr, pal::ink);
+      cairo_set_line_width(cr, w + lw * 2);
+      cairo_stroke_preserve(cr);
+      strokeLine(cr, w, fur);
+    };
+    // the curly tail behind
     cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy - s * 0.42);
-    cairo_curve_to(cr, cx + s * 0.05, cy - s * 0.3, cx - s * 0.04, cy - s * 0.2, cx, cy - s * 0.1);
+    cairo_move_to(cr, hand - s * 0.05, bodyY + s * 0.08);
+    cairo_curve_to(cr, hand - s * 0.28, bodyY + s * 0.12, hand - s * 0.3, bodyY - s * 0.12,
+                   hand - s * 0.2, bodyY - s * 0.1);
+    cairo_curve_to(cr, hand - s * 0.13, bodyY - s * 0.08, hand - s * 0.15, bodyY - s * 0.02,
+                   hand - s * 0.2, bodyY - s * 0.03);
     setColor(cr, pal::ink);
-    cairo_set_line_width(cr, s * 0.05 + lw * 2);
+    cairo_set_line_width(cr, s * 0.035 + lw * 2);
     cairo_stroke_preserve(cr);
-    strokeLine(cr, s * 0.05, pal::brown);
-    animalHead(cr, Animal::Monkey, cx, cy + s * 0.08, s * 0.24);
+    strokeLine(cr, s * 0.035, fur);
+    // the arm it hangs by, the legs and the waving arm
+    limb(hand, by, hand + s * 0.04, by + s * 0.12, hand + s * 0.03, headY - s * 0.02, s * 0.05);
+    const double wave = std::sin(kTau * t * 2) * s * 0.05;
+    limb(hand - s * 0.08, bodyY - s * 0.06, hand - s * 0.2, bodyY - s * 0.02 + wave, hand - s * 0.25,
+         bodyY - s * 0.14 + wave, s * 0.05);
+    for (int k : {-1, 1})
+      limb(hand + k * s * 0.05, bodyY + s * 0.1, hand + k * s * 0.1, bodyY + s * 0.2,
+           hand + k * s * 0.08, bodyY + s * 0.28, s * 0.055);
+    for (int k : {-1, 1}) {
+      ellipse(cr, hand + k * s * 0.085, bodyY + s * 0.3, s * 0.045, s * 0.03);
+      paint(cr, belly, bodyY + s * 0.27, bodyY + s * 0.33, lw * 0.8);
+    }
+    ellipse(cr, hand + s * 0.0, bodyY, s * 0.12, s * 0.15);
+    paint(cr, fur, bodyY - s * 0.15, bodyY + s * 0.15, lw);
+    ellipse(cr, hand + s * 0.0, bodyY + s * 0.02, s * 0.075, s * 0.1);
+    paintFlat(cr, belly, 0);
+    animalHead(cr, Animal::Monkey, hand + s * 0.01, headY, s * 0.15);
   });
 }
 
@@ -781,18 +822,20 @@ void xylophoneThing(cairo_t* cr, double cx, double cy, double s, double t) {
     }
   }
   // the mallet swings above the struck bar
+  // (its handle leans towards the middle, so it stays on the card over the end bars)
   double hx = x0 + hit * step + step * 0.5;
   double hy = cy + s * 0.08 - (s * (0.5 - hit * 0.045)) / 2 - s * 0.04 - (1 - strike) * s * 0.1;
+  const double lean = hit >= n / 2 ? -1 : 1;
   cairo_new_path(cr);
   cairo_move_to(cr, hx, hy);
-  cairo_line_to(cr, hx + s * 0.22, hy - s * 0.22);
+  cairo_line_to(cr, hx + lean * s * 0.22, hy - s * 0.22);
   setColor(cr, pal::ink);
   cairo_set_line_width(cr, s * 0.025 + lw * 2);
   cairo_stroke_preserve(cr);
   strokeLine(cr, s * 0.025, pal::tan);
   circle(cr, hx, hy, s * 0.05);
   paint(cr, pal::rose, hy - s * 0.05, hy + s * 0.05, lw);
-  musicNote(cr, hx + s * 0.06, hy - s * 0.16 - strike * s * 0.08, s * 0.14,
+  musicNote(cr, hx - lean * s * 0.06, hy - s * 0.16 - strike * s * 0.08, s * 0.14,
             bars[hit], lw * 0.6);
 }
 
@@ -942,22 +985,34 @@ void card(cairo_t* cr, Color c) {
   cairo_stroke(cr);
 }
 
-void letterFrame(cairo_t* cr, const Letter& l, double t) {
-  card(cr, l.colour);
-  // the letter hops once per loop, stretching as it rises and squashing as it lands
+// The inside of the card's border: everything on the card stays within it.
+void cardInside(cairo_t* cr) { roundedRect(cr, 13, -37, kPicW - 26, kPicH + 40 - 24, 43); }
+
+// The letter hops once per loop, stretching as it rises and squashing as it lands; the
+// thing of its word moves its own way beside it.
+void letterAndThing(cairo_t* cr, const Letter& l, double t) {
   const double h = 250, baseY = 352, lx = 150;
   double lift = std::sin(kPi * t);
   lift *= lift;
   double stretch = 0.07 * std::sin(kTau * t);
   double sy = 1 + stretch, sx = 1 - stretch * 0.8;
-  groundShadow(cr, lx, baseY + 10, 200, lift * 60);
+  // a wide letter (M, W, Q, O) is drawn a little smaller, so it keeps clear of the card's
+  // edge and of its thing
+  const std::string text(1, l.ch);
+  const double fit = std::min(1.0, 196.0 / textWidth(text, h));
+  groundShadow(cr, lx, baseY + 10, 200 * fit, lift * 60);
   cairo_save(cr);
   cairo_translate(cr, lx, baseY - lift * 55);
   cairo_rotate(cr, rad(5 * std::sin(kTau * t)));
-  cairo_scale(cr, sx, sy);
-  lettering(cr, std::string(1, l.ch), 0, -h / 2, h, l.colour, h * 0.06);
+  cairo_scale(cr, sx * fit, sy * fit);
+  lettering(cr, text, 0, -h / 2, h, l.colour, h * 0.06);
   cairo_restore(cr);
-  l.thing(cr, 405, 215, 285, t);
+  l.thing(cr, 402, 218, 262, t);
+}
+
+void letterFrame(cairo_t* cr, const Letter& l, double t) {
+  card(cr, l.colour);
+  framedContent(cr, "card", [cr] { cardInside(cr); }, [&] { letterAndThing(cr, l, t); });
 }
 
 void letterButton(cairo_t* cr, int w, int h, const Letter& l, bool dimmed) {
@@ -982,11 +1037,11 @@ void songButton(cairo_t* cr, int w, int h, const char* label, Color c, bool dimm
     shadeFill(cr, lighter(body, 0.35), 10, h - 4);
     outline(cr, 4);
   } else {
-    roundedRect(cr, 4, 8, w - 8, h - 10, h * 0.4);
+    roundedRect(cr, 4, 10, w - 8, h - 12, h * 0.4);
     setColor(cr, withAlpha(pal::ink, 0.28));
     cairo_fill(cr);
-    roundedRect(cr, 4, 2, w - 8, h - 10, h * 0.4);
-    paint(cr, body, 2, h - 8, 5);
+    roundedRect(cr, 4, 4, w - 8, h - 12, h * 0.4);
+    paint(cr, body, 4, h - 8, 5);
     shine(cr, w * 0.3, h * 0.22, w * 0.18, h * 0.07, 0.5);
   }
   const Color ink = dimmed ? lighter(pal::grey, 0.5) : pal::white;

@@ -144,6 +144,70 @@ void reeds(cairo_t* cr, double x, double baseY, double h) {
   }
 }
 
+// A red farm barn, wider than it is tall: a rounded roof with a hay loft, white trim and
+// big crossed doors, and a round silo beside it. Nothing like a button's little house.
+void barn(cairo_t* cr, double cx, double groundY, double w) {
+  const double lw = std::max(3.5, w * 0.035);
+  const double h = w * 0.5, bodyTop = groundY - h, x0 = cx - w * 0.38, x1 = cx + w * 0.38;
+  // the silo at the right, behind the barn
+  const double sx = cx + w * 0.42, sw = w * 0.16, stop = groundY - h * 1.25;
+  roundedRect(cr, sx - sw / 2, stop, sw, groundY - stop, sw * 0.12);
+  paint(cr, pal::grey, stop, groundY, lw);
+  ellipse(cr, sx, stop + 1, sw * 0.55, sw * 0.4);
+  paint(cr, pal::blue, stop - sw * 0.4, stop + sw * 0.4, lw);
+  for (double y : {0.35, 0.65}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx - sw / 2 + lw / 2, stop + (groundY - stop) * y);
+    cairo_line_to(cr, sx + sw / 2 - lw / 2, stop + (groundY - stop) * y);
+    setColor(cr, pal::inkSoft);
+    cairo_set_line_width(cr, lw * 0.5);
+    cairo_stroke(cr);
+  }
+  // the barn's walls and its rounded roof, one shape
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, groundY);
+  cairo_line_to(cr, x0, bodyTop + h * 0.25);
+  cairo_curve_to(cr, x0, bodyTop - h * 0.25, cx - w * 0.2, bodyTop - h * 0.45, cx, bodyTop - h * 0.48);
+  cairo_curve_to(cr, cx + w * 0.2, bodyTop - h * 0.45, x1, bodyTop - h * 0.25, x1, bodyTop + h * 0.25);
+  cairo_line_to(cr, x1, groundY);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  paint(cr, pal::red, bodyTop - h * 0.5, groundY, lw);
+  // the roof's white trim
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0 + lw, bodyTop + h * 0.22);
+  cairo_curve_to(cr, x0 + lw, bodyTop - h * 0.18, cx - w * 0.2, bodyTop - h * 0.36, cx, bodyTop - h * 0.38);
+  cairo_curve_to(cr, cx + w * 0.2, bodyTop - h * 0.36, x1 - lw, bodyTop - h * 0.18, x1 - lw, bodyTop + h * 0.22);
+  setColor(cr, pal::white);
+  cairo_set_line_width(cr, lw * 1.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  // the hay loft
+  roundedRect(cr, cx - w * 0.08, bodyTop - h * 0.12, w * 0.16, h * 0.26, w * 0.03);
+  paint(cr, pal::yellow, bodyTop - h * 0.12, bodyTop + h * 0.14, lw * 0.8);
+  // the big doors with their white cross
+  const double dw = w * 0.3, dh = h * 0.62, dx = cx - dw / 2, dy = groundY - dh;
+  roundedRect(cr, dx, dy, dw, dh, w * 0.02);
+  paint(cr, darker(pal::red, 0.2), dy, groundY, lw * 0.8);
+  cairo_new_path(cr);
+  cairo_move_to(cr, dx + lw, dy + lw);
+  cairo_line_to(cr, dx + dw - lw, groundY - lw);
+  cairo_move_to(cr, dx + dw - lw, dy + lw);
+  cairo_line_to(cr, dx + lw, groundY - lw);
+  cairo_move_to(cr, cx, dy + lw * 0.5);
+  cairo_line_to(cr, cx, groundY - lw * 0.5);
+  setColor(cr, pal::white);
+  cairo_set_line_width(cr, lw * 0.9);
+  cairo_stroke(cr);
+  roundedRect(cr, dx, dy, dw, dh, w * 0.02);
+  outline(cr, lw * 0.8);
+  // two small windows
+  for (int k : {-1, 1}) {
+    roundedRect(cr, cx + k * w * 0.26 - w * 0.05, bodyTop + h * 0.2, w * 0.1, w * 0.1, w * 0.02);
+    paint(cr, pal::lemon, bodyTop + h * 0.2, bodyTop + h * 0.2 + w * 0.1, lw * 0.7);
+  }
+}
+
 // The page's game icons are seen 180 px square, centred on x = 144, 384, 624 and on
 // y = 320, 540, 760 from the top. A landscape detail either stands wholly clear of them or is
 // not drawn there, so that no half-hidden piece shows in the gaps and reads as part of an icon.
@@ -170,9 +234,9 @@ void meadowLandscape(cairo_t* cr) {
   land(cr, 560, 45, 720, 0.6, pal::lime, 5);
   for (double x : {-8.0, 780.0}) tree(cr, x, 600, 140, pal::green);
   // the meadow the icons stand on, its flowers in the open between and below them (not
-  // behind the farmhouse or the arrow to page two either)
+  // behind the barn or the arrow to page two either)
   land(cr, 660, 20, 900, 0.3, mix(pal::green, pal::lime, 0.4), 5);
-  constexpr double kHouseX = 222, kHouseY = 902, kHouse = 76;
+  constexpr double kBarnX = 222, kBarnGround = 942, kBarn = 118;
   auto overlaps = [](double l, double t, double r, double b, double L, double T, double R,
                      double B) { return r > L && l < R && b > T && t < B; };
   Rng rng(41);
@@ -181,17 +245,17 @@ void meadowLandscape(cairo_t* cr) {
     double x = rng.range(15, 755), y = rng.range(700, 915), r = rng.range(9, 14);
     double l = x - r * 1.2, t = y - r * 1.2, rt = x + r * 1.2, b = y + r * 2.7;
     if (touchesIcons(l, t, rt, b) ||
-        overlaps(l, t, rt, b, kHouseX - kHouse * 0.6, kHouseY - kHouse * 0.6,
-                 kHouseX + kHouse * 0.6, kHouseY + kHouse * 0.5) ||
+        overlaps(l, t, rt, b, kBarnX - kBarn * 0.45, kBarnGround - kBarn * 0.8,
+                 kBarnX + kBarn * 0.55, kBarnGround) ||
         overlaps(l, t, rt, b, 610, 850, kW, 975))
       continue;
     flower(cr, x, y, r, petals[placed++ % 5], pal::yellow);
   }
-  // a little farmhouse in the near meadow, under the icons and between two bushes
-  house(cr, kHouseX, kHouseY, kHouse, pal::cream);
+  // the farm's barn in the near meadow, under the icons and between two bushes
   roundBush(cr, 60, 948, 130, pal::green);
   roundBush(cr, 395, 950, 150, mix(pal::green, pal::leaf, 0.4));
   roundBush(cr, 735, 948, 120, pal::green);
+  decoration(cr, "barn", [&] { barn(cr, kBarnX, kBarnGround, kBarn); });
   // the grassy bank with its sandy path, where the turtle walks
   bankBand(cr, kBankTop, kBankBottom + 20, 7, 192, lighter(pal::lime, 0.15), 5);
   grassTufts(cr, 0, kW, kBankTop + 12, 24, pal::green, 7);
@@ -214,17 +278,18 @@ void meadowLandscape(cairo_t* cr) {
 // ---------------------------------------------------------------- page two: a seaside
 
 void seasideLandscape(cairo_t* cr) {
-  skyGradient(cr, 480, lighter(pal::skyDeep, 0.2), mix(lighter(pal::sky, 0.5), pal::sand, 0.35));
-  puffyCloud(cr, 520, 120, 170);
-  puffyCloud(cr, 200, 300, 150);
-  puffyCloud(cr, 660, 390, 120);
-  seagull(cr, 300, 150, 26);
-  seagull(cr, 360, 190, 18);
-  seagull(cr, 120, 230, 22);
-  // the sea out to the horizon, with a sailing boat and a lighthouse
-  vgradientRect(cr, 0, 430, kW, 260, mix(pal::waterDeep, pal::navy, 0.2), pal::water);
-  for (int row = 0; row < 4; ++row) {
-    double y = 455 + row * 45;
+  // The sea's horizon lies above the icons, so that the sailing boat and the lighthouse
+  // stand in the open between the settings button, the sun and the first row of icons.
+  constexpr double kHorizon = 218;
+  skyGradient(cr, kHorizon + 10, lighter(pal::skyDeep, 0.2), mix(lighter(pal::sky, 0.5), pal::sand, 0.35));
+  puffyCloud(cr, 390, 78, 150);
+  puffyCloud(cr, 560, 176, 96);
+  seagull(cr, 290, 120, 22);
+  seagull(cr, 335, 150, 15);
+  // the sea out to the horizon
+  vgradientRect(cr, 0, kHorizon, kW, 690 - kHorizon, mix(pal::waterDeep, pal::navy, 0.2), pal::water);
+  for (int row = 0; row < 10; ++row) {
+    double y = kHorizon + 22 + row * 45;
     setColor(cr, withAlpha(pal::white, 0.7));
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -234,15 +299,16 @@ void seasideLandscape(cairo_t* cr) {
       cairo_stroke(cr);
     }
   }
-  {
-    // sailing boat: hull and two sails
-    double x = 384, y = 440;
+  decoration(cr, "sailing boat", [&] {
+    // hull and two sails, sailing on the horizon
+    double x = 430, y = kHorizon - 14;
     cairo_new_path(cr);
     cairo_move_to(cr, x - 40, y);
     cairo_line_to(cr, x + 40, y);
     cairo_line_to(cr, x + 28, y + 16);
     cairo_line_to(cr, x - 28, y + 16);
     cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     paint(cr, pal::coral, y, y + 16, 4);
     cairo_new_path(cr);
     cairo_move_to(cr, x - 2, y - 6);
@@ -256,48 +322,51 @@ void seasideLandscape(cairo_t* cr) {
     cairo_line_to(cr, x + 32, y - 6);
     cairo_close_path(cr);
     paint(cr, pal::yellow, y - 56, y, 4);
-  }
-  {
-    // lighthouse on its rock at the right
-    double x = 730, base = 470;
-    blob(cr, x, base + 10, 46, 7, 0.15, 11);
-    paint(cr, pal::greyDark, base - 30, base + 50, 4);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - 24, base);
-    cairo_line_to(cr, x - 15, base - 140);
-    cairo_line_to(cr, x + 15, base - 140);
-    cairo_line_to(cr, x + 24, base);
-    cairo_close_path(cr);
-    paint(cr, pal::white, base - 140, base, 4);
+  });
+  decoration(cr, "lighthouse", [&] {
+    // a slim lighthouse on its rock, out on the sea to the left
+    double x = 188, base = kHorizon - 6;
+    ellipse(cr, x, base + 2, 34, 11);
+    paint(cr, pal::greyDark, base - 9, base + 13, 4);
+    auto tower = [&] {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 16, base);
+      cairo_line_to(cr, x - 10, base - 92);
+      cairo_line_to(cr, x + 10, base - 92);
+      cairo_line_to(cr, x + 16, base);
+      cairo_close_path(cr);
+    };
+    tower();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint(cr, pal::white, base - 92, base, 4);
     cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x - 24, base);
-    cairo_line_to(cr, x - 15, base - 140);
-    cairo_line_to(cr, x + 15, base - 140);
-    cairo_line_to(cr, x + 24, base);
-    cairo_close_path(cr);
+    tower();
     cairo_clip(cr);
     for (int i = 0; i < 3; ++i) {
-      cairo_rectangle(cr, x - 30, base - 30 - i * 45, 60, 22);
+      cairo_rectangle(cr, x - 20, base - 24 - i * 30, 40, 14);
       setColor(cr, pal::red);
       cairo_fill(cr);
     }
     cairo_restore(cr);
-    roundedRect(cr, x - 18, base - 170, 36, 30, 6);
-    paint(cr, pal::lemon, base - 170, base - 140, 4);
+    tower();
+    outline(cr, 4);
+    roundedRect(cr, x - 13, base - 114, 26, 22, 5);
+    paint(cr, pal::lemon, base - 114, base - 92, 4);
     cairo_new_path(cr);
-    cairo_move_to(cr, x - 22, base - 170);
-    cairo_line_to(cr, x, base - 195);
-    cairo_line_to(cr, x + 22, base - 170);
+    cairo_move_to(cr, x - 17, base - 114);
+    cairo_line_to(cr, x, base - 132);
+    cairo_line_to(cr, x + 17, base - 114);
     cairo_close_path(cr);
-    paint(cr, pal::red, base - 195, base - 170, 4);
-  }
+    paint(cr, pal::red, base - 132, base - 114, 4);
+  });
   // sand dunes and the beach the icons stand on
   land(cr, 640, 28, 820, 0.2, lighter(pal::sand, 0.1), 5);
   land(cr, 740, 18, 600, 0.7, pal::sand, 5);
-  palmTree(cr, 40, 930, 560, 0.25);
+  // the palms at the sides; the left one stands up on the dune, so that its trunk is not
+  // behind the arrow back to page one
+  palmTree(cr, 34, 835, 470, 0.25);
   palmTree(cr, 735, 935, 520, -0.3);
-  {
+  decoration(cr, "bucket and spade", [&] {
     // a bucket and spade by the sandcastle, low enough to show under the icons
     double x = 300, ground = 945;
     cairo_new_path(cr);
@@ -327,8 +396,8 @@ void seasideLandscape(cairo_t* cr) {
     cairo_stroke(cr);
     ellipse(cr, x + 60, ground - 14, 13, 17);
     paint(cr, pal::yellow, ground - 31, ground + 3, 4);
-  }
-  {
+  });
+  decoration(cr, "sandcastle", [&] {
     double x = 585, ground = 945;
     roundedRect(cr, x - 55, ground - 50, 110, 50, 6);
     paint(cr, pal::tan, ground - 50, ground, 4);
@@ -351,7 +420,7 @@ void seasideLandscape(cairo_t* cr) {
     }
     roundedRect(cr, x - 12, ground - 30, 24, 30, 12);
     paintFlat(cr, darker(pal::tan, 0.35), 0);
-  }
+  });
   // the wet sand bank with shells and starfish, where the turtle walks
   bankBand(cr, kBankTop, kBankBottom + 20, 6, 256, mix(pal::sand, pal::tan, 0.35), 5);
   starfish(cr, 110, 1045, 26, 10, pal::coral);
@@ -435,11 +504,14 @@ void waterStrip(cairo_t* cr, double w, double h) {
 // ---------------------------------------------------------------- buttons
 
 // A fat arrow pointing right, mirror-symmetric top to bottom (the second page turns it
-// round), lit from the middle so that it looks the same either way up.
+// round), lit from the middle so that it looks the same either way up. It casts no
+// shadow (turned round, a shadow would fall upwards): a white rim round its outline
+// sets it off the meadow and the sand alike, and it is red-orange, a colour neither
+// page's ground has.
 void arrowButton(cairo_t* cr, double w, double h) {
   const double lw = std::max(5.0, h * 0.06);
-  const double m = lw * 1.2, cy = h / 2;
-  const double shaftH = h * 0.42, neck = w * 0.55;
+  const double m = lw * 2.2, cy = h / 2;
+  const double shaftH = h * 0.4, neck = w * 0.55;
   auto path = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, m, cy - shaftH / 2);
@@ -451,22 +523,20 @@ void arrowButton(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, m, cy + shaftH / 2);
     cairo_close_path(cr);
   };
-  // a soft shadow all round
-  path();
-  setColor(cr, withAlpha(pal::ink, 0.25));
-  cairo_set_line_width(cr, lw * 2.6);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  path();
+  setColor(cr, pal::white);
+  cairo_set_line_width(cr, lw * 3.4);
   cairo_stroke(cr);
   path();
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-  Color edge = darker(pal::orange, 0.12), mid = lighter(pal::yellow, 0.2);
+  Color edge = darker(pal::red, 0.08), mid = mix(pal::orange, pal::coral, 0.4);
   cairo_pattern_add_color_stop_rgb(g, 0, edge.r, edge.g, edge.b);
   cairo_pattern_add_color_stop_rgb(g, 0.5, mid.r, mid.g, mid.b);
   cairo_pattern_add_color_stop_rgb(g, 1, edge.r, edge.g, edge.b);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   outline(cr, lw);
   // a light stripe along the middle
   cairo_new_path(cr);

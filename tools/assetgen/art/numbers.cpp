@@ -41,6 +41,7 @@ constexpr double kHop = 0.22;
 double reach(Thing thing) {
   switch (thing) {
     case Thing::IceCream: return 1.16;
+    case Thing::Lion: return 0.7;
     case Thing::Ant:
     case Thing::Truck: return 0.65;
     default: return 0.92;
@@ -80,11 +81,11 @@ void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, in
     case Thing::Rabbit: head(Animal::Rabbit, 0); break;
     case Thing::Monkey: head(Animal::Monkey, 0); break;
     case Thing::Pig: head(Animal::Pig, 0); break;
-    case Thing::Lion: head(Animal::Lion, 0); break;
+    case Thing::Lion: lion(cr, cx, groundY, s * 0.95, std::fmod(t * 2 + k * 0.3, 1.0)); break;
     case Thing::Cow: head(Animal::Cow, 0); break;
     case Thing::Puppy: head(Animal::Puppy, 0); break;
     case Thing::Frog: head(Animal::Frog, 0); break;
-    case Thing::Ant: ant(cr, cx, groundY - s * 0.3, s * 1.0, std::fmod(t * 2 + k * 0.25, 1.0)); break;
+    case Thing::Ant: ant(cr, cx, groundY - s * 0.22, s * 1.1, std::fmod(t * 2 + k * 0.25, 1.0)); break;
     case Thing::Truck: {
       const Color cabs[] = {pal::red, pal::blue, pal::orange, pal::green, pal::purple};
       truck(cr, cx, groundY - s * 0.3, s * 0.95, cabs[k % 5], pal::yellow, lw);
@@ -94,6 +95,57 @@ void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, in
       const Color scoops[] = {pal::pink, pal::lemon, pal::lime, pal::lilac, pal::coral};
       iceCreamCone(cr, cx, groundY - s * 0.5, s * 0.95, scoops[k % 5], true);
       break;
+    }
+  }
+}
+
+// The numeral, swelling as the counting runs, over that many things hopping in turn.
+void numeralAndThings(cairo_t* cr, const Number& n, double t) {
+  const double w = kPicW, h = kPicH;
+  // the numeral swells as the counting runs
+  const double swell = 1.0 + 0.08 * (0.5 - 0.5 * std::cos(kTau * t));
+  cairo_save(cr);
+  // (well below the card's top, which the scene hangs at the screen's edge)
+  cairo_translate(cr, w / 2, 110);
+  cairo_scale(cr, swell, swell);
+  lettering(cr, std::to_string(n.value), 0, 0, 130, n.colour, 9);
+  cairo_restore(cr);
+
+  // the things, one or two rows, each hopping in its turn from left to right
+  const int count = n.value;
+  const int top = count <= 4 ? count : (count + 1) / 2;
+  const int rows = count <= 4 ? 1 : 2;
+  const double areaW = w - 70, areaTop = 190, areaBottom = h - 24;
+  const double rowH = (areaBottom - areaTop) / rows;
+  const double cellW = areaW / top;
+  const double cell = std::min(cellW, rowH);
+  double s = std::min(cell * 0.95, 230.0);
+  // with two rows, a thing of the lower row at the top of its hop stays clear of the resting
+  // row above it and that row's shadows
+  if (rows == 2) {
+    constexpr double kRowGap = 10, kShadow = 0.05;
+    s = std::min(s, (rowH - kRowGap) / (reach(n.thing) + kHop + kShadow));
+  }
+  int k = 0;
+  for (int row = 0; row < rows; ++row) {
+    const int inRow = row == 0 ? top : count - top;
+    // the ground lines keep the things and their shadows well inside the card's border
+    const double groundY = areaTop + rowH * (row + 1) - (rows == 1 ? 26 : 14);
+    // spread over the card's width, with room between neighbours
+    const double step = std::min(cellW, s * 1.45);
+    const double x0 = w / 2 - step * inRow / 2 + step / 2;
+    for (int i = 0; i < inRow; ++i, ++k) {
+      double hop = bump(t, 0.9 * k / count, std::max(0.22, 1.6 / count));
+      double x = x0 + i * step;
+      cairo_save(cr);
+      cairo_translate(cr, 0, -hop * s * kHop);
+      // squash a little as it leaves and lands
+      double squash = 1.0 - 0.06 * hop * (1 - hop) * 4;
+      cairo_translate(cr, x, groundY);
+      cairo_scale(cr, 1.0 / squash, squash);
+      cairo_translate(cr, -x, -groundY);
+      drawThing(cr, n.thing, x, groundY, s, k, t);
+      cairo_restore(cr);
     }
   }
 }
@@ -115,47 +167,8 @@ void numberFrame(cairo_t* cr, const Number& n, double t) {
   roundedRect(cr, 10, -40, w - 20, h + 40 - 18, 46);
   outline(cr, 6);
 
-  // the numeral swells as the counting runs
-  const double swell = 1.0 + 0.08 * (0.5 - 0.5 * std::cos(kTau * t));
-  cairo_save(cr);
-  cairo_translate(cr, w / 2, 98);
-  cairo_scale(cr, swell, swell);
-  lettering(cr, std::to_string(n.value), 0, 0, 150, n.colour, 10);
-  cairo_restore(cr);
-
-  // the things, one or two rows, each hopping in its turn from left to right
-  const int count = n.value;
-  const int top = count <= 4 ? count : (count + 1) / 2;
-  const int rows = count <= 4 ? 1 : 2;
-  const double areaW = w - 70, areaTop = 184, areaBottom = h - 24;
-  const double rowH = (areaBottom - areaTop) / rows;
-  const double cell = std::min(areaW / top, rowH);
-  double s = std::min(cell * 0.95, 250.0);
-  // with two rows, a thing of the lower row at the top of its hop stays clear of the resting
-  // row above it and that row's shadows
-  if (rows == 2) {
-    constexpr double kRowGap = 10, kShadow = 0.05;
-    s = std::min(s, (rowH - kRowGap) / (reach(n.thing) + kHop + kShadow));
-  }
-  int k = 0;
-  for (int row = 0; row < rows; ++row) {
-    const int inRow = row == 0 ? top : count - top;
-    const double groundY = areaTop + rowH * (row + 1) - 4;
-    const double x0 = w / 2 - cell * inRow / 2 + cell / 2;
-    for (int i = 0; i < inRow; ++i, ++k) {
-      double hop = bump(t, 0.9 * k / count, std::max(0.22, 1.6 / count));
-      double x = x0 + i * cell;
-      cairo_save(cr);
-      cairo_translate(cr, 0, -hop * s * kHop);
-      // squash a little as it leaves and lands
-      double squash = 1.0 - 0.06 * hop * (1 - hop) * 4;
-      cairo_translate(cr, x, groundY);
-      cairo_scale(cr, 1.0 / squash, squash);
-      cairo_translate(cr, -x, -groundY);
-      drawThing(cr, n.thing, x, groundY, s, k, t);
-      cairo_restore(cr);
-    }
-  }
+  framedContent(cr, "card", [cr] { roundedRect(cr, 13, -37, kPicW - 26, kPicH + 40 - 24, 43); },
+                [&] { numeralAndThings(cr, n, t); });
 }
 
 void numberButton(cairo_t* cr, int w, int h, const Number& n, bool dimmed) {
@@ -180,11 +193,11 @@ void songButton(cairo_t* cr, int w, int h, bool dimmed) {
     shadeFill(cr, body, 10, h - 4);
     outline(cr, 4);
   } else {
-    roundedRect(cr, 4, 10, w - 8, h - 12, h * 0.4);
+    roundedRect(cr, 4, 11, w - 8, h - 13, h * 0.4);
     setColor(cr, withAlpha(pal::ink, 0.28));
     cairo_fill(cr);
-    roundedRect(cr, 4, 2, w - 8, h - 12, h * 0.4);
-    paint(cr, body, 2, h - 10, 5);
+    roundedRect(cr, 4, 4, w - 8, h - 13, h * 0.4);
+    paint(cr, body, 4, h - 9, 5);
     shine(cr, w * 0.3, h * 0.22, w * 0.18, h * 0.07, 0.5);
   }
   const double y = h / 2.0 + (dimmed ? 2 : -4);

@@ -78,15 +78,24 @@ void drawRibbon(cairo_t* cr, double s) {
 
 // A soft glowing dot: a bright centre fading to nothing at the edge.
 void drawFirefly(cairo_t* cr, double s) {
+  // A twinkle of light rather than a dot: in daylight over the meadow a soft dot reads as a
+  // speck of dirt, a bright four-pointed glint in a warm halo reads as a sparkle. Near white,
+  // so the particle colours tint it.
   const double c = s / 2;
   cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0.18, 1, 1, 0.6, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0.45, 0.85, 1, 0.35, 0.55);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.7, 1, 0.3, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 1, 0.85, 0.55);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 0.97, 0.75, 0.18);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
   cairo_set_source(cr, g);
   cairo_paint(cr);
   cairo_pattern_destroy(g);
+  star(cr, c, c, s * 0.46, s * 0.07, 4, 0, 0.25);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+  cairo_fill(cr);
+  circle(cr, c, c, s * 0.11);
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  cairo_fill(cr);
 }
 
 // ---------------------------------------------------------------- common shapes
@@ -161,7 +170,14 @@ void drawCommon(cairo_t* cr, double s, int n) {
     shine(cr, c - s * 0.08, c - s * 0.08, s * 0.08, s * 0.05, 0.7);
     break;
   case 2:  // a pink flower
-    flower(cr, c, c, s * 0.4, pal::pink, pal::yellow);
+    // the flower's head alone (its stem would run off the square)
+    for (int i = 0; i < 5; ++i) {
+      const double a = 2 * kPi * i / 5 - kPi / 2, r = s * 0.36;
+      circle(cr, c + r * 0.62 * std::cos(a), c + r * 0.62 * std::sin(a), r * 0.48);
+      paint(cr, pal::pink, c - r, c + r, std::max(1.5, r * 0.16));
+    }
+    circle(cr, c, c, s * 0.36 * 0.4);
+    paint(cr, pal::yellow, c - s * 0.15, c + s * 0.15, std::max(1.5, s * 0.36 * 0.16));
     break;
   case 3:  // a red balloon
     balloon(cr, c, c - s * 0.17, s * 0.3, pal::red, lw);
@@ -391,6 +407,12 @@ std::vector<Picture> particlePictures() {
 
 ASSETGEN_SET(particle_art) {
   for (auto& p : art::particlePictures()) {
-    assetgen::picture(p.path, p.width, p.height, [draw = p.draw](cairo_t* cr, int, int) { draw(cr); });
+    // a little room round every shape, so a particle is never cut at its square's edge
+    assetgen::picture(p.path, p.width, p.height, [draw = p.draw](cairo_t* cr, int w, int h) {
+      cairo_translate(cr, w / 2.0, h / 2.0);
+      cairo_scale(cr, 0.9, 0.9);
+      cairo_translate(cr, -w / 2.0, -h / 2.0);
+      draw(cr);
+    });
   }
 }

@@ -353,7 +353,7 @@ void particle(cairo_t* cr, int k) {
     case 4: puzzlePiece(cr, 14, 18, 34); paint(cr, pal::lime, 10, 54, lw); break;
     case 5: roundedRect(cr, 12, 12, 40, 40, 9); paint(cr, pal::orange, 12, 52, lw); break;
     case 6: cutPath(cr, Cut::Triangle, c, c + 2, 46); paint(cr, pal::purple, 8, 54, lw); break;
-    case 7: flower(cr, c, c, 24, pal::pink, pal::yellow); break;
+    case 7: flower(cr, c, c - 12, 16, pal::pink, pal::yellow); break;  // its stem inside the square
     default:
       cairo_new_path(cr);
       cairo_move_to(cr, c, 6);
@@ -382,9 +382,11 @@ ASSETGEN_SET(picture_puzzle_art) {
     }
     char thumbPath[48];
     std::snprintf(thumbPath, sizeof thumbPath, "res/PUZZLE/Buttons/puzzle_%d.png", n + 1);
-    picture(thumbPath, kThumbW, kThumbH, [n](cairo_t* cr, int, int) { thumb(cr, n); });
+    picture(thumbPath, kThumbW, kThumbH, [n](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 3, [&] { thumb(cr, n); }); });
   }
   picture(kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
   for (int k = 1; k <= 8; ++k)
-    picture("res/Particles/PUZZLE/" + std::to_string(k) + ".png", 64, 64, [k](cairo_t* cr, int, int) { particle(cr, k); });
+    picture("res/Particles/PUZZLE/" + std::to_string(k) + ".png", 64, 64, [k](cairo_t* cr, int w, int h) {
+      withRoom(cr, w, h, 6, [&] { particle(cr, k); });
+    });
 }

@@ -336,7 +336,11 @@ void burstPicture(cairo_t* cr, int n) {
     paint(cr, pal::orange, 48, 57, lw);
     break;
   case 9: truck(cr, c, c, 56, pal::red, pal::yellow, lw); break;
-  case 10: flag(cr, 1, 50, 64); break;
+  case 10:  // the whole flag, pole and all, made small
+    cairo_translate(cr, 32 - t::kFlagW * 0.19, 3);
+    cairo_scale(cr, 0.38, 0.38);
+    flag(cr, 1, t::kFlagW, t::kFlagH);
+    break;
   case 11:  // a steering wheel
     circle(cr, c, c, 24);
     cairo_new_path(cr);
@@ -412,36 +416,49 @@ ASSETGEN_SET(truck_art) {
     const Body kind = bodies[i];
     const std::string n = std::to_string(i + 1);
     picture(std::string(t::kDir) + "truck_" + n + ".png", t::kBodyW, t::kBodyH,
-            [kind](cairo_t* cr, int, int) { body(cr, kind); });
+            [kind](cairo_t* cr, int, int) {
+              bleeds(cr, kBottomEdge);  // its wheels run to the bottom edge, the tyres are laid over them
+              body(cr, kind);
+            });
     picture(std::string(t::kDir) + "btn_truck_" + n + ".png", t::kButtonSize, t::kButtonSize,
-            [kind](cairo_t* cr, int s, int) { truckButton(cr, kind, s); });
+            [kind](cairo_t* cr, int s, int) { withRoom(cr, s, s, 3, [&] { truckButton(cr, kind, s); }); });
   }
   for (int i = 1; i <= 3; ++i) {
     picture(numbered("sticker_big_", i), t::kStickerSize, t::kStickerSize,
-            [i](cairo_t* cr, int s, int) { sticker(cr, i, s); });
-    picture(numbered("flag_big_", i), t::kFlagW, t::kFlagH, [i](cairo_t* cr, int w, int h) { flag(cr, i, w, h); });
-    picture(numbered("tyre_big_", i), t::kTyresW, t::kTyresH, [i](cairo_t* cr, int, int) { tyres(cr, i); });
+            [i](cairo_t* cr, int s, int) { withRoom(cr, s, s, 6, [&] { sticker(cr, i, s); }); });
+    picture(numbered("flag_big_", i), t::kFlagW, t::kFlagH, [i](cairo_t* cr, int w, int h) {
+      bleeds(cr, kBottomEdge);  // its pole goes on down into the truck's socket
+      flag(cr, i, w, h);
+    });
+    picture(numbered("tyre_big_", i), t::kTyresW, t::kTyresH,
+            [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 6, [&] { tyres(cr, i); }); });
     const std::string n = std::to_string(i);
     picture(std::string(t::kDir) + "btn_sticker_" + n + ".png", t::kButtonSize, t::kButtonSize, [i](cairo_t* cr, int s, int) {
+      withRoom(cr, s, s, 3, [&] {
       buttonTile(cr, s, pal::lemon);
       cairo_translate(cr, (s - t::kStickerSize) / 2.0, (s - t::kStickerSize) / 2.0);
       sticker(cr, i, t::kStickerSize);
+      });
     });
     picture(std::string(t::kDir) + "btn_flag_" + n + ".png", t::kButtonSize, t::kButtonSize, [i](cairo_t* cr, int s, int) {
+      withRoom(cr, s, s, 3, [&] {
       buttonTile(cr, s, pal::lime);
       const double k = (s - 20.0) / t::kFlagH;
       cairo_translate(cr, s / 2.0 - t::kFlagW * k / 2, 10);
       cairo_scale(cr, k, k);
       flag(cr, i, t::kFlagW, t::kFlagH);
+      });
     });
     picture(std::string(t::kDir) + "btn_tyre_" + n + ".png", t::kButtonSize, t::kButtonSize, [i](cairo_t* cr, int s, int) {
+      withRoom(cr, s, s, 3, [&] {
       buttonTile(cr, s, pal::coral);
       cairo_translate(cr, s / 2.0, s / 2.0);
       cairo_scale(cr, 0.85, 0.85);
       tyre(cr, i, 0, 0);
+      });
     });
   }
   for (int n = 1; n <= 16; ++n)
     picture("res/Particles/BUILD-TRUCK/" + std::to_string(n) + ".png", 64, 64,
-            [n](cairo_t* cr, int, int) { burstPicture(cr, n); });
+            [n](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 8, [&] { burstPicture(cr, n); }); });
 }

@@ -249,7 +249,7 @@ void drawSplash(cairo_t* cr) {
 }
 
 void drawLoadingBar(cairo_t* cr, int w, int h) {
-  roundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2.0);
+  roundedRect(cr, 3, 1, w - 6, h - 2, (h - 2) / 2.0);
   shadeFill(cr, pal::lime, 0, h);
   cairo_save(cr);
   cairo_clip_preserve(cr);
@@ -268,7 +268,7 @@ void drawLoadingBar(cairo_t* cr, int w, int h) {
   setColor(cr, withAlpha(pal::white, 0.5));
   cairo_fill(cr);
   cairo_restore(cr);
-  roundedRect(cr, 1, 1, w - 2, h - 2, (h - 2) / 2.0);
+  roundedRect(cr, 3, 1, w - 6, h - 2, (h - 2) / 2.0);
   setColor(cr, darker(pal::green, 0.35));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -453,13 +453,12 @@ void drawParentMode(cairo_t* cr, int size, bool checked) {
   const double c = size / 2.0, lw = size * 0.035;
   roundButton(cr, c, c, size * 0.44, checked ? pal::blue : pal::lilac);
   padlock(cr, c - size * 0.04, c - size * 0.02, size * 0.62, checked, lw);
-  const double bx = c + size * 0.26, by = c + size * 0.24, br = size * 0.15;
-  circle(cr, bx, by, br);
+  // ticked: a green badge with a white tick; unticked: the open padlock alone
   if (checked) {
+    const double bx = c + size * 0.26, by = c + size * 0.24, br = size * 0.15;
+    circle(cr, bx, by, br);
     paint(cr, pal::green, by - br, by + br, lw);
     tick(cr, bx, by, br * 1.2, pal::white, lw * 1.4, lw * 0.7);
-  } else {
-    paint(cr, pal::white, by - br, by + br, lw);
   }
 }
 
@@ -560,7 +559,7 @@ void wellDoneCard(cairo_t* cr, int w, int h, Color rim, Color ribbon, const std:
   // banner: a ribbon with folded ends
   const double by = 96, bh = 92;
   for (int side : {-1, 1}) {
-    double x0 = w / 2.0 + side * 210, x1 = w / 2.0 + side * 280;
+    double x0 = w / 2.0 + side * 185, x1 = w / 2.0 + side * 250;
     cairo_new_path(cr);
     cairo_move_to(cr, x0, by - bh * 0.3);
     cairo_line_to(cr, x1, by - bh * 0.3);
@@ -572,14 +571,14 @@ void wellDoneCard(cairo_t* cr, int w, int h, Color rim, Color ribbon, const std:
     paint(cr, darker(ribbon, 0.2), by - bh * 0.3, by + bh * 0.5, 6);
   }
   cairo_new_path(cr);
-  cairo_move_to(cr, w / 2.0 - 230, by - bh / 2);
-  cairo_curve_to(cr, w / 2.0 - 80, by - bh / 2 - 18, w / 2.0 + 80, by - bh / 2 - 18, w / 2.0 + 230, by - bh / 2);
-  cairo_line_to(cr, w / 2.0 + 230, by + bh / 2);
-  cairo_curve_to(cr, w / 2.0 + 80, by + bh / 2 - 18, w / 2.0 - 80, by + bh / 2 - 18, w / 2.0 - 230, by + bh / 2);
+  cairo_move_to(cr, w / 2.0 - 205, by - bh / 2);
+  cairo_curve_to(cr, w / 2.0 - 70, by - bh / 2 - 18, w / 2.0 + 70, by - bh / 2 - 18, w / 2.0 + 205, by - bh / 2);
+  cairo_line_to(cr, w / 2.0 + 205, by + bh / 2);
+  cairo_curve_to(cr, w / 2.0 + 70, by + bh / 2 - 18, w / 2.0 - 70, by + bh / 2 - 18, w / 2.0 - 205, by + bh / 2);
   cairo_close_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   paint(cr, ribbon, by - bh / 2, by + bh / 2, 6);
-  words(cr, text, w / 2.0, by - 6, 70, 420, pal::white, 5);
+  words(cr, text, w / 2.0, by - 6, 70, 380, pal::white, 5);
 }
 
 void confetti(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint32_t seed) {
@@ -634,18 +633,25 @@ void trophy(cairo_t* cr, double cx, double top, double s) {
   shine(cr, cx - s * 0.2, top + s * 0.12, s * 0.05, s * 0.1, 0.6);
 }
 
-void drawWellDone(cairo_t* cr, int w, int h, int look) {
+// The popup's picture keeps a clear margin at its sides: a game shows it hanging from the
+// top edge at 0.8, where its full width would touch the game's own home button in the
+// top right corner. The card is drawn in the middle, the margin in from each side.
+constexpr int kWellDoneMargin = 40;
+
+void drawWellDone(cairo_t* cr, int pictureW, int h, int look) {
+  cairo_translate(cr, kWellDoneMargin, 0);
+  const int w = pictureW - 2 * kWellDoneMargin;
   const double cx = w / 2.0;
   switch (look) {
   case 1:
     wellDoneCard(cr, w, h, pal::orange, pal::red, "Well done!");
-    happyStar(cr, 160, 250, 48, pal::yellow);
-    happyStar(cr, w - 160, 250, 48, pal::yellow);
+    happyStar(cr, cx - 150, 250, 48, pal::yellow);
+    happyStar(cr, cx + 150, 250, 48, pal::yellow);
     happyStar(cr, cx, 232, 80, pal::yellow);
     break;
   case 2:
     wellDoneCard(cr, w, h, pal::green, pal::blue, "Great job!");
-    confetti(cr, 70, 150, w - 70, 300, 21);
+    confetti(cr, 60, 150, w - 60, 300, 21);
     trophy(cr, cx, 150, 200);
     break;
   case 3: {
@@ -654,9 +660,9 @@ void drawWellDone(cairo_t* cr, int w, int h, int look) {
       double x, y;
       Color c;
     };
-    for (auto b : {B{180, 214, pal::red}, B{258, 192, pal::yellow}, B{340, 200, pal::green},
-                   B{420, 216, pal::pink}, B{300, 236, pal::blue}}) {
-      balloon(cr, b.x, b.y, 38, b.c, 4.5);
+    for (auto b : {B{-130, 214, pal::red}, B{-52, 192, pal::yellow}, B{30, 200, pal::green},
+                   B{110, 216, pal::pink}, B{-10, 236, pal::blue}}) {
+      balloon(cr, cx + b.x, b.y, 38, b.c, 4.5);
     }
     break;
   }

@@ -97,7 +97,10 @@ void beacon(cairo_t* cr, double cx, double cy, double r, Color c, double on) {
 void puff(cairo_t* cr, double x, double y, double r, double age, Color c) {
   const double a = 1.0 - age;
   if (a <= 0.02) return;
-  circle(cr, x, y, r * (0.5 + 0.7 * age));
+  // a puff never rises out of the top of the picture, where it would be cut off
+  const double size = r * (0.5 + 0.7 * age);
+  y = std::max(y, size + 4);
+  circle(cr, x, y, size);
   setColor(cr, withAlpha(c, 0.9 * a));
   cairo_fill_preserve(cr);
   setColor(cr, withAlpha(pal::inkSoft, 0.6 * a));
@@ -868,8 +871,9 @@ ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
   for (const Series& s : kSeries) {
     auto draw = s.draw;
+    // a little room at every edge, so the smoke, the lights and the water are not cut
     frames(s.base, s.frames, s.width, s.height, [draw, n = s.frames](cairo_t* cr, int w, int h, int frame) {
-      draw(cr, w, h, double(frame - 1) / n);
+      art::withRoom(cr, w, h, 10, [&] { draw(cr, w, h, double(frame - 1) / n); });
     });
   }
   picture("res/J_Transport/transport_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });

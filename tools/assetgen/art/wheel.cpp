@@ -718,15 +718,17 @@ ASSETGEN_SET(wheel_art) {
   using namespace assetgen;
   picture(art::wheel::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { backdrop(cr, w, h); });
   picture(art::wheel::kWheel, kWheelSize, kWheelSize, [](cairo_t* cr, int, int) { wheelPicture(cr); });
-  picture(art::wheel::kPointer, 100, 130, [](cairo_t* cr, int w, int h) { pointer(cr, w, h); });
+  picture(art::wheel::kPointer, 100, 130, [](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 4, [&] { pointer(cr, w, h); }); });
   picture(art::wheel::kLever, kLeverW, kLeverH, [](cairo_t* cr, int w, int h) { lever(cr, w, h); });
   std::vector<Picture> frames;
   for (int s = 0; s < layout::wheel::kSections; ++s) {
     const std::string prefix = std::string("res/WHEEL-PAGE/ANIMATIONS/") + kThings[s].folder + "/" + kThings[s].stem;
     const ThingFn draw = kDraw[s];
     addFrames(frames, prefix, kFrameW, kFrameH, {1, 2, 3, 4, 5, 6, 7, 8, 10}, [draw](cairo_t* cr, double phase) {
-      cairo_translate(cr, kFrameW / 2.0, kFrameH / 2.0);
-      draw(cr, 210, phase);
+      withRoom(cr, kFrameW, kFrameH, 8, [&] {  // the joker's hat stays inside the picture
+        cairo_translate(cr, kFrameW / 2.0, kFrameH / 2.0);
+        draw(cr, 210, phase);
+      });
     });
   }
   registerPictures(frames);

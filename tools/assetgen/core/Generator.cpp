@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -56,14 +57,29 @@ int cost(const Item& item) {
 
 } // namespace
 
-std::string produce(const Item& item) {
+std::string produce(const Item& item, PictureAudit* audit) {
     switch (item.type) {
-    case ItemType::Picture: return renderPng(item.width, item.height, item.draw, item.fullColour);
+    case ItemType::Picture: {
+        PictureAudit local;
+        PictureAudit& record = audit != nullptr ? *audit : local;
+        record.width = item.width;
+        record.height = item.height;
+        AuditScope scope(record);
+        return renderPng(item.width, item.height, item.draw, item.fullColour);
+    }
     case ItemType::Sound: {
         Audio audio = item.audio();
         if (audio.frames() == 0) throw std::runtime_error("the recipe made no samples");
         normalise(audio, item.kind);
-        if (item.kind != SoundKind::Music) trimLeadingSilence(audio);
+        if (item.kind != SoundKind::Music) {
+            trimLeadingSilence(audio);
+            // the loudness is measured in 400 ms blocks from the first sample: once the
+            // start has moved, a sparse sound measures up to a dB differently, so it is
+            // brought to its level again as it now starts (and trimmed again: a slow swell
+            // crosses the threshold a little later or sooner at the new level)
+            normalise(audio, item.kind);
+            trimLeadingSilence(audio);
+        }
         return encodeMp3(audio, item.kind == SoundKind::Music ? 128 : 80);
     }
     case ItemType::File: return item.bytes();
@@ -88,11 +104,12 @@ GenerateReport generate(const GenerateOptions& options) {
     std::atomic<std::size_t> next{0};
     std::atomic<int> written{0}, unchanged{0}, failed{0};
     std::mutex logMutex;
+    std::vector<PictureAudit> audits(work.size());
     auto worker = [&] {
         for (std::size_t i = next++; i < work.size(); i = next++) {
             const Item& item = *work[i];
             try {
-                std::string bytes = produce(item);
+                std::string bytes = produce(item, &audits[i]);
                 fs::path target = root / item.path;
                 std::error_code ec;
                 bool same = fs::exists(target, ec) && fs::file_size(target, ec) == bytes.size() && readFile(target) == bytes;
@@ -133,6 +150,15 @@ GenerateReport generate(const GenerateOptions& options) {
         std::string list;
         for (const auto& p : now) list += p + '\n';
         writeFile(manifest, list);
+    }
+
+    if (!options.auditFile.empty()) {
+        std::map<std::string, std::size_t> byPath;  // sorted, so the file is the same every run
+        for (std::size_t i = 0; i < work.size(); ++i)
+            if (work[i]->type == ItemType::Picture) byPath[work[i]->path] = i;
+        std::string json = "{";
+        for (const auto& [path, i] : byPath) json += (json.size() > 1 ? ",\n\"" : "\"") + path + "\":" + auditJson(audits[i]);
+        writeFile(options.auditFile, json + "}\n");
     }
 
     GenerateReport report;

@@ -3,6 +3,7 @@
 // A file whose bytes did not change is not rewritten (its time stays), and files an
 // earlier full run wrote that no set registers any more are removed.
 
+#include "core/Audit.hpp"
 #include "core/Items.hpp"
 
 #include <string>
@@ -14,6 +15,7 @@ struct GenerateOptions {
     std::string outDir;               // the asset root
     int jobs = 2;                     // worker threads
     std::vector<std::string> only;    // when not empty: items whose path contains one of these
+    std::string auditFile;            // when set: every picture's audit record (core/Audit.hpp), as JSON
     bool verbose = false;
 };
 
@@ -22,8 +24,9 @@ struct GenerateReport {
     double seconds = 0;
 };
 
-// The bytes of one item, exactly as written. Throws std::runtime_error on failure.
-std::string produce(const Item& item);
+// The bytes of one item, exactly as written. Throws std::runtime_error on failure. A
+// picture's drawing fills in `audit` when one is given.
+std::string produce(const Item& item, PictureAudit* audit = nullptr);
 
 GenerateReport generate(const GenerateOptions& options);
 

@@ -51,8 +51,11 @@ using FrameDrawFn = std::function<void(cairo_t* cr, int w, int h, int frame)>;
 using AudioFn = std::function<Audio()>;
 using BytesFn = std::function<std::string()>;
 
-// What a sound is for: effects and speech are encoded mono at 80 kbps, music at 128 kbps.
-enum class SoundKind { Effect, Speech, Music };
+// What a sound is for; it sets the sound's loudness (sound/Loudness.hpp) and its encoding:
+// effects, speech and celebrations are encoded mono at 80 kbps, music at 128 kbps.
+// Celebration is for the effects that are loud by nature (fireworks, a fanfare): they are
+// brought to a lower loudness than the other effects so that they never startle.
+enum class SoundKind { Effect, Speech, Music, Celebration };
 
 // A picture of w × h pixels at path (".png"). It is stored as a palette PNG where that
 // looks the same as full colour (core/PaletteImage.hpp), else in full colour.

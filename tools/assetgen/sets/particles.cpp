@@ -162,33 +162,37 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     heart.texture = "res/Particles/Common/particle_heart.png";
     out.emplace_back("res/Particles/particle_heart.plist", heart);
 
-    // Fireflies over the meadow of the menu page, endless, drifting slowly, glowing.
+    // Fireflies over the meadow of the menu page, endless, drifting slowly, twinkling: warm
+    // white glints that read as light in daylight, fading in and out.
     Emitter fly;
     fly.maxParticles = 36;
     fly.duration = -1;
     fly.life = 3.5, fly.lifeVar = 1.0;
     fly.speed = 24, fly.speedVar = 14;
     fly.angle = 90, fly.angleVar = 180;
-    fly.startSize = 22, fly.startSizeVar = 8, fly.finishSize = 28, fly.finishSizeVar = 8;
-    fly.startColor = {0.9, 1, 0.45, 0.95}, fly.startColorVar = {0.1, 0, 0.1, 0.05};
-    fly.finishColor = {0.75, 1, 0.35, 0};
+    fly.startSize = 30, fly.startSizeVar = 8, fly.finishSize = 38, fly.finishSizeVar = 8;
+    fly.rotationEndVar = 90;
+    fly.startColor = {1, 0.96, 0.7, 0.95}, fly.startColorVar = {0, 0.04, 0.15, 0.05};
+    fly.finishColor = {1, 0.92, 0.6, 0};
     fly.tangentialAccelVar = 12;
     fly.sourceX = 384, fly.sourceY = 700, fly.sourceVarX = 370, fly.sourceVarY = 330;
     fly.blendDestination = 1;  // additive: they glow
     fly.texture = "res/Particles/firefly.png";
     out.emplace_back("res/Particles/particle_firefly.plist", fly);
 
-    // Well done: a firework of stars in every colour, falling as they fade.
+    // Well done: a firework of stars in every colour, flung out wide in every direction and
+    // falling as they fade. The speeds differ a lot, so the stars spread into a wide ring
+    // and a scatter inside it instead of flying out as one clump.
     Emitter hooray;
-    hooray.maxParticles = 60;
-    hooray.duration = 0.15;
-    hooray.life = 1.2, hooray.lifeVar = 0.3;
-    hooray.speed = 320, hooray.speedVar = 90;
-    hooray.startSize = 42, hooray.startSizeVar = 12, hooray.finishSize = 14, hooray.finishSizeVar = 6;
+    hooray.maxParticles = 90;
+    hooray.duration = 0.25;
+    hooray.life = 1.1, hooray.lifeVar = 0.25;
+    hooray.speed = 430, hooray.speedVar = 170;
+    hooray.startSize = 50, hooray.startSizeVar = 12, hooray.finishSize = 18, hooray.finishSizeVar = 6;
     hooray.rotationStartVar = 180, hooray.rotationEndVar = 360;
-    hooray.startColor = {0.8, 0.6, 0.6, 1}, hooray.startColorVar = {0.2, 0.4, 0.4, 0};
-    hooray.finishColor = {1, 1, 0.7, 0};
-    hooray.gravityY = -280;
+    hooray.startColor = {1, 0.7, 0.45, 1}, hooray.startColorVar = {0, 0.3, 0.55, 0};
+    hooray.finishColor = {1, 0.95, 0.6, 0.2};
+    hooray.gravityY = -200;
     hooray.texture = "res/Particles/star.png";
     out.emplace_back("res/Particles/particle_Welldone.plist", hooray);
 

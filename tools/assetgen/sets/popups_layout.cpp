@@ -79,8 +79,10 @@ std::string settingsLayout() {
         children.push_back(label(std::string("label_") + s.picture, s.text, labelX, s.y, 56));
     }
     children.push_back(button("btn_parent_mode", 37, switchX, 440, dir + "Parent-Mode_btn_uncheck.png"));
-    children.push_back(label("label_parent_mode", "Parent Mode", labelX - 10, 440, 42));
-    children.push_back(button("btn_info", 38, 640, 440, dir + "info_btn.png"));
+    // the same size as the other labels; the info button has the row below to itself, beside
+    // the social and video buttons, so the label has room
+    children.push_back(label("label_parent_mode", "Parent Mode", labelX, 440, 56));
+    children.push_back(button("btn_info", 38, 636, 270, dir + "info_btn.png"));
     // The spare button: the popup hides it at once.
     json spare = button("btn_spare", 36, 640, 600, dir + "info_btn.png");
     spare["visible"] = false;

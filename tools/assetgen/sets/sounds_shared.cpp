@@ -45,9 +45,10 @@ ASSETGEN_SET(sounds_shared) {
         sound(c.path, SoundKind::Speech, [c] { return effects::cheer(c.words, c.chord); });
     sound("res/sounds/BoatSound/laughing.mp3", SoundKind::Speech, [] { return effects::laughing(); });
 
-    sound("res/sounds/Firecracker/firecracker.mp3", SoundKind::Effect, [] { return effects::firecracker(); });
+    // a solve fires several at once: they are celebrations, softer than the other effects
+    sound("res/sounds/Firecracker/firecracker.mp3", SoundKind::Celebration, [] { return effects::firecracker(); });
     for (int i = 2; i <= 4; ++i)
-        sound("res/sounds/Firecracker/FireworksVar" + std::to_string(i) + ".mp3", SoundKind::Effect,
+        sound("res/sounds/Firecracker/FireworksVar" + std::to_string(i) + ".mp3", SoundKind::Celebration,
               [i] { return effects::firework(i); });
 
     sound("res/sounds/Transport/Plane1.mp3", SoundKind::Effect, [] { return effects::plane(); });

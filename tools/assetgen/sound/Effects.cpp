@@ -3,6 +3,7 @@
 #include "core/Random.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Speech.hpp"
+#include "sound/Shapes.hpp"
 #include "sound/Synth.hpp"
 
 #include <algorithm>
@@ -16,28 +17,10 @@ using namespace synth;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
-
-double smooth(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3 - 2 * x);
-}
-double lerp(double a, double b, double x) { return a + (b - a) * std::clamp(x, 0.0, 1.0); }
+using synth::lerp;  // beside the formants' own blend below
 Formants lerp(const Formants& a, const Formants& b, double x) {
     return {lerp(a.f1, b.f1, x), lerp(a.f2, b.f2, x), lerp(a.f3, b.f3, x)};
 }
-// Level of a held sound: attack, hold, release, over `len` seconds.
-double hold(double t, double len, double attack, double release) {
-    if (t < 0 || t > len) return 0;
-    double g = 1;
-    if (t < attack) g = t / attack;
-    if (t > len - release) g = std::min(g, (len - t) / release);
-    return g;
-}
-
-Audio blank(double seconds) { return Audio(static_cast<std::size_t>(seconds * kSampleRate)); }
-
 // Sound one after the other with a gap (seconds) between.
 Audio then(Audio first, const Audio& second, double gap) {
     mixInto(first, second, first.seconds() + gap);
@@ -228,41 +211,43 @@ Audio funnyNoise(int variant) {
 // --- water and boats ---
 
 Audio rowing(int variant) {
+    // Each stroke: the oar knocks in its lock, the blade dips in with a low watery plop
+    // and pulls through with a soft gurgle, then a few drips fall back. The water is
+    // low and round; only a breath of noise rides on it.
     const int strokes = variant == 2 ? 3 : variant == 3 ? 1 : 2;
     Audio out = blank(0.75 * strokes + 0.8);
     Random rnd(0x0a25ull + static_cast<std::uint64_t>(variant));
     for (int k = 0; k < strokes; ++k) {
         const double t0 = 0.05 + 0.75 * k;
-        // the oar in its lock, then the blade through the water
-        mixInto(out, woodBlock(330 + 20 * k, 0.25), t0);
-        Audio swish = sweptNoise(0.5, rnd, [](double t) { return lerp(1900, 450, t / 0.45); }, 0.9,
-                                 [](double t) { return percussive(t, 0.05, 0.14); });
-        mixInto(out, swish, t0 + 0.06, 0.9);
-        mixInto(out, sweep(Wave::Sine, 260, 560, 0.08, 0.004, 0.025), t0 + 0.12, 0.35);
+        mixInto(out, woodBlock(300 + 20 * k, 0.35), t0);
+        // the blade going in: a falling plop
+        mixInto(out, sweep(Wave::Sine, 520, 170, 0.12, 0.003, 0.05), t0 + 0.09, 0.75);
+        // pulling through: a gurgle of small low bubbles over a soft low swish
+        Audio swish = sweptNoise(0.45, rnd, [](double t) { return lerp(650, 260, t / 0.4); }, 2.0,
+                                 [](double t) { return percussive(t, 0.06, 0.12); });
+        Biquad::lowPass(1800).apply(swish);
+        mixInto(out, swish, t0 + 0.1, 0.35);
+        for (int b = 0; b < 4; ++b) {
+            const double hz = rnd.uniform(240, 420);
+            mixInto(out, sweep(Wave::Sine, hz, hz * 1.7, 0.06, 0.004, 0.02), t0 + 0.16 + 0.06 * b, 0.35);
+        }
         for (int d = 0; d < 3; ++d) {
-            const double hz = rnd.uniform(1100, 2100);
-            mixInto(out, sweep(Wave::Sine, hz, hz * 1.6, 0.05, 0.002, 0.012), t0 + 0.35 + rnd.uniform(0.0, 0.3), 0.2);
+            const double hz = rnd.uniform(900, 1400);
+            mixInto(out, sweep(Wave::Sine, hz, hz * 1.5, 0.05, 0.002, 0.012), t0 + 0.42 + rnd.uniform(0.0, 0.25), 0.25);
         }
     }
     return out;
 }
 
 Audio cheer(const std::string& words, int chord) {
-    Audio out = blank(0.1);
-    const int root = 72 + chord;
-    const int triad[] = {0, 4, 7, 12};
-    for (int k = 0; k < 4; ++k) mixInto(out, bell(midiHz(root + triad[k]), 0.3, 0.55), 0.03 * k);
-    // three children, not quite together
-    const int pitches[] = {85, 72, 96};
-    const double delays[] = {0.04, 0.075, 0.11};
-    const double levels[] = {0.9, 0.6, 0.5};
-    for (int k = 0; k < 3; ++k) {
-        Voice v = childVoice();
-        v.pitch = pitches[k];
-        v.name = k == 1 ? "en-us+f4" : "en-us+f5";
-        mixInto(out, say(words, v), delays[k], levels[k]);
-    }
-    reverb(out, 0.2, 0.03, 0.4);
+    // One child says the line, clearly; a soft bell glint under the start, well below the
+    // voice, is all the effect there is.
+    Audio voice = say(words, childVoice());
+    Audio out = blank(0.05);
+    const int root = 84 + chord;
+    mixInto(out, bell(midiHz(root), 0.0, 0.5), 0.0, 0.12);
+    mixInto(out, bell(midiHz(root + 7), 0.0, 0.5), 0.06, 0.08);
+    mixInto(out, voice, 0.04);
     return out;
 }
 
@@ -316,7 +301,7 @@ Audio whistle(Random& rnd, double f0, double f1, double len, double warble) {
 Audio firecracker() {
     Random rnd(0xf12ecull);
     Audio out = blank(1.6);
-    mixInto(out, thump(rnd, 0.5), 0.0);
+    mixInto(out, thump(rnd, 0.3), 0.0);
     sparkles(out, rnd, 0.03, 1.4, 55, 0.9);
     return out;
 }
@@ -365,19 +350,27 @@ Audio plane() {
 }
 
 Audio bird() {
+    // A sweet, round tweet: the chirps sit low for a bird (1.3–2.2 kHz) and are pure, with
+    // a gentle rise and fall, so they are heard at speech level without being shrill.
     Audio out = blank(1.0);
     auto chirp = [](double f, double len) {
-        return tone(Wave::Sine, len,
-                    [=](double t) {
-                        const double x = t / len;
-                        return f * (x < 0.4 ? lerp(1.0, 1.35, x / 0.4) : lerp(1.35, 1.1, (x - 0.4) / 0.6));
-                    },
-                    [len](double t) { return hold(t, len, 0.01, 0.03); });
+        Audio c = tone(Wave::Sine, len,
+                       [=](double t) {
+                           const double x = t / len;
+                           return f * (x < 0.4 ? lerp(1.0, 1.3, smooth(x / 0.4)) : lerp(1.3, 1.05, smooth((x - 0.4) / 0.6)));
+                       },
+                       [len](double t) { return hold(t, len, 0.015, 0.04); });
+        // a soft lower voice under it gives the tweet a body
+        mixInto(c, tone(Wave::Sine, len, [=](double t) { return 0.5 * f * (1.0 + 0.2 * t / len); },
+                        [len](double t) { return 0.35 * hold(t, len, 0.015, 0.04); }),
+                0);
+        return c;
     };
-    mixInto(out, chirp(3000, 0.09), 0.0);
-    mixInto(out, chirp(3200, 0.09), 0.16);
-    mixInto(out, chirp(2900, 0.11), 0.32);
-    for (int k = 0; k < 6; ++k) mixInto(out, chirp(3600 - 60 * k, 0.035), 0.55 + 0.05 * k, 0.7);
+    mixInto(out, chirp(1500, 0.1), 0.0);
+    mixInto(out, chirp(1650, 0.1), 0.17);
+    mixInto(out, chirp(1400, 0.12), 0.34);
+    for (int k = 0; k < 6; ++k) mixInto(out, chirp(1800 - 40 * k, 0.04), 0.58 + 0.055 * k, 0.6);
+    Biquad::lowPass(3200).apply(out);
     return out;
 }
 

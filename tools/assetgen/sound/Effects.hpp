@@ -25,8 +25,8 @@ Audio funnyNoise(int variant);
 
 // Oars in water: strokes with splashes and drips; variant 1–3.
 Audio rowing(int variant);
-// Children cheering `words` (a few voices at once) over a bright chord; `chord` picks
-// the chord's root (semitones above C5).
+// A child cheering `words`: one clear voice, with a soft bell glint under its start;
+// `chord` picks the glint's note (semitones above C6).
 Audio cheer(const std::string& words, int chord);
 // Children giggling.
 Audio laughing();

@@ -1,8 +1,11 @@
 #include "sound/Loudness.hpp"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
 namespace assetgen {
@@ -105,16 +108,94 @@ double peakDb(const Audio& a) {
     return toDb(peak);
 }
 
+LoudnessWindow loudnessWindow(SoundKind kind) {
+    switch (kind) {
+    // no 400 ms stretch more than 7 LU above the kind's level
+    case SoundKind::Speech: return {-16.0, 1.0, -9.0};
+    case SoundKind::Effect: return {-19.0, 1.0, -12.0};
+    case SoundKind::Celebration: return {-23.0, 1.0, -16.0};
+    case SoundKind::Music: return {-19.0, 1.0, -12.0};
+    }
+    return {-19.0, 1.0, -12.0};
+}
+
+LoudnessMeasure measureLoudness(const Audio& a) {
+    LoudnessMeasure m;
+    if (a.frames() == 0) return m;
+    ebur128_state* st = ebur128_init(static_cast<unsigned>(a.channels), static_cast<unsigned long>(a.rate),
+                                     EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK);
+    if (st == nullptr) throw std::runtime_error("libebur128 could not start");
+    // 100 ms at a time, reading the momentary loudness (the last 400 ms) after each step.
+    const std::size_t step = static_cast<std::size_t>(a.rate / 10);
+    const std::size_t minimum = 4 * step;  // one whole measuring block
+    std::vector<float> padded;
+    const float* data = a.samples.data();
+    std::size_t frames = a.frames();
+    if (frames < minimum) {
+        padded.assign(minimum * a.channels, 0.0f);
+        std::copy(a.samples.begin(), a.samples.end(), padded.begin());
+        data = padded.data();
+        frames = minimum;
+    }
+    double maxMomentary = -HUGE_VAL;
+    for (std::size_t at = 0; at < frames; at += step) {
+        const std::size_t n = std::min(step, frames - at);
+        ebur128_add_frames_float(st, data + at * a.channels, n);
+        double momentary = -HUGE_VAL;
+        if (at + n >= minimum && ebur128_loudness_momentary(st, &momentary) == EBUR128_SUCCESS)
+            maxMomentary = std::max(maxMomentary, momentary);
+    }
+    double integrated = -HUGE_VAL;
+    ebur128_loudness_global(st, &integrated);
+    double peak = 0;
+    for (int c = 0; c < a.channels; ++c) {
+        double p = 0;
+        if (ebur128_true_peak(st, static_cast<unsigned>(c), &p) == EBUR128_SUCCESS) peak = std::max(peak, p);
+    }
+    ebur128_destroy(&st);
+    auto finite = [](double v) { return std::isfinite(v) ? std::max(v, -120.0) : -120.0; };
+    m.integrated = finite(integrated);
+    m.maxMomentary = finite(maxMomentary);
+    m.truePeak = toDb(peak);
+    return m;
+}
+
+double loudnessLufs(const Audio& audio) { return measureLoudness(audio).integrated; }
+double truePeakDb(const Audio& audio) { return measureLoudness(audio).truePeak; }
+
+namespace {
+
+// The encoder's reconstruction overshoots the peaks of what it is given a little, so the
+// sound leaves here with a margin under the ceiling the decoded file must keep.
+constexpr double kEncodeMarginDb = 1.5;
+// Its low-pass also takes a little of the loudness away (the K-weighting counts the top
+// octaves): the sound is aimed that much above its target.
+constexpr double kEncodeLossLu = 0.45;
+
+} // namespace
+
 void normalise(Audio& audio, SoundKind kind) {
-    const double ceiling = fromDb(kPeakCeilingDb);
-    // Each round sets the level and then holds the peaks, which lowers the level a
-    // little; three rounds end within a fraction of a dB of the target.
+    const double target = loudnessWindow(kind).target + kEncodeLossLu;
+    const double peakGoal = kPeakCeilingDb - kEncodeMarginDb;
+    // Each round sets the level and then holds the peaks, which lowers the level a little;
+    // the sample ceiling is lowered by however far the true peak still passed the goal.
+    double ceilingDb = peakGoal;
+    for (int round = 0; round < 4; ++round) {
+        const LoudnessMeasure m = measureLoudness(audio);
+        if (m.integrated <= -119.0) return;  // silence stays silence
+        if (round > 0 && std::fabs(m.integrated - target) < 0.05 && m.truePeak <= peakGoal) break;
+        if (m.truePeak > peakGoal && round > 0) ceilingDb -= m.truePeak - peakGoal + 0.05;
+        scale(audio, fromDb(target - m.integrated));
+        if (kind == SoundKind::Music) softClip(audio, fromDb(ceilingDb));
+        else limit(audio, fromDb(ceilingDb));
+    }
+    // A last hold without raising the level: the true peak stays under the goal.
     for (int round = 0; round < 3; ++round) {
-        double rms = gatedRmsDb(audio);
-        if (rms <= -119.0) return;  // silence stays silence
-        scale(audio, fromDb(kTargetRmsDb - rms));
-        if (kind == SoundKind::Music) softClip(audio, ceiling);
-        else limit(audio, ceiling);
+        const double over = truePeakDb(audio) - peakGoal;
+        if (over <= 0) break;
+        ceilingDb -= over + 0.05;
+        if (kind == SoundKind::Music) softClip(audio, fromDb(ceilingDb));
+        else limit(audio, fromDb(ceilingDb));
     }
     if (kind != SoundKind::Music) fadeEnds(audio, 0.003);
 }

@@ -10,7 +10,7 @@
 namespace assetgen {
 
 struct Voice {
-    std::string name = "en-us+f3";  // language + variant
+    std::string name = "en-us+f2";  // language + variant
     int rate = 125;                 // words per minute (espeak's normal is 175)
     int pitch = 62;                 // 0–100, 50 normal
     int range = 85;                 // pitch range 0–100, 50 normal

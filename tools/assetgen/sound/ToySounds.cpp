@@ -3,6 +3,7 @@
 #include "sound/Dsp.hpp"
 #include "sound/Effects.hpp"
 #include "sound/Speech.hpp"
+#include "sound/Shapes.hpp"
 #include "sound/Synth.hpp"
 
 #include <algorithm>
@@ -15,24 +16,6 @@ namespace assetgen::toys {
 using namespace synth;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
-
-double smooth(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3 - 2 * x);
-}
-double lerp(double a, double b, double x) { return a + (b - a) * std::clamp(x, 0.0, 1.0); }
-// Level of a held sound: attack, hold, release, over `len` seconds.
-double hold(double t, double len, double attack, double release) {
-    if (t < 0 || t > len) return 0;
-    double g = 1;
-    if (t < attack) g = t / attack;
-    if (t > len - release) g = std::min(g, (len - t) / release);
-    return g;
-}
-Audio blank(double seconds) { return Audio(static_cast<std::size_t>(seconds * kSampleRate)); }
 
 Voice voiceAt(int pitch, int rate, const char* name = "en-us+f3") {
     Voice v;

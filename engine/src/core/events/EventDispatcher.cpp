@@ -162,35 +162,53 @@ std::vector<RefPtr<EventListener>> EventDispatcher::ordered(EventListener::Type 
 void EventDispatcher::setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 point) {
+    const TouchPoint one{id, point};
+    dispatchTouches(phase, std::span(&one, 1));
+}
+
+void EventDispatcher::dispatchTouches(TouchPhase phase, std::span<const TouchPoint> points) {
     if (!inputEnabled_) return;
-    if (phase == TouchPhase::Began) {
-        if (auto it = touches_.find(id); it != touches_.end()) {
-            // A second down without an up: the first touch is over.
-            auto stale = it->second;
-            touches_.erase(it);
-            deliverTouch(TouchPhase::Cancelled, *stale);
+    // Kept alive until every listener has heard them, whatever the listeners do.
+    std::vector<std::shared_ptr<ActiveTouch>> batch;
+    batch.reserve(points.size());
+    for (const TouchPoint& p : points) {
+        if (phase == TouchPhase::Began) {
+            if (auto it = touches_.find(p.id); it != touches_.end()) {
+                // A second down without an up: the first touch is over.
+                auto stale = it->second;
+                touches_.erase(it);
+                if (deliverOneByOne(TouchPhase::Cancelled, *stale))
+                    deliverAllAtOnce(TouchPhase::Cancelled, {stale->touch.get()});
+            }
+            auto active = std::make_shared<ActiveTouch>();
+            active->touch = make<Touch>(p.id, p.point);
+            touches_[p.id] = active;
+            batch.push_back(std::move(active));
+            continue;
         }
-        auto active = std::make_shared<ActiveTouch>();
-        active->touch = make<Touch>(id, point);
-        touches_[id] = active;
-        deliverTouch(TouchPhase::Began, *active);
-        return;
+        auto it = touches_.find(p.id);
+        if (it == touches_.end()) continue;  // a touch that began while input was off, or twice ended
+        auto active = it->second;
+        active->touch->moveTo(p.point);
+        if (phase != TouchPhase::Moved) touches_.erase(it);
+        batch.push_back(std::move(active));
     }
-    auto it = touches_.find(id);
-    if (it == touches_.end()) return;  // a touch that began while input was off, or twice ended
-    auto active = it->second;
-    active->touch->moveTo(point);
-    if (phase != TouchPhase::Moved) touches_.erase(it);
-    deliverTouch(phase, *active);
+    std::vector<Touch*> heard;
+    for (auto& active : batch)
+        if (deliverOneByOne(phase, *active)) heard.push_back(active->touch.get());
+    if (!heard.empty()) deliverAllAtOnce(phase, heard);
 }
 
 void EventDispatcher::cancelAllTouches() {
     auto all = std::move(touches_);
     touches_.clear();
-    for (auto& [id, active] : all) deliverTouch(TouchPhase::Cancelled, *active);
+    std::vector<Touch*> heard;
+    for (auto& [id, active] : all)
+        if (deliverOneByOne(TouchPhase::Cancelled, *active)) heard.push_back(active->touch.get());
+    if (!heard.empty()) deliverAllAtOnce(TouchPhase::Cancelled, heard);
 }
 
-void EventDispatcher::deliverTouch(TouchPhase phase, ActiveTouch& active) {
+bool EventDispatcher::deliverOneByOne(TouchPhase phase, ActiveTouch& active) {
     Touch* touch = active.touch.get();
     EventTouch event(phase);
     event.touches_ = {touch};
@@ -232,9 +250,12 @@ void EventDispatcher::deliverTouch(TouchPhase phase, ActiveTouch& active) {
             if (event.isStopped()) break;
         }
     }
-    if (active.swallowed || event.isStopped()) return;
+    return !active.swallowed && !event.isStopped();
+}
 
-    const std::vector<Touch*> touches{touch};
+void EventDispatcher::deliverAllAtOnce(TouchPhase phase, const std::vector<Touch*>& touches) {
+    EventTouch event(phase);
+    event.touches_ = touches;
     for (auto& l : ordered(EventListener::Type::TouchAllAtOnce)) {
         if (!canHear(*l)) continue;
         auto& all = static_cast<EventListenerTouchAllAtOnce&>(*l);
@@ -243,7 +264,10 @@ void EventDispatcher::deliverTouch(TouchPhase phase, ActiveTouch& active) {
                    : phase == TouchPhase::Ended ? all.onTouchesEnded
                                                 : all.onTouchesCancelled;
         if (!fn) continue;
-        call(all, [&] { fn(touches, &event); });
+        RefPtr<Node> keepNode(l->node_);
+        event.currentTarget_ = l->node_;
+        fn(touches, &event);
+        event.currentTarget_ = nullptr;
         if (event.isStopped()) break;
     }
 }
