@@ -8,9 +8,15 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-comic-neue xvfb xauth
 
+# What the web page needs on top (make web, make test-web): Debian's emscripten (its
+# optimiser finds node-acorn through NODE_PATH), stb for pictures and fonts, Chromium for
+# the browser tests. Node and npm come with emscripten's nodejs where they are missing.
+WEB_PACKAGES := emscripten node-acorn libstb-dev chromium python3
+
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-dev build-asan test-dev test-asan test-fuzz bench fuzz soak clean
+.PHONY: run test deps web-deps build build-dev build-asan test-dev test-asan test-fuzz test-web web web-serve \
+        web-bench bench fuzz soak clean
 
 run: deps build
 	./build/release/plumbrook
@@ -19,7 +25,7 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-test: deps test-dev test-asan test-fuzz
+test: deps test-dev test-asan test-fuzz test-web
 
 test-dev: deps
 	cmake --preset dev >/dev/null
@@ -56,6 +62,69 @@ soak: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	tools/soak.sh build/asan/plumbrook $(SOAK_SECONDS) $(JOBS)
+
+# The web page in build/web: the program built once by emscripten, optimised for size
+# (build/web-build), the page around it (platform/web/page) and the asset tree the native
+# build generates.
+web: deps web-deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target assets
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+	python3 tools/web/package.py --program build/web-build --assets build/dev/assets \
+	  --page platform/web/page --out build/web
+
+# Serves build/web on http://127.0.0.1:8021/ (WEB_PORT to change) for a browser here.
+WEB_PORT ?= 8021
+web-serve: web
+	node tools/web/serve.js build/web $(WEB_PORT)
+
+# puppeteer-core for the browser tests and the browser benchmark, as the lock file pins it.
+build/web-node/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
+	mkdir -p build/web-node
+	cp tests/web/package.json tests/web/package-lock.json build/web-node/
+	cd build/web-node && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
+	touch $@
+
+# The browser tests (tests/web): the page in headless Chromium, beside the headless runner.
+# As root the web packages are installed first (so CI runs them); elsewhere they run when
+# Chromium and emscripten are there, and say so plainly when they are not.
+test-web:
+	@if [ "$$(id -u)" = 0 ] || { command -v chromium && command -v emcc; } >/dev/null 2>&1; then \
+	  $(MAKE) --no-print-directory web-test-run; \
+	else \
+	  echo "SKIPPING the browser tests: chromium or emscripten is not installed (as root: make web-deps)."; \
+	fi
+
+.PHONY: web-test-run
+web-test-run: web build/web-node/node_modules/.installed
+	cmake --build --preset dev -j $(JOBS) --target plumbrook
+	PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook NODE_PATH=build/web-node/node_modules \
+	  node --test tests/web/
+
+# Frames a second and the time a frame of every scene in the browser (headless Chromium)
+# beside the desktop host (a real window under Xvfb) on this machine; bench/web/README.md.
+web-bench: web build/web-node/node_modules/.installed
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS) --target plumbrook_host_bench plumbrook assets
+	NODE_PATH=build/web-node/node_modules node bench/web/bench.js build/web build/bench/bench/plumbrook_host_bench \
+	  build/bench/assets
+
+# Installs the web page's packages: as root with apt-get, otherwise prints the line to run.
+web-deps:
+	@missing=$$(for p in $(WEB_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	  done; command -v npm >/dev/null 2>&1 || echo npm); \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing: $$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	  else \
+	    echo "Missing Debian packages for the web page. Run:"; \
+	    echo "  sudo apt-get install -y $$(echo $$missing)"; \
+	    exit 1; \
+	  fi; \
+	fi
 
 # Installs what is missing: with apt-get as root, otherwise prints the line to run.
 deps:

@@ -190,6 +190,9 @@ public:
 
     // Seeds the particle systems' own generator (shared by every system).
     static void seedRandom(std::uint64_t seed);
+    // Puts that generator back where a new process starts it, so a run opened later in the
+    // same process draws the particles a fresh one would.
+    static void resetRandom();
 
     // --- node -------------------------------------------------------------------------------
     void onEnter() override;

@@ -10,7 +10,8 @@
 // Drawing goes through the renderer that shows the picture (the window's, or the off-screen
 // one of headless runs): the stamps land straight in its device copy, and the frames after
 // show it with nothing sent to the device again. A picture no renderer has shown yet is
-// drawn by a small software renderer of the render texture's own. The CPU pixels (the
+// drawn by a renderer of the render texture's own (TargetRenderer::make(): a small software
+// one, or the host's). The CPU pixels (the
 // texture's own copy) are brought up to date only when something reads them (pixelAt, a
 // renderer taking the picture over, the showing renderer going away), so the picture
 // survives the renderer that drew it. Between begin() and end() that renderer must stay
@@ -27,7 +28,7 @@
 
 namespace engine {
 
-class SdlRenderer;
+class TargetRenderer;
 
 class RenderTexture : public Node {
 public:
@@ -72,8 +73,8 @@ protected:
 private:
     RefPtr<Texture> texture_;
     RefPtr<Sprite> sprite_;
-    std::unique_ptr<SdlRenderer> renderer_;  // our own, made the first time no renderer holds the picture
-    SdlRenderer* active_ = nullptr;          // the one drawing between begin() and end(); not owned
+    std::unique_ptr<TargetRenderer> renderer_;  // our own, made the first time no renderer holds the picture
+    TargetRenderer* active_ = nullptr;          // the one drawing between begin() and end(); not owned
     bool drawing_ = false;
     bool rendererFailed_ = false;
 };

@@ -36,6 +36,7 @@
 // Owned by the host (a unique_ptr); never shared with the scene graph.
 
 #include "engine/Renderer.hpp"
+#include "engine/TargetRenderer.hpp"
 #include "engine/Texture.hpp"
 #include "engine/Types.hpp"
 
@@ -53,7 +54,7 @@ struct SDL_Surface;
 
 namespace engine {
 
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public TargetRenderer {
 public:
     // An accelerated renderer for `window` (not owned; it must outlive the renderer),
     // falling back to SDL's software one. Null, with a log line, when SDL refuses both.
@@ -108,9 +109,9 @@ public:
     // and a target cannot be drawn while it is bound (asserts). The texture must stay
     // alive until endTarget().
     void beginTarget(Texture& target, std::optional<Rect> area = std::nullopt,
-                     std::optional<Color4B> clear = std::nullopt);
-    void endTarget();
-    [[nodiscard]] bool drawingToTarget() const { return target_ != nullptr; }
+                     std::optional<Color4B> clear = std::nullopt) override;
+    void endTarget() override;
+    [[nodiscard]] bool drawingToTarget() const override { return target_ != nullptr; }
 
     // The renderer holding the texture's device copy (the one that drew or showed it last),
     // or null.
@@ -131,6 +132,9 @@ public:
     [[nodiscard]] std::uint64_t directQuads() const { return directQuads_; }
     // Off: every quad goes as triangles (for comparing the two paths).
     void setDirectQuads(bool on) { quadCalls_ = on; }
+
+protected:
+    [[nodiscard]] bool holds(const Texture& texture) const override { return holding(texture) == this; }
 
 private:
     struct Copy;  // one device copy: its texture, SDL texture and place in copies_

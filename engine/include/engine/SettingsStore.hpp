@@ -7,14 +7,31 @@
 // by the next write. Every set emits a "setting" event in the event log.
 //
 // Main thread only. The store opens defaultPath() on first use unless open() named
-// another file first (the desktop's --settings; tests use a temporary file).
+// another file first (the desktop's --settings; tests use a temporary file), or another
+// medium: the web page keeps the same document in the browser's local storage.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
+
+// Where the settings document is kept: a file by default; a host may keep it elsewhere.
+// The store does the rest (parsing, defaults, damage handling, logging) the same way for
+// every medium.
+class SettingsMedium {
+public:
+    enum class Read { Ok, Missing, Failed };
+    virtual ~SettingsMedium() = default;
+    // The whole document into `text`: Missing when there is none yet (the first launch),
+    // Failed with `error` when it cannot be read.
+    [[nodiscard]] virtual Read read(std::string& text, std::string& error) = 0;
+    // Replaces the whole document at once (the old one or the new one survives, never a
+    // mix). What failed, or an empty string.
+    [[nodiscard]] virtual std::string write(std::string_view text) = 0;
+};
 
 class SettingsStore {
 public:
@@ -25,6 +42,8 @@ public:
 
     // Uses the file at path from now on and reads it.
     void open(std::string path);
+    // Uses `medium` from now on and reads it; `name` stands for it in log lines and path().
+    void open(std::unique_ptr<SettingsMedium> medium, std::string name);
     // $XDG_CONFIG_HOME/plumbrook/settings.json, else ~/.config/plumbrook/settings.json.
     [[nodiscard]] static std::string defaultPath();
     [[nodiscard]] const std::string& path() const;
@@ -56,6 +75,7 @@ private:
 
     bool opened_ = false;
     std::string path_;
+    std::unique_ptr<SettingsMedium> medium_;
     Values values_;
 };
 

@@ -4,9 +4,10 @@
 // infinite, for 1e999); a plain cast of such a value is undefined, so every read goes
 // through these.
 
+#include "io/DecimalText.hpp"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -48,13 +49,6 @@ template <class Json>
 
 // The double closest to the shortest decimal form of f, so that a JSON writer prints
 // "0.1" for 0.1f; it still converts back to exactly f.
-[[nodiscard]] inline double shortestDouble(float f) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, f);
-    double d = 0;
-    if (r.ec == std::errc() && std::from_chars(buf, r.ptr, d).ec == std::errc() && static_cast<float>(d) == f)
-        return d;
-    return f;
-}
+[[nodiscard]] inline double shortestDouble(float f) { return decimal::shortest(f); }
 
 } // namespace engine

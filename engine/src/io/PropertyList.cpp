@@ -1,5 +1,6 @@
 #include "engine/PropertyList.hpp"
 
+#include "io/DecimalText.hpp"
 #include "io/Utf8.hpp"
 
 #include "engine/Log.hpp"
@@ -384,9 +385,9 @@ private:
             if (!textOf(tag, s)) return std::nullopt;
             std::string_view t = trim(s);
             if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-            double v = 0;
-            auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-            if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v))
+            const std::optional<double> read = decimal::parse(t);
+            const double v = read.value_or(0);
+            if (!read || !std::isfinite(v))
                 return failNone("<real> \"" + std::string(trim(s).substr(0, 40)) + "\" is not a finite number");
             return PlistValue(v);
         }

@@ -166,7 +166,7 @@ std::string writeAtomically(const std::string& path, std::string_view data) {
     return {};
 }
 
-enum class ReadStatus { Ok, Missing, Failed };
+using ReadStatus = SettingsMedium::Read;
 
 ReadStatus readWholeFile(const std::string& path, std::string& out, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -197,6 +197,17 @@ ReadStatus readWholeFile(const std::string& path, std::string& out, std::string&
     return ReadStatus::Ok;
 }
 
+// The settings file, written atomically.
+class FileMedium final : public SettingsMedium {
+public:
+    explicit FileMedium(std::string path) : path_(std::move(path)) { removeStaleTemps(path_); }
+    Read read(std::string& text, std::string& error) override { return readWholeFile(path_, text, error); }
+    std::string write(std::string_view text) override { return writeAtomically(path_, text); }
+
+private:
+    std::string path_;
+};
+
 } // namespace
 
 SettingsStore& SettingsStore::instance() {
@@ -221,9 +232,14 @@ std::string SettingsStore::defaultPath() {
 }
 
 void SettingsStore::open(std::string path) {
-    path_ = std::move(path);
+    auto medium = std::make_unique<FileMedium>(path);
+    open(std::move(medium), std::move(path));
+}
+
+void SettingsStore::open(std::unique_ptr<SettingsMedium> medium, std::string name) {
+    medium_ = std::move(medium);
+    path_ = std::move(name);
     opened_ = true;
-    removeStaleTemps(path_);
     reload();
 }
 
@@ -243,7 +259,12 @@ void SettingsStore::reload() {
     ensureOpen();
     values_.clear();
     std::string text, error;
-    switch (readWholeFile(path_, text, error)) {
+    ReadStatus status = medium_->read(text, error);
+    if (status == ReadStatus::Ok && text.size() > kMaxFileSize) {
+        error = "larger than " + std::to_string(kMaxFileSize >> 20) + " MiB";
+        status = ReadStatus::Failed;
+    }
+    switch (status) {
     case ReadStatus::Missing: return; // first launch
     case ReadStatus::Failed:
         log("settings %s: cannot be read (%s); using defaults", utf8::printable(path_).c_str(), error.c_str());
@@ -320,7 +341,7 @@ void SettingsStore::set(std::string_view key, Value value) {
     if (it == values_.end()) values_.emplace(std::string(key), std::move(value));
     else it->second = std::move(value);
 
-    std::string failure = writeAtomically(path_, settings_file::serialize(values_));
+    std::string failure = medium_->write(settings_file::serialize(values_));
     if (!failure.empty()) {
         log("settings %s: cannot save \"%s\" (%s); it holds until the app ends", utf8::printable(path_).c_str(),
             utf8::printable(key).c_str(), utf8::printable(failure).c_str());

@@ -26,6 +26,7 @@ std::uint64_t next() {
 } // namespace
 
 void seedRandom(std::uint64_t seed) { state = mixSeed(seed); }
+void resetRandom() { state = kDefaultSeed; }
 
 float randomMinus1To1() {
     // 24 random bits: exact in a float.

@@ -9,6 +9,8 @@
 namespace engine::particles {
 
 void seedRandom(std::uint64_t seed);
+// The state at start.
+void resetRandom();
 // Uniform in [-1, 1].
 float randomMinus1To1();
 

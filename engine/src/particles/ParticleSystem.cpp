@@ -68,6 +68,7 @@ RefPtr<Texture> textureFor(const std::string& name, std::string_view plistPath) 
 ParticleSystem::ParticleSystem() = default;
 
 void ParticleSystem::seedRandom(std::uint64_t seed) { particles::seedRandom(seed); }
+void ParticleSystem::resetRandom() { particles::resetRandom(); }
 
 RefPtr<ParticleSystem> ParticleSystem::createWithTotalParticles(int n) {
     auto system = make<ParticleSystem>();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <cstdio>
 #include <cstring>
@@ -51,5 +52,11 @@ Result decode(const std::string& fullPath) {
     r.picture = std::move(d);
     return r;
 }
+
+bool workerThreads() { return true; }
+
+// SDL keeps an error text per thread (a damaged picture sets one); a thread SDL did not
+// make must hand it back itself before it ends.
+void endWorkerThread() { SDL_TLSCleanup(); }
 
 } // namespace engine::picture

@@ -25,4 +25,10 @@ struct Result {
 };
 [[nodiscard]] Result decode(const std::string& fullPath);
 
+// Whether pictures may be decoded on a thread of their own: not in the web build, which
+// has no threads (the cache then decodes at once).
+[[nodiscard]] bool workerThreads();
+// What a thread that decoded pictures hands back before it ends.
+void endWorkerThread();
+
 } // namespace engine::picture

@@ -1,7 +1,7 @@
 #include "engine/RenderTexture.hpp"
 
 #include "engine/Log.hpp"
-#include "engine/SdlRenderer.hpp"
+#include "engine/TargetRenderer.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -51,10 +51,10 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     if (drawing_) return;
     // The renderer that shows the picture draws into it; else our own.
-    active_ = SdlRenderer::holding(*texture_);
+    active_ = TargetRenderer::holding(*texture_);
     if (!active_) {
         if (!renderer_ && !rendererFailed_) {
-            renderer_ = SdlRenderer::offscreen(1, 1);
+            renderer_ = TargetRenderer::make();
             if (!renderer_) {
                 rendererFailed_ = true;
                 log("render texture: no renderer to draw with; drawing into it shows nothing");
@@ -82,7 +82,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     const bool wasDrawing = drawing_;
     if (wasDrawing) end();  // what was drawn so far is overwritten
     const Color4B c = Color4F{r, g, b, a}.toBytes();
-    if (SdlRenderer* holder = SdlRenderer::holding(*texture_)) {
+    if (TargetRenderer* holder = TargetRenderer::holding(*texture_)) {
         // Where the picture lives on a device, it is cleared there.
         holder->beginTarget(*texture_, std::nullopt, c);
         holder->endTarget();

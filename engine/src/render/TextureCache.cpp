@@ -4,8 +4,6 @@
 #include "engine/Resources.hpp"
 #include "render/PictureFile.hpp"
 
-#include <SDL_thread.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -78,9 +76,7 @@ struct TextureCache::Worker {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !queue.empty(); });
                 if (stopping) {
-                    // SDL keeps an error text per thread (a damaged picture sets one); a
-                    // thread SDL did not make must hand it back itself before it ends.
-                    SDL_TLSCleanup();
+                    picture::endWorkerThread();
                     return;
                 }
                 job = std::move(queue.front());
@@ -144,7 +140,7 @@ RefPtr<Texture> TextureCache::load(std::string_view path, bool async) {
     if (!full) return nullptr;
 
     RefPtr<Texture> texture;
-    const auto size = async ? picture::pngSize(*full) : std::nullopt;
+    const auto size = async && picture::workerThreads() ? picture::pngSize(*full) : std::nullopt;
     if (size) {
         if (!worker_) worker_ = std::make_unique<Worker>();
         auto job = std::make_shared<DecodeJob>();

@@ -5,14 +5,12 @@
 #include "engine/Trace.hpp"
 #include "io/Utf8.hpp"
 #include "ui/DrawQuad.hpp"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "ui/FontFace.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -31,12 +29,16 @@ public:
     }
 
     // Null when the font cannot be found (one "missing" event) or opened (one log line).
-    TTF_Font* get(const std::string& path, int size) {
+    font::Face* get(const std::string& path, int size) {
         if (path.empty()) return nullptr;
-        if (!TTF_WasInit() && TTF_Init() != 0) {
-            if (!initReported_) log("text: the font library cannot start: %s", TTF_GetError());
-            initReported_ = true;
-            return nullptr;
+        if (!started_) {
+            std::string error;
+            if (!font::start(error)) {
+                if (!initReported_) log("text: the font library cannot start: %s", error.c_str());
+                initReported_ = true;
+                return nullptr;
+            }
+            started_ = true;
         }
         auto full = Resources::instance().find(path);
         if (!full) {
@@ -44,25 +46,26 @@ public:
             return nullptr;
         }
         auto key = std::make_pair(*full, size);
-        if (auto it = open_.find(key); it != open_.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(full->c_str(), size);
-        if (!font) {
+        if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+        std::string error;
+        std::unique_ptr<font::Face> face = font::open(*full, size, error);
+        if (!face) {
             if (broken_.insert(*full).second)
-                log("text %s: cannot open the font: %s", utf8::printable(path).c_str(), TTF_GetError());
+                log("text %s: cannot open the font: %s", utf8::printable(path).c_str(), error.c_str());
             return nullptr;
         }
-        open_.emplace(std::move(key), font);
-        return font;
+        return open_.emplace(std::move(key), std::move(face)).first->second.get();
     }
 
     ~Fonts() {
-        for (auto& [key, font] : open_) TTF_CloseFont(font);
-        if (TTF_WasInit()) TTF_Quit();
+        open_.clear();
+        if (started_) font::stop();
     }
 
 private:
-    std::map<std::pair<std::string, int>, TTF_Font*> open_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<font::Face>> open_;
     std::set<std::string> broken_;
+    bool started_ = false;
     bool initReported_ = false;
 };
 
@@ -76,33 +79,6 @@ std::vector<std::string> splitLines(const std::string& text) {
         start = nl + 1;
     }
     return lines;
-}
-
-// One line in white, as RGBA rows; empty when the line draws nothing.
-struct LineImage {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-LineImage renderLine(TTF_Font* font, const std::string& line) {
-    LineImage out;
-    if (line.empty()) return out;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyphs) return out;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(glyphs);
-    if (!rgba) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(std::size_t(out.width) * std::size_t(out.height) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < out.height; ++y)
-        std::memcpy(&out.rgba[std::size_t(y) * std::size_t(out.width) * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch,
-                    std::size_t(out.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return out;
 }
 
 float alignedOffset(TextHAlignment align, float room) {
@@ -170,20 +146,20 @@ void Text::render() {
     dirty_ = false;
     texture_.reset();
     const int points = std::max(1, int(std::lround(fontSize_)));
-    TTF_Font* font = Fonts::instance().get(font_, points);
+    font::Face* font = Fonts::instance().get(font_, points);
     if (!font || text_.empty()) {
         setContentSize(area_.width > 0 || area_.height > 0 ? area_ : Size{});
         return;
     }
 
-    std::vector<LineImage> lines;
+    std::vector<font::LineImage> lines;
     int width = 0;
     for (const auto& line : splitLines(text_)) {
-        lines.push_back(renderLine(font, line));
+        lines.push_back(font->renderLine(line));
         width = std::max(width, lines.back().width);
     }
-    const int skip = std::max(1, TTF_FontLineSkip(font));
-    const int height = skip * int(lines.size() - 1) + std::max(TTF_FontHeight(font), 1);
+    const int skip = std::max(1, font->lineSkip());
+    const int height = skip * int(lines.size() - 1) + std::max(font->height(), 1);
     if (width <= 0) {
         setContentSize(area_.width > 0 || area_.height > 0 ? area_ : Size{});
         return;
@@ -191,17 +167,17 @@ void Text::render() {
 
     std::vector<std::uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineImage& line = lines[i];
+        const font::LineImage& line = lines[i];
         const int x0 = int(alignedOffset(align_, float(width - line.width)));
         const int y0 = int(i) * skip;
         for (int y = 0; y < line.height && y0 + y < height; ++y)
             for (int x = 0; x < line.width; ++x) {
-                const std::uint8_t* src = &line.rgba[(std::size_t(y) * std::size_t(line.width) + std::size_t(x)) * 4];
+                const std::uint8_t coverage = line.alpha[std::size_t(y) * std::size_t(line.width) + std::size_t(x)];
                 std::uint8_t* dst = &pixels[(std::size_t(y0 + y) * std::size_t(width) + std::size_t(x0 + x)) * 4];
                 dst[0] = textColor_.r;
                 dst[1] = textColor_.g;
                 dst[2] = textColor_.b;
-                dst[3] = std::uint8_t((unsigned(src[3]) * textColor_.a + 127) / 255);
+                dst[3] = std::uint8_t((unsigned(coverage) * textColor_.a + 127) / 255);
             }
     }
     texture_ = make<Texture>(width, height, std::move(pixels));

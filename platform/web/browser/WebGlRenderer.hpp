@@ -1,0 +1,110 @@
+#pragma once
+// The web page's renderer: the scene's triangles through WebGL on the page's canvas, the
+// design letter-boxed onto it (Letterbox.hpp), and drawn into textures for render
+// textures, on the same context.
+//
+// It draws what the SDL renderer draws, the same way: straight-alpha pictures, the same
+// blend modes (normal, additive, modulate, multiply, and the composed ones of particle
+// files), consecutive triangles with one texture and one blend function in one draw call,
+// a device copy of each texture uploaded from its pixels when first drawn and again when
+// its version changed (the CPU pixels then go where the file can bring them back, and the
+// copy counts in Texture::memory()), freed when the texture dies (Texture::DeviceCopy).
+// Render targets draw into a framebuffer bound to the texture's device copy and read the
+// result back into its pixels at once (so the pixels are never behind the copy).
+//
+// One context, one renderer: the render textures' renderers (TargetRenderer::make) are
+// views onto this one, so a picture is uploaded once whoever draws it.
+
+#include "engine/TargetRenderer.hpp"
+#include "engine/Texture.hpp"
+#include "platform/web/Letterbox.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform::web {
+
+class WebGlRenderer final : public engine::TargetRenderer {
+public:
+    // The renderer of the page's current WebGL context (made by the host); null, with a
+    // log line, when its programs cannot be built.
+    [[nodiscard]] static std::unique_ptr<WebGlRenderer> create();
+    ~WebGlRenderer() override;
+    WebGlRenderer(const WebGlRenderer&) = delete;
+    WebGlRenderer& operator=(const WebGlRenderer&) = delete;
+
+    // The canvas's drawing buffer size in pixels.
+    void setOutputSize(int width, int height);
+    [[nodiscard]] const Letterbox& letterbox() const { return box_; }
+
+    // Starts a frame on the canvas: the bars black, the picture cleared to `clear`.
+    void beginFrame(engine::Color4B clear = {0, 0, 0, 255});
+    // Sends what is still batched.
+    void endFrame();
+
+    void drawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
+                       std::span<const int> indices, engine::BlendFunc blend) override;
+
+    void beginTarget(engine::Texture& target, std::optional<engine::Rect> area = std::nullopt,
+                     std::optional<engine::Color4B> clear = std::nullopt) override;
+    void endTarget() override;
+    [[nodiscard]] bool drawingToTarget() const override { return target_ != nullptr; }
+
+    // A view for a render texture: its draws and targets go to this renderer.
+    [[nodiscard]] std::unique_ptr<engine::TargetRenderer> makeView();
+
+    // Smooth (linear) sampling of scaled pictures, the default, as the desktop window draws;
+    // off: the nearest texel, as the off-screen software surface of headless runs draws
+    // (the test hooks' pictures, compared with the runner's).
+    void setSmoothing(bool smooth) { smooth_ = smooth; }
+
+    // Device copies currently held.
+    [[nodiscard]] std::size_t deviceCopyCount() const { return copies_.size(); }
+
+protected:
+    [[nodiscard]] bool holds(const engine::Texture& texture) const override {
+        return texture.deviceCopy().handle && texture.deviceCopy().owner == this;
+    }
+
+private:
+    struct Copy;
+    struct Gl;
+    WebGlRenderer() = default;
+
+    Copy* copyFor(const engine::Texture& texture);
+    void release(Copy* copy);
+    static void destroyCopy(void* handle);
+    void flush();
+    void useOutput();
+    void applyBlend(engine::BlendFunc blend);
+
+    std::unique_ptr<Gl> gl_;
+    Letterbox box_;
+    int outputWidth_ = 768, outputHeight_ = 1280;
+    // Design units -> pixels of the current output (or target), y down: x * scale + offset.
+    float scaleX_ = 1, offsetX_ = 0, scaleY_ = -1, offsetY_ = 1280;
+    // Pixels -> clip space of the bound framebuffer.
+    float clipW_ = 768, clipH_ = 1280;
+    bool flipY_ = true;  // the canvas has its first row at the top; a target at the bottom
+
+    std::vector<Copy*> copies_;
+    engine::Texture* target_ = nullptr;
+    Copy* targetCopy_ = nullptr;
+    unsigned framebuffer_ = 0;
+    int failures_ = 0;
+    bool smooth_ = true;
+
+    struct GlVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    std::vector<GlVertex> batch_;
+    Copy* batchTexture_ = nullptr;
+    bool batchTextured_ = false;
+    engine::BlendFunc batchBlend_ = engine::BlendFunc::NORMAL;
+};
+
+} // namespace platform::web
