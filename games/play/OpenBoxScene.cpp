@@ -7,6 +7,7 @@
 #include "games/kit/Hit.hpp"
 #include "games/play/PlayCommon.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 using engine::RefPtr;
@@ -80,7 +81,8 @@ bool OpenBoxScene::initGame() {
 
     closing_ = kit::makeAnimation(kit::frameSeries(kClosing.low, kClosing.high, kClosingFrames), kFrameTime,
                                   engine::Animation::kLoopForever);
-    for (const std::vector<std::string>& frames : frames_) preload_.start(this, frames);
+    for (const std::vector<std::string>& frames : frames_)
+        preload_.start(this, {frames.begin(), frames.begin() + std::min<std::ptrdiff_t>(kHeadFrames, std::ssize(frames))});
 
     RefPtr<engine::Sprite> box = engine::Sprite::create(kClosedPicture);
     box->setPosition(0.5f * measured_.width, 0.5f * measured_.height);
@@ -112,11 +114,11 @@ void OpenBoxScene::BoxCloseAnimation() {
 void OpenBoxScene::openWith(int surprise) {
     if (!box_ || surprise < 0 || surprise >= kSurprises) return;
     const auto i = static_cast<std::size_t>(surprise);
-    preload_.ensure(frames_[i]);
+    SoundManager::getInstance()->playEffect(surpriseSounds_[i]);
+    preload_.ensure(frames_[i]);  // only the head is ever queued; the rest come from the worker
     box_->setTexture(surpriseFirstPictures_[i]);
     box_->runAction(engine::Sequence::create(engine::Animate::create(kit::makeAnimation(frames_[i], kFrameTime, 1)),
                                              engine::CallFunc::create([this] { BoxCloseAnimation(); })));
-    SoundManager::getInstance()->playEffect(surpriseSounds_[i]);
 }
 
 void OpenBoxScene::ParticleRibbon() {

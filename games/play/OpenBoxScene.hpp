@@ -26,6 +26,7 @@ public:
     [[nodiscard]] std::string_view className() const override { return "OpenBoxScene"; }
 
     static constexpr int kSurprises = 5;
+    static constexpr int kHeadFrames = 3;
 
     OpenBoxScene();
 
@@ -57,9 +58,11 @@ private:
     std::vector<std::string> surpriseFirstPictures_;           // per surprise
     std::vector<std::string> surpriseSounds_;                  // per surprise
     std::array<std::vector<std::string>, kSurprises> frames_;  // per surprise, 1-24
-    // The wobble is built when the scene is made; the surprises' 120 large pictures are
-    // decoded one a frame from then on, so the scene opens at once, and a tap that comes
-    // first decodes only its own surprise's.
+    // The wobble is built when the scene is made. Of each surprise only its first
+    // kHeadFrames pictures are decoded ahead, one a frame, and kept: a tap shows them at
+    // once while the texture cache's worker decodes the rest of that one surprise, well
+    // before each is due. The rest go when the surprise has closed (all 120 kept at once
+    // would hold 130 MB).
     engine::RefPtr<engine::Animation> closing_;
     kit::Preloader preload_;
 

@@ -4,6 +4,7 @@
 
 #include "engine/Animation.hpp"
 #include "engine/Resources.hpp"
+#include "engine/Texture.hpp"
 #include "games/play/OpenBoxScene.hpp"
 #include "harness/Harness.hpp"
 #include "PlayTestSupport.hpp"
@@ -168,4 +169,26 @@ TEST(OpenBoxScene, VisitsAddTheResourceFolderOnlyOnce) {
     }
     const auto& paths = engine::Resources::instance().searchPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "res"), 1);
+}
+
+// Only the first pictures of each surprise are kept ahead; the rest of a surprise come
+// when it starts and go once it has closed, so the five surprises never sit in memory at
+// once (they would hold about 130 MB).
+TEST(OpenBoxScene, SurprisesAreNotAllKeptInMemory) {
+    Harness h{"OpenBoxScene", {.seed = 1}};
+    std::size_t peak = 0;
+    auto watch = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            h.advance(0.1);
+            peak = std::max(peak, engine::Texture::memory().total());
+        }
+    };
+    watch(3.0);  // long past the decoding ahead
+    for (int s = 0; s < OpenBoxScene::kSurprises; ++s) {
+        SCOPED_TRACE(s + 1);
+        open(h, s);
+        watch(2.7);
+        EXPECT_TRUE(game()->boxReady());
+    }
+    EXPECT_LT(peak, std::size_t(64) << 20) << peak / (1 << 20) << " MiB";
 }
