@@ -4,8 +4,9 @@
 // renderer onto the off-screen software surface), beside its floor: the same frame's draw
 // list issued straight to SDL, each quad by the cheapest call that draws it (a filled
 // rectangle, a plain copy, the rotated copy; triangles for the rest). Counters: frame_us,
-// floor_us and ratio = frame / floor. "MainScene+settings" is the menu page with its
-// settings popup open.
+// floor_us and ratio = frame / floor. The renderer's own software ways (opaque pictures
+// copied, stretched ones kept at their size, the whole-output dim) bring a frame under
+// that floor. "MainScene+settings" is the menu page with its settings popup open.
 //
 // TapToSound/<scene>: a tap on each picture and button of the scene (the monkey's
 // targets, each from a freshly opened scene when a tap led elsewhere), and for each tap

@@ -32,6 +32,14 @@
 // is, and triangles only for what none of them draws (a skew, a part of a texel, several
 // colours). Triangles with the same texture and blend go in one batch.
 //
+// On a software renderer SDL's blits are the cost, so three quads go a cheaper way that
+// gives the same pixels: a picture whose every texel is opaque, at full strength, is copied
+// without blending; a stretched one is drawn from a copy of it stretched once to the size
+// it is shown at, made when that whole-pixel size is asked for twice running and dropped
+// when the picture changes (SDL blends a stretched translucent picture up to 2 levels
+// differently from a plain one); a translucent colour over the whole off-screen output is
+// blended by our own loop (render/SoftwareFill.hpp).
+//
 // Frame: beginFrame(clear) ... drawTriangles ... endFrame() [readPixels / savePng] present().
 // Owned by the host (a unique_ptr); never shared with the scene graph.
 
@@ -53,6 +61,10 @@ struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine {
+
+namespace quad {
+struct Plan;
+}
 
 class SdlRenderer final : public TargetRenderer {
 public:
@@ -130,6 +142,8 @@ public:
     [[nodiscard]] std::uint64_t readBackBytes() const { return readBack_; }
     // Quads drawn by a fill or a copy rather than as triangles, since the renderer was made.
     [[nodiscard]] std::uint64_t directQuads() const { return directQuads_; }
+    // Pictures kept stretched to the size they are shown at (software drawing only).
+    [[nodiscard]] std::size_t stretchedCopyCount() const;
     // Off: every quad goes as triangles (for comparing the two paths).
     void setDirectQuads(bool on) { quadCalls_ = on; }
 
@@ -147,8 +161,12 @@ private:
     // The device copy's pixels into `into` (a target copy only).
     bool readTarget(Copy& copy, std::uint8_t* into);
     int blendModeFor(BlendFunc blend);
-    bool drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std::span<const Vertex> vertices,
+    bool drawQuadDirectly(const Texture* texture, Copy* copy, std::span<const Vertex> vertices,
                           std::span<const int> indices, int blendMode);
+    // The picture of `copy` stretched to the plan's whole-pixel size, made when that size
+    // is asked for a second time running; null when the plan is no such stretch.
+    SDL_Texture* stretchedCopy(Copy& copy, const quad::Plan& plan);
+    void dropScaled(Copy& copy);
     void flush();
     void updateScale();
 

@@ -3,12 +3,14 @@
 #include "engine/Log.hpp"
 #include "engine/Png.hpp"
 #include "render/QuadPath.hpp"
+#include "render/SoftwareFill.hpp"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 
 namespace engine {
 
@@ -18,6 +20,11 @@ struct SdlRenderer::Copy {
     SDL_Texture* sdl;
     bool target;   // made with target access, so it can be drawn into
     size_t index;  // place in renderer->copies_
+    // Software drawing only (see drawQuadDirectly): every texel opaque, as last uploaded;
+    // the picture stretched once to the size it is shown at, and the size last asked for.
+    bool opaque = false;
+    SDL_Texture* scaled = nullptr;
+    int scaledW = 0, scaledH = 0, askedW = 0, askedH = 0;
 };
 
 struct SdlRenderer::Batch {
@@ -56,6 +63,17 @@ bool knownFactor(std::uint32_t f) {
 }
 
 void setBatchingHint() { SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1"); }
+
+bool allOpaque(const Texture& texture) {
+    const std::uint8_t* p = texture.pixels();
+    if (!p) return false;
+    const std::size_t n = std::size_t(texture.pixelsWide()) * std::size_t(texture.pixelsHigh());
+    std::uint8_t all = 255;
+    for (std::size_t i = 0; i < n; ++i) all &= p[i * 4 + 3];
+    return all == 255;
+}
+
+bool wholePixel(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
 } // namespace
 
@@ -118,6 +136,7 @@ SdlRenderer::~SdlRenderer() {
         if (c->texture->deviceCopy().ahead) (void)c->texture->pixels();
     // Clear every slot this renderer filled: those textures may outlive it.
     for (Copy* c : copies_) {
+        dropScaled(*c);
         Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
         c->texture->deviceCopy() = {};
         SDL_DestroyTexture(c->sdl);
@@ -246,6 +265,7 @@ void SdlRenderer::release(Copy* c) {
     assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
     // Triangles still batched with this texture go out before it does.
     if (batch_->texture == c->sdl) flush();
+    dropScaled(*c);
     Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
     c->texture->deviceCopy() = {};
     SDL_DestroyTexture(c->sdl);
@@ -298,6 +318,8 @@ SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
 
     if (slot.version != texture.version()) {
         if (batch_->texture == c->sdl) flush();  // earlier triangles show the old pixels
+        dropScaled(*c);
+        if (software_ && !c->target) c->opaque = allOpaque(texture);
         if (SDL_UpdateTexture(c->sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) != 0) {
             if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
             slot.version = texture.version();
@@ -315,6 +337,57 @@ SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
 SDL_Texture* SdlRenderer::deviceTexture(const Texture& texture) {
     Copy* c = copyFor(texture, false);
     return c ? c->sdl : nullptr;
+}
+
+std::size_t SdlRenderer::stretchedCopyCount() const {
+    return static_cast<std::size_t>(std::count_if(copies_.begin(), copies_.end(), [](const Copy* c) { return c->scaled; }));
+}
+
+void SdlRenderer::dropScaled(Copy& c) {
+    if (!c.scaled) return;
+    if (batch_->texture == c.scaled) flush();
+    Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(std::size_t(c.scaledW) * std::size_t(c.scaledH) * 4));
+    SDL_DestroyTexture(c.scaled);
+    c.scaled = nullptr;
+    c.scaledW = c.scaledH = 0;
+}
+
+SDL_Texture* SdlRenderer::stretchedCopy(Copy& c, const quad::Plan& plan) {
+    const int pw = c.texture->pixelsWide(), ph = c.texture->pixelsHigh();
+    if (plan.source.x != 0 || plan.source.y != 0 || plan.source.w != pw || plan.source.h != ph) return nullptr;
+    if (!wholePixel(plan.dest.x) || !wholePixel(plan.dest.y) || !wholePixel(plan.dest.w) || !wholePixel(plan.dest.h))
+        return nullptr;
+    const int w = static_cast<int>(std::lround(plan.dest.w)), h = static_cast<int>(std::lround(plan.dest.h));
+    if (w <= 0 || h <= 0 || (w == pw && h == ph)) return nullptr;
+    if (c.scaled && c.scaledW == w && c.scaledH == h) return c.scaled;
+    // A size shown once (a press, a frame of a swell) is drawn as it is; one that stays
+    // gets its own copy.
+    if (c.askedW != w || c.askedH != h) {
+        c.askedW = w;
+        c.askedH = h;
+        return nullptr;
+    }
+    dropScaled(c);
+    SDL_Texture* stretched = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!stretched) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, stretched) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(c.sdl, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(c.sdl, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.sdl, 255);
+        ok = SDL_RenderCopy(renderer_, c.sdl, nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    if (!ok) {
+        SDL_DestroyTexture(stretched);
+        return nullptr;
+    }
+    c.scaled = stretched;
+    c.scaledW = w;
+    c.scaledH = h;
+    Texture::countDeviceBytes(static_cast<std::ptrdiff_t>(std::size_t(w) * std::size_t(h) * 4));
+    return stretched;
 }
 
 // --- blending ----------------------------------------------------------------------
@@ -348,14 +421,15 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     if (vertices.empty() || indices.empty()) return;
     if (target_ && !targetCopy_) return;  // the target could not be made: its draws are dropped
     SDL_Texture* sdl = nullptr;
+    Copy* copy = nullptr;
     if (texture) {
         assert(texture != target_ && "a render target cannot be drawn into itself");
-        Copy* c = copyFor(*texture, false);
-        if (!c) return;
-        sdl = c->sdl;
+        copy = copyFor(*texture, false);
+        if (!copy) return;
+        sdl = copy->sdl;
     }
     const auto mode = static_cast<SDL_BlendMode>(blendModeFor(blend));
-    if (drawQuadDirectly(texture, sdl, vertices, indices, mode)) return;
+    if (drawQuadDirectly(texture, copy, vertices, indices, mode)) return;
     Batch& b = *batch_;
     if (!b.indices.empty() && (b.texture != sdl || b.mode != mode)) flush();
     b.texture = sdl;
@@ -376,8 +450,9 @@ void SdlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> 
     }
 }
 
-bool SdlRenderer::drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std::span<const Vertex> vertices,
+bool SdlRenderer::drawQuadDirectly(const Texture* texture, Copy* copy, std::span<const Vertex> vertices,
                                    std::span<const int> indices, int blendMode) {
+    SDL_Texture* sdl = copy ? copy->sdl : nullptr;
     static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
     if (!quadCalls_ || vertices.size() != 4 || indices.size() != 6 || !std::equal(indices.begin(), indices.end(), kQuad))
         return false;
@@ -396,14 +471,31 @@ bool SdlRenderer::drawQuadDirectly(const Texture* texture, SDL_Texture* sdl, std
     const auto mode = static_cast<SDL_BlendMode>(blendMode);
     int result = 0;
     const SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
-    if (plan.path == quad::Path::Fill) {
+    if (plan.path == quad::Path::Fill && mode == SDL_BLENDMODE_BLEND && surface_ && !target_ && dest.x <= 0 &&
+        dest.y <= 0 && dest.x + dest.w >= float(surface_->w) && dest.y + dest.h >= float(surface_->h) &&
+        SDL_RenderFlush(renderer_) == 0 && render::blendFillSurface(surface_, colour)) {
+        // a translucent layer over the whole off-screen output: blended by our own loop
+    } else if (plan.path == quad::Path::Fill) {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         result = SDL_RenderFillRectF(renderer_, &dest);
     } else {
-        const SDL_Rect source{plan.source.x, plan.source.y, plan.source.w, plan.source.h};
+        SDL_Rect source{plan.source.x, plan.source.y, plan.source.w, plan.source.h};
         const auto flip = SDL_RendererFlip((plan.flipH ? SDL_FLIP_HORIZONTAL : 0) | (plan.flipV ? SDL_FLIP_VERTICAL : 0));
-        SDL_SetTextureBlendMode(sdl, mode);
+        SDL_BlendMode use = mode;
+        if (software_ && copy && !copy->target && plan.path == quad::Path::Copy) {
+            // SDL's software blits: an opaque picture at full strength is copied, not
+            // blended (the same pixels); a stretched one is drawn from its copy stretched
+            // once to the size it is shown at (SDL's own stretch, kept while the size
+            // stays), since stretching while blending costs several times a plain blend.
+            if (mode == SDL_BLENDMODE_BLEND && copy->opaque && colour == Color4B{255, 255, 255, 255}) {
+                use = SDL_BLENDMODE_NONE;
+            } else if (SDL_Texture* stretched = stretchedCopy(*copy, plan)) {
+                sdl = stretched;
+                source = {0, 0, copy->scaledW, copy->scaledH};
+            }
+        }
+        SDL_SetTextureBlendMode(sdl, use);
         SDL_SetTextureColorMod(sdl, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(sdl, colour.a);
         result = plan.path == quad::Path::Copy ? SDL_RenderCopyF(renderer_, sdl, &source, &dest)
