@@ -1,6 +1,7 @@
 // The animal sounds picture, played headless as a child would: animal taps (their sounds in
 // turn, their animations), the boat, the background, the back key.
 
+#include "BackKeyCheck.hpp"
 #include "core/CommonLayer.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
@@ -271,18 +272,10 @@ TEST(AnimalSounds, BoatWrapsByTheWidthOfTheAnimalTappedLast) {
 TEST(AnimalSounds, BackKeyShowsAnAdStopsAllSoundAndOpensPageTwo) {
     Harness h{"AnimalSounds", {.seed = 8}};
     h.tap(animal(0));
-    const std::size_t before = h.events().size();
-    h.keyBack();
-    std::vector<std::string> evs;
-    for (const auto& e : since(h, before)) {
-        const std::string ev = e.value("ev", "");
-        if (ev == "play" || ev == "scene") break;
-        evs.push_back(ev);
-    }
-    // All sound stopped by the scene itself, then the menu page's own stops as it opens.
-    EXPECT_EQ(evs, (std::vector<std::string>{"bridge", "stop_all", "stop", "stop_all"}));
-    h.frames(1);
-    EXPECT_EQ(h.sceneName(), "MainScene2");
+    const BackKeyResult back = pressBack(h);
+    // The ad, then all sound stopped by the scene itself; the page stops its own as it opens.
+    EXPECT_EQ(back.before, (std::vector<std::string>{"bridge", "stop_all"}));
+    EXPECT_EQ(back.page, "MainScene2");
 }
 
 TEST(AnimalSounds, IconTwentyThreeOfPageTwoOpensIt) {

@@ -1,5 +1,6 @@
 // The counting board, played headless as a child would: buttons, picture taps, the song.
 
+#include "BackKeyCheck.hpp"
 #include "engine/AudioEngine.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
@@ -412,18 +413,10 @@ TEST(NumberScene, ASongStartedInTheTailRunsToItsOwnReturn) {
 TEST(NumberScene, BackKeyShowsAnAdAndOpensPageOneStoppingNothing) {
     Harness h{"NumberScene", {.seed = 3}};
     h.tap(button(kOne));
-    const std::size_t before = h.events().size();
-    h.keyBack();
-    std::vector<std::string> evs;
-    for (const auto& e : since(h, before)) {
-        const std::string ev = e.value("ev", "");
-        if (ev == "play" || ev == "scene") break;
-        evs.push_back(ev);
-    }
-    // Only the menu page, as it opens, stops the music and all sound.
-    EXPECT_EQ(evs, (std::vector<std::string>{"bridge", "stop", "stop_all"}));
-    h.frames(1);
-    EXPECT_EQ(h.sceneName(), "MainScene");
+    const BackKeyResult back = pressBack(h);
+    // Only the ad: the menu page, as it opens, stops the music and all sound.
+    EXPECT_EQ(back.before, (std::vector<std::string>{"bridge"}));
+    EXPECT_EQ(back.page, "MainScene");
 }
 
 TEST(NumberScene, IconTwentyNineOfPageOneOpensIt) {

@@ -2,6 +2,7 @@
 // send a vehicle dashing off, the boat that waits for the ambulance, the sounds per vehicle,
 // the tap feedback and the back key.
 
+#include "BackKeyCheck.hpp"
 #include "core/CommonLayer.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
@@ -382,18 +383,10 @@ TEST(TransportationGame, BackKeyShowsAnAdAndOpensPageTwoStoppingNothing) {
     h.frames(1);
     clearAllBut({TG::kTrain});
     h.tap(vehicle(TG::kTrain));
-    const std::size_t before = h.events().size();
-    h.keyBack();
-    std::vector<std::string> evs;
-    for (const auto& e : since(h, before)) {
-        const std::string ev = e.value("ev", "");
-        if (ev == "play" || ev == "scene") break;
-        evs.push_back(ev);
-    }
-    // Only the menu page, as it opens, stops the music and all sound.
-    EXPECT_EQ(evs, (std::vector<std::string>{"bridge", "stop", "stop_all"}));
-    h.frames(1);
-    EXPECT_EQ(h.sceneName(), "MainScene2");
+    const BackKeyResult back = pressBack(h);
+    // Only the ad: the menu page, as it opens, stops the music and all sound.
+    EXPECT_EQ(back.before, (std::vector<std::string>{"bridge"}));
+    EXPECT_EQ(back.page, "MainScene2");
 }
 
 TEST(TransportationGame, IconTwentyFourOfPageTwoOpensIt) {
