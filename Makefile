@@ -10,8 +10,9 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
 
 # What the web page needs on top (make web, make test-web): Debian's emscripten (its
 # optimiser finds node-acorn through NODE_PATH), stb for pictures and fonts, Chromium for
-# the browser tests. Node and npm come with emscripten's nodejs where they are missing.
-WEB_PACKAGES := emscripten node-acorn libstb-dev chromium python3
+# the browser tests (driven through its DevTools protocol by tools/web/devtools.js: nothing
+# to download). Node comes with emscripten.
+WEB_PACKAGES := emscripten nodejs node-acorn libstb-dev chromium python3
 
 JOBS ?= $(shell nproc)
 
@@ -79,13 +80,6 @@ WEB_PORT ?= 8021
 web-serve: web
 	node tools/web/serve.js build/web $(WEB_PORT)
 
-# puppeteer-core for the browser tests and the browser benchmark, as the lock file pins it.
-build/web-node/node_modules/.installed: tests/web/package.json tests/web/package-lock.json
-	mkdir -p build/web-node
-	cp tests/web/package.json tests/web/package-lock.json build/web-node/
-	cd build/web-node && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
-	touch $@
-
 # The browser tests (tests/web): the page in headless Chromium, beside the headless runner.
 # As root the web packages are installed first (so CI runs them); elsewhere they run when
 # Chromium and emscripten are there, and say so plainly when they are not.
@@ -97,24 +91,23 @@ test-web:
 	fi
 
 .PHONY: web-test-run
-web-test-run: web build/web-node/node_modules/.installed
+web-test-run: web
 	cmake --build --preset dev -j $(JOBS) --target plumbrook
-	PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook NODE_PATH=build/web-node/node_modules \
-	  node --test tests/web/
+	PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook node --test tests/web/
 
 # Frames a second and the time a frame of every scene in the browser (headless Chromium)
 # beside the desktop host (a real window under Xvfb) on this machine; bench/web/README.md.
-web-bench: web build/web-node/node_modules/.installed
+web-bench: web
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS) --target plumbrook_host_bench plumbrook assets
-	NODE_PATH=build/web-node/node_modules node bench/web/bench.js build/web build/bench/bench/plumbrook_host_bench \
+	node bench/web/bench.js build/web build/bench/bench/plumbrook_host_bench \
 	  build/bench/assets
 
 # Installs the web page's packages: as root with apt-get, otherwise prints the line to run.
 web-deps:
 	@missing=$$(for p in $(WEB_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done; command -v npm >/dev/null 2>&1 || echo npm); \
+	  done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "Installing: $$missing"; \

@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { launch } = require('../../tools/web/devtools.js');
 const { serve } = require('../../tools/web/serve.js');
 
 const [webDir, hostBench, assets, secondsArg] = process.argv.slice(2);
@@ -34,7 +34,7 @@ const stats = (xs) => {
     '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plumbrook-bench-'));
-  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args, userDataDir: profile });
+  const browser = await launch({ executablePath: CHROMIUM, args, userDataDir: profile });
   const page = await browser.newPage();
   await page.setViewport({ width: 768, height: 1280 });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);

@@ -1,6 +1,7 @@
-// The web page in a real browser: headless Chromium driven by puppeteer-core, on the
-// built page (build/web) served on this machine. The native headless runner gives the
-// places to tap (scene dumps) and the pictures to match (shots).
+// The web page in a real browser: headless Chromium driven through its DevTools protocol
+// (tools/web/devtools.js), on the built page (build/web) served on this machine. The
+// native headless runner gives the places to tap (scene dumps) and the pictures to match
+// (shots).
 //
 //   PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook node --test tests/web/
 'use strict';
@@ -11,7 +12,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { launch } = require('../../tools/web/devtools.js');
 const { serve } = require('../../tools/web/serve.js');
 
 const WEB_DIR = process.env.PLUMBROOK_WEB_DIR || 'build/web';
@@ -52,8 +53,8 @@ test.before(async () => {
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({
-    executablePath: CHROMIUM, headless: true, args, userDataDir: fs.mkdtempSync(path.join(scratch, 'profile-')),
+  browser = await launch({
+    executablePath: CHROMIUM, args, userDataDir: fs.mkdtempSync(path.join(scratch, 'profile-')),
   });
 });
 
@@ -123,7 +124,7 @@ test('the splash reaches the menu, an icon opens its game, a tap sounds, the bac
   await clearEvents(page);
   await page.goBack();  // the browser's back gesture
   await waitForScene(page, 'MainScene');
-  assert.strictEqual(page.url(), base, 'the back gesture stays on the page');
+  assert.strictEqual(await page.url(), base, 'the back gesture stays on the page');
   assert.deepStrictEqual(problems, []);
   await page.close();
 });
