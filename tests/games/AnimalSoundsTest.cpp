@@ -2,7 +2,7 @@
 // turn, their animations), the boat, the background, the back key.
 
 #include "BackKeyCheck.hpp"
-#include "core/CommonLayer.hpp"
+#include "PlayTestSupport.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
@@ -54,21 +54,6 @@ engine::Vec2 onBoat(const Harness& h) {
     engine::Node* b = boat(h);
     const engine::Rect box = b->getBoundingBox();
     return b->getParent()->convertToWorldSpace({box.maxX() - 30, box.midY()});
-}
-
-// The home button overlay's button (the layout's hidden spare carries the same tag).
-engine::Node* homeButton(const engine::Node* layer, int tag) {
-    for (const auto& child : layer->getChildren()) {
-        if (!dynamic_cast<CommonLayer*>(child.get())) continue;
-        std::vector<engine::Node*> stack{child.get()};
-        while (!stack.empty()) {
-            engine::Node* n = stack.back();
-            stack.pop_back();
-            if (n->getTag() == tag && n != child.get()) return n;
-            for (const auto& c : n->getChildren()) stack.push_back(c.get());
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -289,8 +274,9 @@ TEST(AnimalSounds, IconTwentyThreeOfPageTwoOpensIt) {
 TEST(AnimalSounds, TheHomeButtonStandsAtItsPlaceAndLeadsToPageTwo) {
     Harness h{"AnimalSounds", {.seed = 10}};
     h.frames(1);
-    engine::Node* home = homeButton(runningLayer<engine::Node>(), 95);
+    engine::Node* home = play_test::homeItem(runningLayer<engine::Node>());
     ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->getTag(), 95);
     const engine::Vec2 at = home->getParent()->convertToWorldSpace(home->getPosition());
     EXPECT_NEAR(at.x, 0.5f * 768, 0.01);
     EXPECT_NEAR(at.y, 0.08f * 1280, 0.01);

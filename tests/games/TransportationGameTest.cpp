@@ -3,7 +3,7 @@
 // the tap feedback and the back key.
 
 #include "BackKeyCheck.hpp"
-#include "core/CommonLayer.hpp"
+#include "PlayTestSupport.hpp"
 #include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
@@ -70,21 +70,6 @@ double dashSeconds(int i, float from) {
 void clearAllBut(std::initializer_list<int> keep) {
     for (int i = 0; i < TG::kVehicleCount; ++i)
         if (std::find(keep.begin(), keep.end(), i) == keep.end()) vehicle(i)->setPositionY(-5000);
-}
-
-// The home button overlay's button (the layout's hidden spare carries the same tag).
-engine::Node* homeButton(const engine::Node* layer, int tag) {
-    for (const auto& child : layer->getChildren()) {
-        if (!dynamic_cast<CommonLayer*>(child.get())) continue;
-        std::vector<engine::Node*> stack{child.get()};
-        while (!stack.empty()) {
-            engine::Node* n = stack.back();
-            stack.pop_back();
-            if (n->getTag() == tag && n != child.get()) return n;
-            for (const auto& c : n->getChildren()) stack.push_back(c.get());
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -400,8 +385,9 @@ TEST(TransportationGame, IconTwentyFourOfPageTwoOpensIt) {
 TEST(TransportationGame, TheHomeButtonStandsAtItsPlaceAndLeadsToPageTwo) {
     Harness h{"TransportationGame", {.seed = 10}};
     h.frames(1);
-    engine::Node* home = homeButton(runningLayer<engine::Node>(), 30);
+    engine::Node* home = play_test::homeItem(runningLayer<engine::Node>());
     ASSERT_NE(home, nullptr);
+    ASSERT_EQ(home->getTag(), 30);
     const engine::Vec2 at = home->getParent()->convertToWorldSpace(home->getPosition());
     EXPECT_NEAR(at.x, 0.9f * 768, 0.01);
     EXPECT_NEAR(at.y, 0.91f * 1280, 0.01);

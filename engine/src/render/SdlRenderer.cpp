@@ -471,10 +471,13 @@ bool SdlRenderer::drawQuadDirectly(const Texture* texture, Copy* copy, std::span
     const auto mode = static_cast<SDL_BlendMode>(blendMode);
     int result = 0;
     const SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
-    if (plan.path == quad::Path::Fill && mode == SDL_BLENDMODE_BLEND && surface_ && !target_ && dest.x <= 0 &&
-        dest.y <= 0 && dest.x + dest.w >= float(surface_->w) && dest.y + dest.h >= float(surface_->h) &&
-        SDL_RenderFlush(renderer_) == 0 && render::blendFillSurface(surface_, colour)) {
-        // a translucent layer over the whole off-screen output: blended by our own loop
+    // A translucent layer over the whole off-screen output is blended by our own loop, onto
+    // what SDL has drawn so far.
+    const bool dimsWholeOutput = plan.path == quad::Path::Fill && mode == SDL_BLENDMODE_BLEND && surface_ &&
+                                 !target_ && dest.x <= 0 && dest.y <= 0 && dest.x + dest.w >= float(surface_->w) &&
+                                 dest.y + dest.h >= float(surface_->h);
+    if (dimsWholeOutput && SDL_RenderFlush(renderer_) == 0 && render::blendFillSurface(surface_, colour)) {
+        // drawn
     } else if (plan.path == quad::Path::Fill) {
         SDL_SetRenderDrawBlendMode(renderer_, mode);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);

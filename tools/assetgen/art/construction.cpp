@@ -775,16 +775,13 @@ const Series kSeries[] = {
 
 ASSETGEN_SET(construction_art) {
   using namespace assetgen;
-  for (const Series& s : kSeries)
-    for (int f = 1; f <= s.frames; ++f) {
-      const double phase = (f - 1) / double(s.frames);
-      auto draw = s.draw;
-      const double w = s.w, h = s.h;
-      // a little room at every edge, so nothing of the machines is cut off
-      picture(framePath(s.base, f), s.w, s.h, [draw, w, h, phase](cairo_t* cr, int, int) {
-        withRoom(cr, w, h, 10, [&] { draw(cr, w, h, phase); });
-      });
-    }
+  for (const Series& s : kSeries) {
+    auto draw = s.draw;
+    // a little room at every edge, so nothing of the machines is cut off
+    frames(s.base, s.frames, s.w, s.h, [draw, n = s.frames](cairo_t* cr, int w, int h, int f) {
+      withRoom(cr, w, h, 10, [&] { draw(cr, w, h, (f - 1) / double(n)); });
+    });
+  }
   const char* const bits[] = {"bigdrill/1", "board/1", "crane/1", "DIGGING/1", "painting/1",
                               "stop/1",     "truck/1", "WITH-CART/1", "WITH-CART/2"};
   for (int i = 0; i < 9; ++i)

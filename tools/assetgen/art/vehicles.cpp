@@ -28,23 +28,6 @@ constexpr double kLine = 4.0;  // outline width of the bodies
 
 double rad(double deg) { return deg * kPi / 180.0; }
 
-// A car's front window, its shape in units up from `base`: x0, top, x1 at the top, the
-// curve's two controls and its end (x, up each).
-struct Screen { double x0, top, x1, c1x, c1y, c2x, c2y, ex, ey; };
-void windscreenPath(cairo_t* cr, double base, const Screen& k) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, k.x0, base - k.top);
-  cairo_line_to(cr, k.x1, base - k.top);
-  cairo_curve_to(cr, k.c1x, base - k.c1y, k.c2x, base - k.c2y, k.ex, base - k.ey);
-  cairo_line_to(cr, k.x0, base - k.ey);
-  cairo_close_path(cr);
-}
-// The window glass, painted; a passenger is then drawn clipped to windscreenPath.
-void windscreen(cairo_t* cr, double base, const Screen& k) {
-  windscreenPath(cr, base, k);
-  paint(cr, lighter(pal::sky, 0.3), base - k.top, base - k.ey, 3);
-}
-
 void strokeLine(cairo_t* cr, double width, Color c) {
   setColor(cr, c);
   cairo_set_line_width(cr, width);
@@ -100,6 +83,38 @@ void window(cairo_t* cr, double x, double y, double w, double h, double r) {
 // A child looking out of a window: a head of radius r, the top of it in the window.
 void passenger(cairo_t* cr, double cx, double cy, double r, Color skin, Color hair, Hair style) {
   childHead(cr, cx, cy, r, skin, hair, style);
+}
+
+// A front window, its shape in units up from `base`: x0, top, x1 at the top, the curve's
+// two controls and its end (x, up each), then, for a cab, a straight edge on down to the
+// lower front corner (lx, ly) when lx > 0; the bottom edge runs back to x0.
+struct Screen {
+  double x0, top, x1, c1x, c1y, c2x, c2y, ex, ey;
+  double lx = 0, ly = 0;
+  [[nodiscard]] double bottom() const { return lx > 0 ? ly : ey; }
+};
+void windscreenPath(cairo_t* cr, double base, const Screen& k) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, k.x0, base - k.top);
+  cairo_line_to(cr, k.x1, base - k.top);
+  cairo_curve_to(cr, k.c1x, base - k.c1y, k.c2x, base - k.c2y, k.ex, base - k.ey);
+  if (k.lx > 0) cairo_line_to(cr, k.lx, base - k.ly);
+  cairo_line_to(cr, k.x0, base - k.bottom());
+  cairo_close_path(cr);
+}
+
+// Who sits behind a window: passenger()'s arguments.
+struct Rider { double x, y, r; Color skin, hair; Hair style; };
+
+// The window glass, painted, with the rider behind it cut to the glass.
+void windscreen(cairo_t* cr, double base, const Screen& k, const Rider& rider) {
+  windscreenPath(cr, base, k);
+  paint(cr, lighter(pal::sky, 0.3), base - k.top, base - k.bottom(), 3);
+  cairo_save(cr);
+  windscreenPath(cr, base, k);
+  cairo_clip(cr);
+  passenger(cr, rider.x, rider.y, rider.r, rider.skin, rider.hair, rider.style);
+  cairo_restore(cr);
 }
 
 // A flashing light: `on` 0..1; when on it glows.
@@ -388,25 +403,8 @@ void ambulance(cairo_t* cr, double w, double h, double t) {
   cairo_fill(cr);
   cairo_restore(cr);
   // the cab window with the driver
-  cairo_new_path(cr);
-  cairo_move_to(cr, 176, base - 84);
-  cairo_line_to(cr, 194, base - 84);
-  cairo_curve_to(cr, 200, base - 84, 204, base - 80, 208, base - 72);
-  cairo_line_to(cr, 218, base - 50);
-  cairo_line_to(cr, 176, base - 50);
-  cairo_close_path(cr);
-  paint(cr, lighter(pal::sky, 0.3), base - 84, base - 50, 3);
-  cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 176, base - 84);
-  cairo_line_to(cr, 194, base - 84);
-  cairo_curve_to(cr, 200, base - 84, 204, base - 80, 208, base - 72);
-  cairo_line_to(cr, 218, base - 50);
-  cairo_line_to(cr, 176, base - 50);
-  cairo_close_path(cr);
-  cairo_clip(cr);
-  passenger(cr, 192, base - 60, 13, pal::skin2, pal::brown, Hair::Cap);
-  cairo_restore(cr);
+  windscreen(cr, base, {176, 84, 194, 200, 84, 204, 80, 208, 72, 218, 50},
+             {192, base - 60, 13, pal::skin2, pal::brown, Hair::Cap});
   // the red cross on the side
   const double cx = 94, cy = base - 60;
   roundedRect(cr, cx - 9, cy - 25, 18, 50, 3);
@@ -446,12 +444,8 @@ void car(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::yellow, base - 88, base - 46, kLine);
   window(cr, 72, base - 78, 40, 30, 8);
-  windscreen(cr, base, {122, 78, 140, 152, 74, 160, 62, 164, 48});
-  cairo_save(cr);
-  windscreenPath(cr, base, {122, 78, 140, 152, 74, 160, 62, 164, 48});
-  cairo_clip(cr);
-  passenger(cr, 140, base - 56, 13, pal::skin1, pal::orange, Hair::Pigtails);
-  cairo_restore(cr);
+  windscreen(cr, base, {122, 78, 140, 152, 74, 160, 62, 164, 48},
+             {140, base - 56, 13, pal::skin1, pal::orange, Hair::Pigtails});
   // the body
   roundedRect(cr, 10, base - 52, w - 20, 46, 22);
   paint(cr, pal::yellow, base - 52, base - 6, kLine);
@@ -589,12 +583,7 @@ void policeCar(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::white, base - 88, base - 48, kLine);
   window(cr, 70, base - 80, 40, 30, 8);
-  windscreen(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50});
-  cairo_save(cr);
-  windscreenPath(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50});
-  cairo_clip(cr);
-  passenger(cr, 142, base - 58, 13, pal::skin2, pal::ink, Hair::Cap);
-  cairo_restore(cr);
+  windscreen(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50}, {142, base - 58, 13, pal::skin2, pal::ink, Hair::Cap});
   // the body: white, with a blue middle band over the doors
   roundedRect(cr, 8, base - 54, w - 16, 48, 20);
   paint(cr, pal::white, base - 54, base - 6, kLine);
@@ -654,25 +643,8 @@ void truck(cairo_t* cr, double w, double h, double t) {
   cairo_line_to(cr, 292, base - 10);
   cairo_close_path(cr);
   paint(cr, pal::red, base - 106, base - 10, kLine);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 228, base - 96);
-  cairo_line_to(cr, 256, base - 96);
-  cairo_curve_to(cr, 264, base - 96, 268, base - 90, 272, base - 80);
-  cairo_line_to(cr, 278, base - 60);
-  cairo_line_to(cr, 228, base - 60);
-  cairo_close_path(cr);
-  paint(cr, lighter(pal::sky, 0.3), base - 96, base - 60, 3);
-  cairo_save(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 228, base - 96);
-  cairo_line_to(cr, 256, base - 96);
-  cairo_curve_to(cr, 264, base - 96, 268, base - 90, 272, base - 80);
-  cairo_line_to(cr, 278, base - 60);
-  cairo_line_to(cr, 228, base - 60);
-  cairo_close_path(cr);
-  cairo_clip(cr);
-  passenger(cr, 250, base - 70, 14, pal::skin1, pal::brown, Hair::Short);
-  cairo_restore(cr);
+  windscreen(cr, base, {228, 96, 256, 264, 96, 268, 90, 272, 80, 278, 60},
+             {250, base - 70, 14, pal::skin1, pal::brown, Hair::Short});
   roundedRect(cr, 282, base - 40, 10, 12, 4);
   paintFlat(cr, pal::lemon, 2);
   roundedRect(cr, 200, base - 22, 96, 10, 5);
