@@ -30,7 +30,7 @@ function onPage(x, y, w = 768, h = 1280) {
 function runner(args, lines) {
   const script = path.join(scratch, `script-${process.hrtime.bigint()}.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', '/dev/null']);
+  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', script + '.events']);
 }
 
 // Where the nodes with tags sit once `lines` have run on `scene`: tag -> [wx, wy].
