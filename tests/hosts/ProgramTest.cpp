@@ -88,6 +88,18 @@ TEST_F(Program, AnAssetFolderThatIsNotOneIsABadCommandLine) {
     EXPECT_EQ(code, 0) << err;
 }
 
+TEST_F(Program, AMissingFileIsNamedWithEveryWholePathItWasLookedFor) {
+    fs::create_directories(dir / "bare" / "res");
+    const std::string res = (dir / "bare").string();
+    auto [code, err] = run({"--headless", "--script", (dir / "script.txt").string(), "--res", res, "--start",
+                            "AlphabetScene", "--events", (dir / "events.jsonl").string()},
+                           quiet);
+    EXPECT_NE(err.find("missing file: AlphabetsLayer.csb (not at " + res + "/AlphabetsLayer.csb nor " + res +
+                       "/res/AlphabetsLayer.csb)"),
+              std::string::npos)
+        << err;
+}
+
 TEST_F(Program, NoDisplayEndsTheDesktopProgramWithOneLine) {
     // No DISPLAY, WAYLAND_DISPLAY or SDL_VIDEODRIVER: SDL would draw off screen.
     auto [code, err] = run({"--window", "100x100"}, quiet);

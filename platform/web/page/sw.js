@@ -35,7 +35,10 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     opened = opened || caches.open(CACHE);
-    const hit = await (await opened).match(request);
+    // The page itself is the page whatever its query says (a link may carry one): an
+    // offline start from such a link finds it too. Other files match exactly.
+    const page = request.mode === 'navigate';
+    const hit = await (await opened).match(request, { ignoreSearch: page });
     return hit || fetch(request);
   })());
 });
