@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -86,6 +87,12 @@ std::string serialize(const SettingsStore::Values& values) {
     return doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+namespace {
+std::atomic<void (*)(WriteStep)> gWriteStepHook{nullptr};
+} // namespace
+
+void setWriteStepHook(void (*hook)(WriteStep)) { gWriteStepHook.store(hook); }
+
 } // namespace settings_file
 
 namespace {
@@ -143,7 +150,12 @@ std::string followLinks(const std::string& path) {
 // rename itself is durable. Creates the folder. A path that is a link is written through
 // to its target (beside it); one that is there but not a regular file (a folder, a pipe,
 // a device) is left alone. Gives what failed, or an empty string.
+void reached(settings_file::WriteStep step) {
+    if (auto hook = settings_file::gWriteStepHook.load()) hook(step);
+}
+
 std::string writeAtomically(const std::string& linkPath, std::string_view data) {
+    using settings_file::WriteStep;
     const std::string path = followLinks(linkPath);
     fs::path p(path);
     {
@@ -158,6 +170,7 @@ std::string writeAtomically(const std::string& linkPath, std::string_view data) 
     std::string tmp = tempPathFor(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errnoText("create temporary file", errno);
+    reached(WriteStep::Opened);
     auto abandon = [&](const char* step) {
         int err = errno;
         if (fd >= 0) ::close(fd);
@@ -173,11 +186,14 @@ std::string writeAtomically(const std::string& linkPath, std::string_view data) 
         }
         done += static_cast<size_t>(n);
     }
+    reached(WriteStep::Written);
     if (::fsync(fd) != 0) return abandon("fsync");
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("close");
+    reached(WriteStep::Synced);
     if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon("rename");
+    reached(WriteStep::Renamed);
 
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return errnoText("open folder to flush it", errno);

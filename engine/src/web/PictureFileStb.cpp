@@ -37,6 +37,8 @@ Result decode(const std::string& fullPath) {
     return r;
 }
 
+void prepare() {}
+
 bool workerThreads() { return false; }
 
 void endWorkerThread() {}
