@@ -1,5 +1,6 @@
 // The drawing kit: palette, paths, fills, faces, nature, lettering.
 #include "Kit.hpp"
+#include "engine/Math.hpp"
 
 #include "core/Audit.hpp"
 
@@ -10,7 +11,7 @@
 namespace art {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 double rad(double deg) { return deg * kPi / 180.0; }
 }  // namespace
 

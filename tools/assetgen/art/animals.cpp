@@ -14,6 +14,7 @@
 // The animals are drawn in the style of the kit: side-on bodies with big front-facing
 // heads, soft dark-brown outlines, top-lit fills, eyes with highlights, rosy cheeks.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
 

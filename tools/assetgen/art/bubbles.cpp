@@ -7,6 +7,7 @@
 // starts as the bubble wobbling out of round, breaks into rainbow arcs that fly apart and
 // ends in droplets and twinkles that fade.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kBubbleSizes[8] = {150, 136, 160, 144, 170, 130, 156, 140};
 constexpr int kBlast = 240;
 

@@ -8,6 +8,7 @@
 // sign plays once and ends where it began). Every frame of a series has the size of its
 // first, which the layout's sprite shows before the first tap.
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 
@@ -20,7 +21,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 constexpr double kLw = 4;
 

@@ -5,6 +5,7 @@
 // The rabbit's mouth is the middle of its picture: the layout puts the picture's centre on
 // the screen's centre, the point the foods fly to.
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 
@@ -16,7 +17,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kRabbitW = 360, kRabbitH = 520;
 constexpr int kFood = 140;
 constexpr int kChewFrames[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};

@@ -7,6 +7,7 @@
 // standing at the bottom of it with room above for what comes out. The ribbon bursts at
 // 0.7 of the screen's height, above the bow.
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 
@@ -19,7 +20,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 constexpr int kW = 440, kH = 620;
 constexpr double kCx = kW / 2.0;

@@ -4,6 +4,7 @@
 // well-done popup with its play-again button. Words in pictures use the game font; the
 // popup labels themselves are text nodes of the layouts.
 #include <cairo.h>
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 double rad(double deg) { return deg * kPi / 180.0; }
 
 // ---------------------------------------------------------------- words

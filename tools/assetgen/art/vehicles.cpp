@@ -11,6 +11,7 @@
 // A vehicle a toddler knows: the ambulance is white with red crosses and a blue light, the
 // police car white and blue with a red and a blue light, the fire-engine red is nowhere.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 constexpr double kLine = 4.0;  // outline width of the bodies
 

@@ -1,10 +1,10 @@
 #include "engine/actions/Ease.hpp"
+#include "engine/Math.hpp"
 
 #include "Cast.hpp"
 
 #include <cassert>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 
@@ -17,7 +17,6 @@ RefPtr<ActionInterval> copied(const RefPtr<ActionInterval>& inner) {
     return detail::as<ActionInterval>(inner->clone());
 }
 
-constexpr double kPi = std::numbers::pi;
 
 } // namespace
 
