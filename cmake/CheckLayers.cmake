@@ -1,5 +1,7 @@
 # Checks that includes point down the layers: app → games → menus (the frame) → kit
 # (games/kit) → core → engine's public headers, with the hosts (platform/) beside the app.
+# games/assets, the generated files' names, is data below them all that includes nothing
+# but itself and the standard library.
 #
 #   cmake -DROOT=<source tree> -P cmake/CheckLayers.cmake
 #
@@ -18,9 +20,10 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 # <folder>=<what it may not include>,...[=<what it may all the same>,...]
 set(rules
   "engine=platform,app,core,menus,games"
-  "core=engine/src,platform,app,menus,games"
-  "games/kit=menus,games=games/kit"
-  "menus=engine/src,platform,app,games=games/kit"
+  "core=engine/src,platform,app,menus,games=games/assets"
+  "games/kit=menus,games=games/kit,games/assets"
+  "menus=engine/src,platform,app,games=games/kit,games/assets"
+  "games/assets=engine,platform,app,core,menus,games=games/assets"
   "games=engine/src,platform,app"
   "app=engine/src,platform")
 

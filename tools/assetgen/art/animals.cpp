@@ -16,6 +16,7 @@
 #include "art/Kit.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/AnimalSounds.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -943,36 +944,31 @@ void background(cairo_t* cr, int w, int h) {
   waveCrests(cr, 0, w, h - 140, 10, 0.0);
 }
 
-// One animal's frame series: the path up to the frame number, its size, its drawing.
+// One animal's frame series: its size and its drawing, in the order of the board's table.
 struct Series {
-  const char* base;
   int width, height;
   void (*draw)(cairo_t*, double w, double h, double t);
 };
 
 const Series kSeries[] = {
-    {"res/N_Animal_sounds/monkey/monkey", 260, 300, monkey},
-    {"res/N_Animal_sounds/frog/frog", 220, 230, frog},
-    {"res/N_Animal_sounds/rabit/rabit", 210, 270, rabbit},
-    {"res/N_Animal_sounds/lion/lion", 300, 250, lion},
-    {"res/N_Animal_sounds/cow/cow", 290, 250, cow},
-    {"res/N_Animal_sounds/dog/dog", 250, 220, dog},
-    {"res/N_Animal_sounds/goat/goat", 240, 280, goat},
-    {"res/N_Animal_sounds/pig/pig", 250, 210, pig},
+    {260, 300, monkey}, {220, 230, frog}, {210, 270, rabbit}, {300, 250, lion},
+    {290, 250, cow},    {250, 220, dog},  {240, 280, goat},   {250, 210, pig},
 };
+static_assert(std::size(kSeries) == assets::animals::kCount);
 
 }  // namespace
 
 ASSETGEN_SET(animals_art) {
   using namespace assetgen;
-  for (const Series& a : kSeries) {
+  for (std::size_t s = 0; s < std::size(kSeries); ++s) {
+    const Series& a = kSeries[s];
     const std::size_t n = std::size(kPlayed);
     for (std::size_t i = 0; i < n; ++i) {
       const double phase = double(i) / double(n);
       auto draw = a.draw;
-      picture(framePath(a.base, kPlayed[i]), a.width, a.height,
+      picture(assets::animals::kFrames[s].frame(kPlayed[i]), a.width, a.height,
               [draw, phase](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 14, [&] { draw(cr, w, h, phase); }); });
     }
   }
-  picture("res/N_Animal_sounds/animal_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
+  picture(assets::animals::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

@@ -9,6 +9,7 @@
 #include "art/Kit.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/BubblesGame.hpp"
 
 #include <cmath>
 #include <string>
@@ -177,10 +178,10 @@ ASSETGEN_SET(bubbles_art) {
   using namespace assetgen;
   for (int i = 0; i < 8; ++i) {
     const int s = kBubbleSizes[i];
-    picture("res/O_Bubble_game/bubble_0" + std::to_string(i + 1) + ".png", s, s,
+    picture(assets::bubbles::kBubbles[std::size_t(i)], s, s,
             [s, i](cairo_t* cr, int, int) { bubble(cr, s, i * 2 * kPi / 8); });
   }
-  frames("res/O_Bubble_game/bubble_blast_animation/bubble_blast", 7, kBlast, kBlast,
+  frames(assets::bubbles::kBlast, kBlast, kBlast,
          [](cairo_t* cr, int w, int, int frame) { blast(cr, w, frame); });
   picture("res/R_Background_for_all/Find_difference_bg.png", 768, 1280,
           [](cairo_t* cr, int w, int h) { background(cr, w, h); });

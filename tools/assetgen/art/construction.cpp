@@ -11,6 +11,7 @@
 #include "engine/Math.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/ConstructionScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -754,22 +755,18 @@ void site(cairo_t* cr, int w, int h) {
 }
 
 struct Series {
-  const char* base;  // up to the frame number
-  int frames;
+  const assets::Series& frames;
   int w, h;
   void (*draw)(cairo_t*, double w, double h, double phase);
 };
 
+namespace machines = assets::construction;
 const Series kSeries[] = {
-    {"res/CONSTRUCTION/BIG-DRILL/big_drill", 9, 200, 300, bigDrill},
-    {"res/CONSTRUCTION/CRANE/CRANE", 10, 300, 560, crane},
-    {"res/CONSTRUCTION/DIGGING/digging", 12, 340, 270, digger},
-    {"res/CONSTRUCTION/PAINTING/painting", 18, 250, 300, painter},
-    {"res/CONSTRUCTION/SMALL-DRILL/small_drill", 7, 200, 250, smallDrill},
-    {"res/CONSTRUCTION/STOP/stop", 18, 110, 220, stopSign},
-    {"res/CONSTRUCTION/TRUCK/truck", 10, 330, 250, dumpTruck},
-    {"res/CONSTRUCTION/WITH-CART/with_cart", 13, 290, 220, cart},
-    {"res/CONSTRUCTION/construction_board/construction_board", 10, 160, 130, board},
+    {machines::kBigDrill.frames, 200, 300, bigDrill}, {machines::kCrane.frames, 300, 560, crane},
+    {machines::kDigging.frames, 340, 270, digger},    {machines::kPainting.frames, 250, 300, painter},
+    {machines::kSmallDrill.frames, 200, 250, smallDrill}, {machines::kStop.frames, 110, 220, stopSign},
+    {machines::kTruck.frames, 330, 250, dumpTruck},   {machines::kCart.frames, 290, 220, cart},
+    {machines::kBoard.frames, 160, 130, board},
 };
 
 }  // namespace
@@ -779,14 +776,12 @@ ASSETGEN_SET(construction_art) {
   for (const Series& s : kSeries) {
     auto draw = s.draw;
     // a little room at every edge, so nothing of the machines is cut off
-    frames(s.base, s.frames, s.w, s.h, [draw, n = s.frames](cairo_t* cr, int w, int h, int f) {
+    frames(s.frames, s.w, s.h, [draw, n = s.frames.count](cairo_t* cr, int w, int h, int f) {
       withRoom(cr, w, h, 10, [&] { draw(cr, w, h, (f - 1) / double(n)); });
     });
   }
-  const char* const bits[] = {"bigdrill/1", "board/1", "crane/1", "DIGGING/1", "painting/1",
-                              "stop/1",     "truck/1", "WITH-CART/1", "WITH-CART/2"};
   for (int i = 0; i < 9; ++i)
-    picture(std::string("res/Particles/CONSTRUCTION/") + bits[i] + ".png", 64, 64,
+    picture(machines::kBurstBits[std::size_t(i)], 64, 64,
             [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { burstBit(cr, i); }); });
-  picture("res/CONSTRUCTION/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
+  picture(machines::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
 }

@@ -15,6 +15,7 @@
 #include "Art.hpp"
 #include "core/Font.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/Shared.hpp"
 
 namespace art {
 
@@ -741,7 +742,7 @@ std::vector<Picture> wellDonePictures() {
                    [i](cairo_t* cr) { drawWellDone(cr, 620, 520, i + 1); }});
   }
   out.push_back({"res/Q_Well_done/play_again_btn.png", 140, 140, [](cairo_t* cr) { drawPlayAgainButton(cr, 140); }});
-  out.push_back({"res/Q_Well_done/home_btn.png", 140, 140, [](cairo_t* cr) { drawHomeButton(cr, 140); }});
+  out.push_back({assets::shared::kHomeButton, 140, 140, [](cairo_t* cr) { drawHomeButton(cr, 140); }});
   return out;
 }
 

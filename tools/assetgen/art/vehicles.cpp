@@ -13,6 +13,7 @@
 #include "art/Kit.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/TransportationGame.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -815,34 +816,29 @@ void background(cairo_t* cr, int w, int h) {
 // One vehicle's frame series: the path up to the frame number, the frame count, its size
 // and its drawing.
 struct Series {
-  const char* base;
-  int frames;
   int width, height;
   void (*draw)(cairo_t*, double w, double h, double t);
 };
 
+// In the order of the game's table (assets::transport::kVehicles).
 const Series kSeries[] = {
-    {"res/J_Transport/VEHICLES-ANIMATIONS/boat/boat", 10, 210, 200, sailboat},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/ship/ship", 10, 300, 190, ship},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/plane/plane", 10, 300, 140, plane},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/ambulance/ambulance", 10, 260, 160, ambulance},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/car/car", 10, 220, 115, car},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/helicopter/helicopter", 8, 300, 150, helicopter},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/police_car/police_car", 10, 240, 140, policeCar},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/truck/truck", 10, 300, 150, truck},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/train/train", 10, 650, 150, train},
+    {210, 200, sailboat}, {300, 190, ship},       {300, 140, plane},     {260, 160, ambulance}, {220, 115, car},
+    {300, 150, helicopter}, {240, 140, policeCar}, {300, 150, truck},   {650, 150, train},
 };
+static_assert(std::size(kSeries) == assets::transport::kVehicles.size());
 
 }  // namespace
 
 ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
-  for (const Series& s : kSeries) {
+  for (std::size_t i = 0; i < std::size(kSeries); ++i) {
+    const Series& s = kSeries[i];
+    const assets::Series& series = assets::transport::kVehicles[i].frames;
     auto draw = s.draw;
     // a little room at every edge, so the smoke, the lights and the water are not cut
-    frames(s.base, s.frames, s.width, s.height, [draw, n = s.frames](cairo_t* cr, int w, int h, int frame) {
+    frames(series, s.width, s.height, [draw, n = series.count](cairo_t* cr, int w, int h, int frame) {
       art::withRoom(cr, w, h, 10, [&] { draw(cr, w, h, double(frame - 1) / n); });
     });
   }
-  picture("res/J_Transport/transport_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
+  picture(assets::transport::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }
