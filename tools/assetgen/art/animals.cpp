@@ -14,8 +14,9 @@
 // The animals are drawn in the style of the kit: side-on bodies with big front-facing
 // heads, soft dark-brown outlines, top-lit fills, eyes with highlights, rosy cheeks.
 #include "art/Kit.hpp"
-#include "engine/Math.hpp"
+#include "art/Series.hpp"
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
 #include "games/assets/AnimalSounds.hpp"
 
 #include <algorithm>
@@ -29,7 +30,6 @@ using namespace art;
 
 using engine::kPi;
 constexpr double kTau = 2 * kPi;
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
 
 double rad(double deg) { return deg * kPi / 180.0; }
 // 0 at phase 0 and 1, 1 at phase 0.5: one smooth hump per pass.
@@ -52,13 +52,7 @@ void strokeLine(cairo_t* cr, double width, Color c) {
 
 // A thick rounded stroke with an outline: legs, arms, tails.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  strokeLine(cr, width + 7, pal::ink);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  strokeLine(cr, width, c);
+  art::limb(cr, x0, y0, x1, y1, width, c, 3.5);
 }
 
 // A curve drawn the same way.
@@ -944,31 +938,19 @@ void background(cairo_t* cr, int w, int h) {
   waveCrests(cr, 0, w, h - 140, 10, 0.0);
 }
 
-// One animal's frame series: its size and its drawing, in the order of the board's table.
-struct Series {
-  int width, height;
-  void (*draw)(cairo_t*, double w, double h, double t);
-};
-
 const Series kSeries[] = {
-    {260, 300, monkey}, {220, 230, frog}, {210, 270, rabbit}, {300, 250, lion},
-    {290, 250, cow},    {250, 220, dog},  {240, 280, goat},   {250, 210, pig},
+    // the played frames, 1-8 and 10, of the board's series
+    {assets::animals::kFrames[0].base, 9, 260, 300, monkey}, {assets::animals::kFrames[1].base, 9, 220, 230, frog},
+    {assets::animals::kFrames[2].base, 9, 210, 270, rabbit}, {assets::animals::kFrames[3].base, 9, 300, 250, lion},
+    {assets::animals::kFrames[4].base, 9, 290, 250, cow},    {assets::animals::kFrames[5].base, 9, 250, 220, dog},
+    {assets::animals::kFrames[6].base, 9, 240, 280, goat},   {assets::animals::kFrames[7].base, 9, 250, 210, pig},
 };
-static_assert(std::size(kSeries) == assets::animals::kCount);
 
 }  // namespace
 
 ASSETGEN_SET(animals_art) {
   using namespace assetgen;
-  for (std::size_t s = 0; s < std::size(kSeries); ++s) {
-    const Series& a = kSeries[s];
-    const std::size_t n = std::size(kPlayed);
-    for (std::size_t i = 0; i < n; ++i) {
-      const double phase = double(i) / double(n);
-      auto draw = a.draw;
-      picture(assets::animals::kFrames[s].frame(kPlayed[i]), a.width, a.height,
-              [draw, phase](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 14, [&] { draw(cr, w, h, phase); }); });
-    }
-  }
+  // the played frames skip 0009
+  for (const Series& a : kSeries) addSeries(a, 14, {1, 2, 3, 4, 5, 6, 7, 8, 10});
   picture(assets::animals::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

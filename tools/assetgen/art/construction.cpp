@@ -8,9 +8,10 @@
 // sign plays once and ends where it began). Every frame of a series has the size of its
 // first, which the layout's sprite shows before the first tap.
 #include "art/Figures.hpp"
-#include "engine/Math.hpp"
 #include "art/Kit.hpp"
+#include "art/Series.hpp"
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
 #include "games/assets/ConstructionScene.hpp"
 
 #include <algorithm>
@@ -754,32 +755,24 @@ void site(cairo_t* cr, int w, int h) {
   }
 }
 
-struct Series {
-  const assets::Series& frames;
-  int w, h;
-  void (*draw)(cairo_t*, double w, double h, double phase);
-};
-
 namespace machines = assets::construction;
+Series series(const assets::Series& s, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
+  return {s.base, s.count, w, h, draw};
+}
 const Series kSeries[] = {
-    {machines::kBigDrill.frames, 200, 300, bigDrill}, {machines::kCrane.frames, 300, 560, crane},
-    {machines::kDigging.frames, 340, 270, digger},    {machines::kPainting.frames, 250, 300, painter},
-    {machines::kSmallDrill.frames, 200, 250, smallDrill}, {machines::kStop.frames, 110, 220, stopSign},
-    {machines::kTruck.frames, 330, 250, dumpTruck},   {machines::kCart.frames, 290, 220, cart},
-    {machines::kBoard.frames, 160, 130, board},
+    series(machines::kBigDrill.frames, 200, 300, bigDrill),     series(machines::kCrane.frames, 300, 560, crane),
+    series(machines::kDigging.frames, 340, 270, digger),        series(machines::kPainting.frames, 250, 300, painter),
+    series(machines::kSmallDrill.frames, 200, 250, smallDrill), series(machines::kStop.frames, 110, 220, stopSign),
+    series(machines::kTruck.frames, 330, 250, dumpTruck),       series(machines::kCart.frames, 290, 220, cart),
+    series(machines::kBoard.frames, 160, 130, board),
 };
 
 }  // namespace
 
 ASSETGEN_SET(construction_art) {
   using namespace assetgen;
-  for (const Series& s : kSeries) {
-    auto draw = s.draw;
-    // a little room at every edge, so nothing of the machines is cut off
-    frames(s.frames, s.w, s.h, [draw, n = s.frames.count](cairo_t* cr, int w, int h, int f) {
-      withRoom(cr, w, h, 10, [&] { draw(cr, w, h, (f - 1) / double(n)); });
-    });
-  }
+  // a little room at every edge, so nothing of the machines is cut off
+  for (const Series& s : kSeries) addSeries(s, 10);
   for (int i = 0; i < 9; ++i)
     picture(machines::kBurstBits[std::size_t(i)], 64, 64,
             [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { burstBit(cr, i); }); });

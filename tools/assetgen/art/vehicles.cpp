@@ -11,8 +11,9 @@
 // A vehicle a toddler knows: the ambulance is white with red crosses and a blue light, the
 // police car white and blue with a red and a blue light, the fire-engine red is nowhere.
 #include "art/Kit.hpp"
-#include "engine/Math.hpp"
+#include "art/Series.hpp"
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
 #include "games/assets/TransportationGame.hpp"
 
 #include <algorithm>
@@ -813,32 +814,25 @@ void background(cairo_t* cr, int w, int h) {
   waveCrests(cr, 0, w, 1170, 9, 0.5);
 }
 
-// One vehicle's frame series: the path up to the frame number, the frame count, its size
-// and its drawing.
-struct Series {
-  int width, height;
-  void (*draw)(cairo_t*, double w, double h, double t);
-};
-
 // In the order of the game's table (assets::transport::kVehicles).
+Series series(assets::transport::Kind k, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
+  const assets::Series& s = assets::transport::kVehicles[k].frames;
+  return {s.base, s.count, w, h, draw};
+}
+namespace v = assets::transport;
 const Series kSeries[] = {
-    {210, 200, sailboat}, {300, 190, ship},       {300, 140, plane},     {260, 160, ambulance}, {220, 115, car},
-    {300, 150, helicopter}, {240, 140, policeCar}, {300, 150, truck},   {650, 150, train},
+    series(v::kBoat, 210, 200, sailboat),       series(v::kShip, 300, 190, ship),
+    series(v::kPlane, 300, 140, plane),         series(v::kAmbulance, 260, 160, ambulance),
+    series(v::kCar, 220, 115, car),             series(v::kHelicopter, 300, 150, helicopter),
+    series(v::kPoliceCar, 240, 140, policeCar), series(v::kTruck, 300, 150, truck),
+    series(v::kTrain, 650, 150, train),
 };
-static_assert(std::size(kSeries) == assets::transport::kVehicles.size());
 
 }  // namespace
 
 ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
-  for (std::size_t i = 0; i < std::size(kSeries); ++i) {
-    const Series& s = kSeries[i];
-    const assets::Series& series = assets::transport::kVehicles[i].frames;
-    auto draw = s.draw;
-    // a little room at every edge, so the smoke, the lights and the water are not cut
-    frames(series, s.width, s.height, [draw, n = series.count](cairo_t* cr, int w, int h, int frame) {
-      art::withRoom(cr, w, h, 10, [&] { draw(cr, w, h, double(frame - 1) / n); });
-    });
-  }
+  // a little room at every edge, so the smoke, the lights and the water are not cut
+  for (const art::Series& s : kSeries) art::addSeries(s, 10);
   picture(assets::transport::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }
