@@ -1,5 +1,7 @@
 #include "core/ParentGate.hpp"
 
+#include "games/assets/ParentGate.hpp"
+
 #include "engine/Clock.hpp"
 #include "engine/Director.hpp"
 #include "engine/Events.hpp"
@@ -35,7 +37,6 @@ RefPtr<engine::ui::Text> label(const std::string& text, float size, engine::Colo
 
 } // namespace
 
-std::string ParentGate::keyPicture(int digit) { return "res/P_settings/gate_key_" + std::to_string(digit) + ".png"; }
 std::string ParentGate::keyName(int digit) { return "gate_key_" + std::to_string(digit); }
 std::string_view ParentGate::numberWord(int n) { return n >= 1 && n <= 9 ? kWords[static_cast<std::size_t>(n - 1)] : ""; }
 
@@ -54,7 +55,7 @@ bool ParentGate::init() {
                                                                              director->getVisibleSize().height / 2};
     asked_ = static_cast<int>(lrand48() % 9) + 1;
 
-    RefPtr<engine::Sprite> card = engine::Sprite::create(kCardPicture);
+    RefPtr<engine::Sprite> card = engine::Sprite::create(assets::parent_gate::kCard);
     card->setPosition(centre);
     card->setName(kCardName);
     card_ = card.get();
@@ -69,13 +70,13 @@ bool ParentGate::init() {
     prompt_ = prompt.get();
     addChild(prompt, 1);
 
-    RefPtr<engine::Sprite> dots = engine::Sprite::create(kDotsPicture);
+    RefPtr<engine::Sprite> dots = engine::Sprite::create(assets::parent_gate::kDots);
     dots->setPosition(centre + kDotsAt);
     dots->setName(kDotsName);
     dots_ = dots.get();
     addChild(dots, 1);
 
-    RefPtr<engine::ui::LoadingBar> bar = engine::ui::LoadingBar::create(kBarPicture, 0);
+    RefPtr<engine::ui::LoadingBar> bar = engine::ui::LoadingBar::create(assets::parent_gate::kBar, 0);
     bar->setPosition(centre + kBarAt);
     bar_ = bar.get();
     addChild(bar, 1);
@@ -86,7 +87,7 @@ bool ParentGate::init() {
     std::shuffle(cells.begin(), cells.end(), shuffler);
     for (int digit = 1; digit <= 9; ++digit) {
         const int cell = cells[static_cast<std::size_t>(digit - 1)];
-        RefPtr<engine::Sprite> key = engine::Sprite::create(keyPicture(digit));
+        RefPtr<engine::Sprite> key = engine::Sprite::create(assets::parent_gate::kKeys[static_cast<std::size_t>(digit - 1)]);
         key->setPosition(centre + kKeysCentre +
                          engine::Vec2{static_cast<float>(cell % 3 - 1) * kKeyStep, static_cast<float>(1 - cell / 3) * kKeyStep});
         key->setName(keyName(digit));

@@ -12,7 +12,8 @@
 //   if (gate) popup->addChild(gate, ParentGate::kZOrder);
 //
 // The asked number is lrand48's; the places of the digits come from the minimal standard
-// generator seeded from the engine's real-time clock. The gate removes itself when it
+// generator seeded from the engine's real-time clock. Its pictures are named in
+// games/assets/ParentGate.hpp. The gate removes itself when it
 // closes; its nodes belong to the scene graph. Main thread only.
 
 #include "engine/Layer.hpp"
@@ -29,15 +30,11 @@ class ParentGate : public engine::LayerColor {
 public:
     static constexpr float kHoldSeconds = 2.0f;
     static constexpr int kZOrder = 50;  // over everything of the popup that opens it
-    static constexpr const char* kCardPicture = "res/P_settings/gate_card.png";
-    static constexpr const char* kDotsPicture = "res/P_settings/gate_dots.png";
-    static constexpr const char* kBarPicture = "res/sliderProgress.png";
     static constexpr const char* kFont = "fonts/BD_Cartoon_Shout.ttf";
     // The names of the nodes a finger looks for.
     static constexpr const char* kDotsName = "gate_dots";
     static constexpr const char* kCardName = "gate_card";
-    // The key of digit d (1 to 9): its picture and its node's name.
-    [[nodiscard]] static std::string keyPicture(int digit);
+    // The node name of digit d's key (1 to 9).
     [[nodiscard]] static std::string keyName(int digit);
     // "one" ... "nine".
     [[nodiscard]] static std::string_view numberWord(int n);

@@ -16,6 +16,7 @@
 #include "Art.hpp"
 #include "core/Font.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/ParentGate.hpp"
 #include "games/assets/Shared.hpp"
 
 namespace art {
@@ -769,10 +770,10 @@ std::vector<Picture> settingsPictures() {
   out.push_back({"res/P_settings/social_btn.png", 120, 120, [](cairo_t* cr) { drawSocialButton(cr, 120); }});
   out.push_back({"res/P_settings/video_btn.png", 120, 120, [](cairo_t* cr) { drawVideoButton(cr, 120); }});
   out.push_back({"res/P_settings/close_btn.png", 100, 100, [](cairo_t* cr) { drawCloseButton(cr, 100); }});
-  out.push_back({"res/P_settings/gate_card.png", 600, 660, [](cairo_t* cr) { drawGateCard(cr, 600, 660); }});
-  out.push_back({"res/P_settings/gate_dots.png", 240, 120, [](cairo_t* cr) { drawGateDots(cr, 240, 120); }});
+  out.push_back({assets::parent_gate::kCard, 600, 660, [](cairo_t* cr) { drawGateCard(cr, 600, 660); }});
+  out.push_back({assets::parent_gate::kDots, 240, 120, [](cairo_t* cr) { drawGateDots(cr, 240, 120); }});
   for (int digit = 1; digit <= 9; ++digit) {
-    out.push_back({"res/P_settings/gate_key_" + std::to_string(digit) + ".png", 110, 110,
+    out.push_back({assets::parent_gate::kKeys[static_cast<std::size_t>(digit - 1)], 110, 110,
                    [digit](cairo_t* cr) { drawGateKey(cr, 110, digit); }});
   }
   return out;
