@@ -29,6 +29,10 @@ void AppDelegate::registerScenes() {
     registerGameScenes();
     // The menu pages open the games of this table; they know no game themselves.
     MenuPage::setGameOpener(openGameForIcon);
+    MenuPage::setGameGroups([](int page, int iconTag) {
+        const GameEntry* game = gameForIcon(page, iconTag);
+        return game ? std::string(game->layerClass) : std::string();
+    });
 }
 
 void AppDelegate::initGLContextAttrs() {
