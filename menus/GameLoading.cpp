@@ -2,6 +2,7 @@
 
 #include "engine/Actions.hpp"
 #include "engine/Content.hpp"
+#include "engine/Trace.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@ void GameLoading::wait(engine::Node* page, engine::Node* icon, std::string group
     group_ = std::move(group);
     iconTag_ = iconTag;
     engine::Content::request(group_);
+    engine::trace::emit("loading", {{"group", group_}});
     if (!page || !icon || !icon->getParent()) return;
     engine::RefPtr<engine::Node> ring = engine::Node::create();
     const engine::Rect box = icon->getBoundingBox();

@@ -12,6 +12,7 @@
 #include "engine/Layout.hpp"
 #include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "engine/Resources.hpp"
 #include "engine/SpriteFrame.hpp"
 #include "engine/Transition.hpp"
 #include "engine/ui/Button.hpp"
@@ -103,6 +104,8 @@ MenuPage::MenuPage(Page page)
 }
 
 bool MenuPage::init() {
+    // Looked up with the page's own files, so the web page fetches it before the menus show.
+    (void)engine::Resources::instance().exists(GameLoading::kDotPicture);
     if (!Layer::init()) return false;
     registerTouch();
 

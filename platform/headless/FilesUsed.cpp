@@ -1,20 +1,39 @@
 #include "platform/headless/FilesUsed.hpp"
 
+#include "engine/Director.hpp"
 #include "engine/Resources.hpp"
+#include "engine/Scene.hpp"
 
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <set>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform::headless {
 
 struct FilesUsed::List {
+    std::thread::id mainThread = std::this_thread::get_id();
     std::mutex lock;
-    std::set<std::string> seen;
-    std::vector<std::string> order;
+    std::string scene;  // the scene shown at the main thread's last lookup
+    std::set<std::pair<std::string, std::string>> seen;
+    std::vector<std::pair<std::string, std::string>> order;  // (scene, path)
 };
+
+namespace {
+
+// The scene shown, named as the event log names it: its game layer's class. Empty before
+// the first scene runs (a scene's files are looked up while it is made, before it shows).
+std::string shownScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return {};
+    const auto& children = scene->getChildren();
+    return std::string(children.empty() ? scene->className() : children.front()->className());
+}
+
+} // namespace
 
 FilesUsed::FilesUsed(std::string path) : path_(std::move(path)) {
     if (path_.empty()) return;
@@ -26,8 +45,12 @@ FilesUsed::FilesUsed(std::string path) : path_(std::move(path)) {
         std::string root = engine::Resources::instance().assetRoot();
         if (!root.empty() && root.back() != '/') root += '/';
         std::string rel = fullPath.starts_with(root) ? fullPath.substr(root.size()) : fullPath;
+        const bool main = std::this_thread::get_id() == list->mainThread;
+        std::string scene = main ? shownScene() : std::string();
         std::lock_guard<std::mutex> hold(list->lock);
-        if (list->seen.insert(rel).second) list->order.push_back(std::move(rel));
+        if (main) list->scene = scene;
+        else scene = list->scene;
+        if (list->seen.emplace(scene, rel).second) list->order.emplace_back(std::move(scene), std::move(rel));
     });
 }
 
@@ -38,13 +61,13 @@ FilesUsed::~FilesUsed() {
 
 bool FilesUsed::write() {
     if (!list_) return true;
-    std::vector<std::string> order;
+    std::vector<std::pair<std::string, std::string>> order;
     {
         std::lock_guard<std::mutex> hold(list_->lock);
         order = list_->order;
     }
     std::ofstream out(path_, std::ios::trunc);
-    for (const std::string& p : order) out << p << '\n';
+    for (const auto& [scene, path] : order) out << scene << '\t' << path << '\n';
     out.flush();
     if (!out) {
         std::cerr << "plumbrook: cannot write the list of files used to " << path_ << "\n";

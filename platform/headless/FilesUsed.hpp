@@ -1,7 +1,9 @@
 #pragma once
-// --files-used FILE: the asset files a headless run opens, one a line, relative to the
-// asset root, in the order they were first opened. The web packaging runs each scene
-// this way to learn which files to fetch before that scene can open.
+// --files-used FILE: the asset files a headless run opens, one a line, in the order they
+// were first opened: the scene shown then (as the event log names it; empty before the
+// first scene shows), a tab, the path relative to the asset root. A file opened in two
+// scenes is listed for each. The web packaging runs each scene this way to learn which
+// files to fetch before that scene can open.
 
 #include <memory>
 #include <string>

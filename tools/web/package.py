@@ -17,6 +17,8 @@ then the splash's group, then the games' in the order of the menu pages, then th
 a game asked for jumps the queue.
 
     package.py --program DIR --assets DIR --page DIR --runner PLUMBROOK --out DIR
+    package.py ... --reuse-groups OLD/assets.json   (the groups of an earlier build, by path,
+                                                     instead of running the scenes again)
 """
 import argparse
 import hashlib
@@ -37,8 +39,10 @@ def digest(data):
     return hashlib.sha256(data).hexdigest()
 
 
-def files_used(runner, assets, args, script=None):
-    """The asset files a headless run opens, in the order it first opened them."""
+def files_used(runner, assets, args, script=None, scene=None):
+    """The asset files a headless run opens, in the order it first opened them; with
+    `scene`, only those opened while it was made or shown (not in the menu pages or the
+    other games the monkey wandered into)."""
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "used.txt")
         cmd = [runner, "--headless", "--res", assets, "--files-used", out, "--events", os.devnull] + args
@@ -50,8 +54,13 @@ def files_used(runner, assets, args, script=None):
         run = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if not os.path.exists(out):
             sys.exit(f"package.py: {' '.join(cmd)} listed no files (exit {run.returncode}): {run.stderr[-500:]}")
+        used = []
         with open(out) as f:
-            return [line.rstrip("\n") for line in f if line.startswith("res/")]
+            for line in f:
+                shown, _, path = line.rstrip("\n").partition("\t")
+                if path.startswith("res/") and (scene is None or shown in ("", scene)):
+                    used.append(path)
+        return used
 
 
 def groups_of(runner, assets):
@@ -67,7 +76,8 @@ def groups_of(runner, assets):
     for scene in scenes:
         if scene in ("SplashScene", "MainScene", "MainScene2"):
             continue
-        groups[scene] = files_used(runner, assets, ["--start", scene, "--monkey", str(MONKEY_SECONDS), "--seed", "1"])
+        groups[scene] = files_used(runner, assets, ["--start", scene, "--monkey", str(MONKEY_SECONDS), "--seed", "1"],
+                                   scene=scene)
     return groups
 
 
@@ -76,7 +86,8 @@ def main():
     ap.add_argument("--program", required=True)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--page", required=True)
-    ap.add_argument("--runner", required=True, help="the native plumbrook, for the files each scene uses")
+    ap.add_argument("--runner", help="the native plumbrook, for the files each scene uses")
+    ap.add_argument("--reuse-groups", help="an earlier build's assets.json whose groups to keep")
     ap.add_argument("--out", required=True)
     a = ap.parse_args()
 
@@ -103,7 +114,15 @@ def main():
 
     index = {f["path"]: i for i, f in enumerate(files)}
     groups = {}
-    for name, used in groups_of(a.runner, a.assets).items():
+    if a.reuse_groups:
+        with open(a.reuse_groups) as f:
+            old = json.load(f)
+        found = {name: [old["files"][i]["path"] for i in members] for name, members in old["groups"].items()}
+    elif a.runner:
+        found = groups_of(a.runner, a.assets)
+    else:
+        sys.exit("package.py: give --runner (or --reuse-groups)")
+    for name, used in found.items():
         seen, order = set(), []
         for p in used:
             if p in index and p not in seen:

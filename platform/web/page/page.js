@@ -92,6 +92,7 @@
       if (voice.gain) voice.gain.gain.value = clampVolume(volume);
     },
   };
+  plumbrook.audioState = () => (context ? context.state : 'none');
   // Browsers start sound only after a touch or a key. Sounds of a single play started long
   // before that would all burst out at once: they count as over; loops (the music) go on.
   function unlockAudio() {
@@ -100,6 +101,7 @@
       const now = performance.now();
       for (const [id, voice] of Array.from(voices))
         if (!voice.loop && now - voice.startedAt > 500) {
+          keep(plumbrook.audioCalls, { op: 'dropped', id: id, at: now }, 2000);
           if (voice.source) { voice.source.onended = null; voice.source.stop(); }
           finished(id, voice);
         }
@@ -357,6 +359,7 @@
   async function loadList() {
     const list = await (await freshFetch('assets.json')).json();
     loader.list = list;
+    plumbrook.version = list.version;
     // The list's indices -> ours (an entry that fails the checks is dropped).
     const ours = new Map();
     list.files.forEach((f, i) => {
@@ -379,17 +382,21 @@
   // --- a new build ------------------------------------------------------------------------
   // Looked for each time a menu page opens; when there is one, the page starts again on
   // that menu page (files that did not change come from the cache).
-  let lastLook = 0;
+  let looking = false;
   async function lookForNewBuild(menu) {
-    if (!loader.list || performance.now() - lastLook < 10000) return;
-    lastLook = performance.now();
+    if (!loader.list || looking) return;
+    looking = true;
     try {
       const build = await (await fetch('build.json', { cache: 'no-store' })).json();
       if (!build.version || build.version === loader.list.version || plumbrook.ended) return;
       sessionStorage.setItem('plumbrook-start', menu);
       plumbrook.takingUpBuild = build.version;
       window.location.reload();
-    } catch (e) { /* offline: play on */ }
+    } catch (e) {
+      /* offline: play on */
+    } finally {
+      looking = false;
+    }
   }
   const startScene = () => {
     let s = null;
