@@ -24,8 +24,8 @@
 #include "engine/Sprite.hpp"
 #include "engine/ui/Widget.hpp"
 #include "games/kit/KeyPlay.hpp"
+#include "games/frame/Shared.hpp"
 #include "menus/GameLoading.hpp"
-#include "menus/Shared.hpp"
 
 #include <functional>
 #include <string>
