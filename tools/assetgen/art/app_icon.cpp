@@ -102,11 +102,11 @@ void icon(cairo_t* cr, int w, bool maskable) {
     scenery(cr);  // full bleed; the plum keeps inside the safe circle (radius 0.4 of the box)
     plum(cr, 256, 262, 122);
   } else {
-    roundedRect(cr, 8, 8, kBox - 16, kBox - 16, 110);
+    roundedRect(cr, 24, 24, kBox - 48, kBox - 48, 104);
     cairo_clip(cr);
     scenery(cr);
     cairo_reset_clip(cr);
-    roundedRect(cr, 8, 8, kBox - 16, kBox - 16, 110);
+    roundedRect(cr, 24, 24, kBox - 48, kBox - 48, 104);
     cairo_set_line_width(cr, 14);
     setColor(cr, pal::ink);
     cairo_stroke(cr);
