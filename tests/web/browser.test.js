@@ -82,7 +82,6 @@ async function waitForScene(page, name, timeout = 20000) {
     { timeout }, name);
 }
 async function clearEvents(page) { await page.evaluate(() => { plumbrook.events.length = 0; plumbrook.audioCalls.length = 0; }); }
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 // Lets `seconds` of the app's own time pass (a slow machine's frames are capped at 0.1 s).
 async function play(page, seconds) {
   const from = await page.evaluate(() => plumbrook.test.time());
@@ -98,7 +97,10 @@ test('the splash reaches the menu, an icon opens its game, a tap sounds, the bac
 
   // Turned to landscape: the picture is letter-boxed and the icon still opens its game.
   await page.setViewport({ width: 1280, height: 800 });
-  await pause(300);
+  await page.waitForFunction(() => {  // the page has taken the new size
+    const c = document.querySelector('canvas');
+    return c.width === Math.round(1280 * devicePixelRatio) && c.height === Math.round(800 * devicePixelRatio);
+  }, { timeout: 10000 });
   await clearEvents(page);
   await page.mouse.click(...onPage(...menu[27], 1280, 800));  // the ABC icon
   await waitForScene(page, 'AlphabetScene');
