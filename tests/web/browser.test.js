@@ -152,6 +152,7 @@ test('every menu page and game looks as the headless runner draws it', async () 
     const r = await page.evaluate(async (scene, png, seed, clock, frames, stroke) => {
       if (!plumbrook.test.open(scene, seed, clock)) return { error: 'cannot open' };
       plumbrook.test.step(frames);
+      const readBefore = plumbrook.test.readBackBytes();
       if (stroke) {
         const [x1, y1] = stroke.from, [x2, y2] = stroke.to;
         plumbrook.test.touch(0, 0, x1, y1);
@@ -164,6 +165,8 @@ test('every menu page and game looks as the headless runner draws it', async () 
         plumbrook.test.touch(2, 0, x2, y2);
         plumbrook.test.step(11);
       }
+      // Drawn and shown, the painting's strokes stay on the GPU: nothing is read back.
+      const readBack = plumbrook.test.readBackBytes() - readBefore;
       const mine = plumbrook.test.shot();
       const bin = atob(png), bytes = new Uint8Array(bin.length);
       for (let i = 0; i < bin.length; i++) bytes[i] = bin.charCodeAt(i);
@@ -192,12 +195,14 @@ test('every menu page and game looks as the headless runner draws it', async () 
       let sum = 0;
       for (let i = 0; i < theirs.length; i += 4)
         sum += Math.abs(theirs[i] - mine[i]) + Math.abs(theirs[i + 1] - mine[i + 1]) + Math.abs(theirs[i + 2] - mine[i + 2]);
-      return { shown: plumbrook.test.scene(), off: Math.max(off(mine, theirs), off(theirs, mine)), mean: sum / (768 * 1280 * 3) };
+      return { shown: plumbrook.test.scene(), off: Math.max(off(mine, theirs), off(theirs, mine)), mean: sum / (768 * 1280 * 3),
+        readBack };
     }, scene, png, seed, clock, frames, stroke);
     // At most 0.1 % of the pixels apart, and 4 levels on average (a picture a pixel to the
     // side costs about 2.5 there, a tint over the whole picture far more).
     if (r.error || r.off > 983 + (stroke ? stroke.allowed : 0) || r.mean > 4) failures.push(`${scene}: ${JSON.stringify(r)}`);
     else if (r.shown !== scene) failures.push(`${scene}: shows ${r.shown}`);
+    else if (r.readBack !== 0) failures.push(`${scene}: ${r.readBack} bytes read back from the GPU while it played`);
   }
   assert.deepStrictEqual(failures, []);
   assert.deepStrictEqual(problems, []);
