@@ -1,7 +1,8 @@
-// The dressing-up bear: a cosy room, the teddy bear (its body, and its head as two face
+// The dressing-up bear: the teddy bear (its body, and its head as two face
 // series: a smile and a giggle, each beginning and ending on the calm face the head rests
 // on), ten garments cut to fit it (overalls, two shirts, two hats, shorts, jeans, star
-// pants, two pairs of shoes), a button showing each garment and the undo button.
+// pants, two pairs of shoes), a button showing each garment and the undo button. Its
+// nursery is drawn in art/backgrounds/nursery.cpp.
 //
 // Everything is drawn in the figure of art/BearArt.hpp and cut out to its box.
 #include "art/Art.hpp"
@@ -407,56 +408,11 @@ void undoButton(cairo_t* cr, int size) {
   paintFlat(cr, pal::white, 3.5);
 }
 
-// ---------------------------------------------------------------- the room
-
-void room(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h, lighter(pal::lilac, 0.45), lighter(pal::pink, 0.6));
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 7; ++x) {
-      circle(cr, 60 + x * 110 + (y % 2) * 55, 60 + y * 100, 10);
-      setColor(cr, withAlpha(pal::white, 0.5));
-      cairo_fill(cr);
-    }
-  // a window with the sky and a cloud, behind the bear's head
-  roundedRect(cr, 254, 150, 260, 200, 24);
-  paint(cr, pal::cream, 150, 350, kLw);
-  roundedRect(cr, 270, 166, 228, 168, 14);
-  vgradientRect(cr, 270, 166, 228, 168, lighter(pal::sky, 0.1), lighter(pal::sky, 0.6));
-  cloud(cr, 420, 220, 90, 34);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 381, 166, 6, 168);
-  setColor(cr, pal::cream);
-  cairo_fill(cr);
-  // the floor and a round rug under the bear
-  const double floorY = h - 250.0;
-  cairo_rectangle(cr, -10, floorY, w + 20, h - floorY + 10);
-  paint(cr, pal::tan, floorY, h, kLw);
-  for (int k = 1; k < 4; ++k) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, floorY + k * 62.0);
-    cairo_line_to(cr, w, floorY + k * 62.0);
-    setColor(cr, withAlpha(pal::brown, 0.3));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
-  ellipse(cr, 384, h - 220.0, 250, 50);
-  paint(cr, pal::teal, h - 270.0, h - 170.0, kLw);
-  ellipse(cr, 384, h - 220.0, 200, 34);
-  paintFlat(cr, lighter(pal::teal, 0.4), 0);
-  // soft panels behind the two columns of buttons
-  for (double x : {10.0, 618.0}) {
-    roundedRect(cr, x, 240, 140, 840, 40);
-    paint(cr, withAlpha(pal::white, 0.55), 240, 1080, 0);
-  }
-}
-
 }  // namespace
 
 ASSETGEN_SET(bear_art) {
   using namespace assetgen;
   namespace b = art::bear;
-  picture(b::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { room(cr, w, h); });
   picture(b::kBody, int(b::kBodyBox.w), int(b::kBodyBox.h), [](cairo_t* cr, int, int) { cutOut(cr, b::kBodyBox, bearBody); });
   for (int f = 1; f <= b::kFaceFrames; ++f) {
     const double t = (f - 1) / double(b::kFaceFrames - 1);  // frames 0001 and 0010 are the calm face
