@@ -11,6 +11,7 @@
 // A vehicle a toddler knows: the ambulance is white with red crosses and a blue light, the
 // police car white and blue with a red and a blue light, the fire-engine red is nowhere.
 #include "art/Kit.hpp"
+#include "art/Series.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -752,22 +753,6 @@ void train(cairo_t* cr, double w, double h, double t) {
   strokeLine(cr, 4, pal::grey);
 }
 
-// ---------------------------------------------------------------- the background
-
-// Sky with clouds and the sun at the top, hills, the railway on its bank, a road of four
-// lanes with dashed lines, a strip of sand and the sea at the bottom. The lanes' heights
-// are fixed by the layout (sets/transport_layout.cpp): the rails at 545 from the top, the
-// road's lanes on 670, 770, 870 and 970, the water from 1010.
-
-// One vehicle's frame series: the path up to the frame number, the frame count, its size
-// and its drawing.
-struct Series {
-  const char* base;
-  int frames;
-  int width, height;
-  void (*draw)(cairo_t*, double w, double h, double t);
-};
-
 const Series kSeries[] = {
     {"res/J_Transport/VEHICLES-ANIMATIONS/boat/boat", 10, 210, 200, sailboat},
     {"res/J_Transport/VEHICLES-ANIMATIONS/ship/ship", 10, 300, 190, ship},
@@ -784,11 +769,6 @@ const Series kSeries[] = {
 
 ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
-  for (const Series& s : kSeries) {
-    auto draw = s.draw;
-    // a little room at every edge, so the smoke, the lights and the water are not cut
-    frames(s.base, s.frames, s.width, s.height, [draw, n = s.frames](cairo_t* cr, int w, int h, int frame) {
-      art::withRoom(cr, w, h, 10, [&] { draw(cr, w, h, double(frame - 1) / n); });
-    });
-  }
+  // a little room at every edge, so the smoke, the lights and the water are not cut
+  for (const art::Series& s : kSeries) art::addSeries(s, 10);
 }

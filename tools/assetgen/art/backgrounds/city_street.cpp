@@ -2,7 +2,9 @@
 // blocks of flats under the sky where the plane and the helicopter fly; nearer, a row of
 // houses and street trees behind the railway bank; then the pavement, the four-lane street
 // with its kerbs and lane lines, the promenade's railing on the sand, and the sea in front,
-// with a harbour wall, a bollard and a buoy at the near corners.
+// with a harbour wall, a bollard and a buoy at the near corners. The heights are fixed by
+// the layout (sets/transport_layout.cpp): the rails at 545 from the top, the street's lanes
+// on 670, 770, 870 and 970, the water from 1010.
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
