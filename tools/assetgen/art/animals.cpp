@@ -843,12 +843,6 @@ void pig(cairo_t* cr, double w, double h, double t) {
   callLines(cr, hx - r * 1.05, hy + r * 0.3, -1, 20, oink);
 }
 
-// ---------------------------------------------------------------- the background
-
-// The jungle at the top (big leaves, vines, palm trees, a waterfall), the farm below (a red
-// barn, a fence, haystacks, a pond for the frog and a meadow), the water strip at the
-// bottom for the boat.
-
 const Series kSeries[] = {
     {"res/N_Animal_sounds/monkey/monkey", 9, 260, 300, monkey},
     {"res/N_Animal_sounds/frog/frog", 9, 220, 230, frog},
@@ -864,19 +858,6 @@ const Series kSeries[] = {
 
 ASSETGEN_SET(animals_art) {
   using namespace assetgen;
-<<<<<<< HEAD
-  for (const Series& a : kSeries) {
-    const std::size_t n = std::size(kPlayed);
-    for (std::size_t i = 0; i < n; ++i) {
-      const double phase = double(i) / double(n);
-      auto draw = a.draw;
-      picture(framePath(a.base, kPlayed[i]), a.width, a.height,
-              [draw, phase](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 14, [&] { draw(cr, w, h, phase); }); });
-    }
-  }
-=======
   // the played frames skip 0009
   for (const Series& a : kSeries) addSeries(a, 14, {1, 2, 3, 4, 5, 6, 7, 8, 10});
-  picture("res/N_Animal_sounds/animal_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
->>>>>>> main
 }
