@@ -1,8 +1,9 @@
 // The construction site: twelve machines and signs with their frame series (the big drill
 // drills into the ground, the crane lifts a load of bricks, the digger digs, the painter
-// rolls paint up the wall, the small drill hammers, the stop sign turns round with its
+// rolls paint up the building's wall, the small drill hammers, the stop sign turns round with its
 // lamp blinking, the dump truck tips its load, the worker rolls his wheelbarrow, the
-// barrier boards rock and blink), the burst pictures and the busy site behind them.
+// barrier boards rock and blink), and the burst pictures; the building site behind them
+// is drawn in art/backgrounds/building_site.cpp.
 //
 // Frame k of a series of n is drawn at phase (k - 1) / n, so the series loops (the stop
 // sign plays once and ends where it began). Every frame of a series has the size of its
@@ -303,34 +304,19 @@ void digger(cairo_t* cr, double w, double h, double p) {
   shine(cr, w * 0.55, ground - 120, 26, 8, 0.5);
 }
 
-// The painter rolls paint up and down a wall; the fresh paint follows his roller.
+// The painter rolls paint up and down the building's plain wall (the background's, behind
+// him); the fresh stripe of paint follows his roller. He stands on a scaffold plank, also
+// the background's.
 void painter(cairo_t* cr, double w, double h, double p) {
   const double ground = h - 6;
   const double wallX = w * 0.52;
-  // the wall: pale bricks, a painted band in blue growing and shrinking with the roller
-  roundedRect(cr, wallX, 16, w - wallX - 8, ground - 16, 10);
-  paint(cr, lighter(pal::coral, 0.55), 16, ground, kLw);
-  for (double y = 40; y < ground - 10; y += 30) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, wallX + 4, y);
-    cairo_line_to(cr, w - 12, y);
-    setColor(cr, withAlpha(pal::brown, 0.25));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-  }
   const double up = 0.5 - 0.5 * std::cos(kTau * p);  // 0 low … 1 high
   const double rollerY = ground - 60 - up * (ground - 110);
   const double rollerX = wallX + 44;
-  cairo_save(cr);
-  roundedRect(cr, wallX, 16, w - wallX - 8, ground - 16, 10);
-  cairo_clip(cr);
-  roundedRect(cr, rollerX - 30, std::min(rollerY, ground - 60) - 10, 60, ground - rollerY + 20, 10);
+  // the stripe of fresh paint, from the bottom of the wall up to the roller
+  roundedRect(cr, rollerX - 30, std::min(rollerY, ground - 60) - 10, 60, ground - 30 - rollerY, 12);
   setColor(cr, pal::sky);
   cairo_fill(cr);
-  roundedRect(cr, rollerX + 36, 40, 44, ground - 60, 10);  // a stripe done already
-  setColor(cr, pal::sky);
-  cairo_fill(cr);
-  cairo_restore(cr);
   // the roller on its pole
   const double handX = w * 0.36, handY = ground - 130 - up * 50;
   limb(cr, handX, handY + 20, rollerX - 10, rollerY, 8, pal::brown, kLw * 0.7);
@@ -696,62 +682,6 @@ void burstBit(cairo_t* cr, int which) {
   }
 }
 
-// The site behind: sky and clouds, a building going up in its scaffolding, a fence, sandy
-// ground with a road, cones and a pile of bricks.
-void site(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h * 0.5, lighter(pal::skyDeep, 0.25), lighter(pal::sky, 0.5));
-  sun(cr, 90, 90, 46, 0.2, true);
-  cloud(cr, 330, 120, 170, 64);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cloud(cr, 640, 70, 130, 50);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  // the building going up, behind, in its scaffolding
-  const double bx = 280, bw = 240, top = 300, base = h * 0.47;
-  roundedRect(cr, bx, top, bw, base - top, 8);
-  paint(cr, lighter(pal::coral, 0.35), top, base, kLw);
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 3; ++col) windowGlass(cr, bx + 24 + col * 74, top + 30 + row * 70, 44, 40);
-  for (double x = bx - 20; x <= bx + bw + 20; x += bw / 3 + 13) {
-    roundedRect(cr, x - 4, top - 40, 8, base - top + 40, 3);
-    paint(cr, pal::grey, top - 40, base, 2.5);
-  }
-  for (double y = top - 20; y < base; y += 90) {
-    roundedRect(cr, bx - 28, y, bw + 56, 8, 3);
-    paint(cr, pal::tan, y, y + 8, 2.5);
-  }
-  // the ground: sand with a darker road, a fence along the back
-  hillBand(cr, w, h * 0.47, 6, 380, 0.2, h);
-  paint(cr, pal::sand, h * 0.46, h, 0);
-  for (double x = 10; x < w; x += 56) {
-    roundedRect(cr, x, h * 0.47 - 52, 12, 56, 4);
-    paint(cr, pal::orange, h * 0.47 - 52, h * 0.47 + 4, 3);
-  }
-  roundedRect(cr, 0, h * 0.47 - 44, w, 10, 4);
-  paint(cr, pal::white, h * 0.47 - 44, h * 0.47 - 34, 3);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, h * 0.8);
-  cairo_curve_to(cr, w * 0.3, h * 0.76, w * 0.7, h * 0.84, w, h * 0.79);
-  cairo_line_to(cr, w, h * 0.9);
-  cairo_curve_to(cr, w * 0.7, h * 0.95, w * 0.3, h * 0.87, 0, h * 0.91);
-  cairo_close_path(cr);
-  paint(cr, lighter(pal::greyDark, 0.35), h * 0.76, h * 0.95, 3);
-  for (int k = 0; k < 6; ++k) {
-    const double x = 40 + k * 130, y = h * (0.845 + 0.01 * std::sin(k * 1.3));
-    roundedRect(cr, x, y, 50, 8, 4);
-    setColor(cr, withAlpha(pal::white, 0.8));
-    cairo_fill(cr);
-  }
-  // pebbles and tyre marks in the sand
-  Rng rng(12);
-  for (int i = 0; i < 60; ++i) {
-    const double x = rng.range(0, w), y = rng.range(h * 0.5, h);
-    ellipse(cr, x, y, rng.range(3, 7), rng.range(2, 4));
-    setColor(cr, withAlpha(darker(pal::sand, 0.25), 0.6));
-    cairo_fill(cr);
-  }
-}
 
 const Series kSeries[] = {
     {"res/CONSTRUCTION/BIG-DRILL/big_drill", 9, 200, 300, bigDrill},
@@ -776,5 +706,4 @@ ASSETGEN_SET(construction_art) {
   for (int i = 0; i < 9; ++i)
     picture(std::string("res/Particles/CONSTRUCTION/") + bits[i] + ".png", 64, 64,
             [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { burstBit(cr, i); }); });
-  picture("res/CONSTRUCTION/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
 }
