@@ -388,6 +388,16 @@ void monkeyThing(cairo_t* cr, double cx, double cy, double s, double t) {
   });
 }
 
+// A leaf growing down and to the left from a twig's tip at (x, y), about len long.
+void leafOn(cairo_t* cr, double x, double y, double len, double lw) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x - len * 0.3, y - len * 0.35, x - len * 0.9, y - len * 0.2, x - len, y + len * 0.1);
+  cairo_curve_to(cr, x - len * 0.7, y + len * 0.35, x - len * 0.2, y + len * 0.3, x, y);
+  cairo_close_path(cr);
+  paint(cr, pal::green, y - len * 0.3, y + len * 0.3, lw * 0.8);
+}
+
 void nestThing(cairo_t* cr, double cx, double cy, double s, double t) {
   const double lw = std::max(2.5, s * 0.02);
   double ny = cy + s * 0.2;
@@ -439,9 +449,11 @@ void nestThing(cairo_t* cr, double cx, double cy, double s, double t) {
     strokeLine(cr, lw * 0.8, pal::tan);
   }
   cairo_restore(cr);
-  // the branch it sits on
+  // the branch it sits on, coming in from the right and ending under the nest, clear of
+  // the letter; a leaf at its tip
+  leafOn(cr, cx - s * 0.3, ny + s * 0.2, s * 0.14, lw);
   cairo_new_path(cr);
-  cairo_move_to(cr, cx - s * 0.5, ny + s * 0.2);
+  cairo_move_to(cr, cx - s * 0.3, ny + s * 0.2);
   cairo_line_to(cr, cx + s * 0.5, ny + s * 0.16);
   setColor(cr, pal::ink);
   cairo_set_line_width(cr, s * 0.05 + lw * 2);
@@ -839,60 +851,73 @@ void xylophoneThing(cairo_t* cr, double cx, double cy, double s, double t) {
             bars[hit], lw * 0.6);
 }
 
+// A sailing yacht: a tall mast with a pennant, a big white mainsail from the masthead down
+// to the boom and a white jib before the mast, on a sleek hull with a keel stripe.
 void yachtThing(cairo_t* cr, double cx, double cy, double s, double t) {
   const double lw = std::max(2.5, s * 0.02);
-  double wy = cy + s * 0.26;
-  turned(cr, cx, wy, std::sin(kTau * t) * 6, [&] {
-    double mx = cx - s * 0.02;
-    // mast, flag and two sails
+  double wy = cy + s * 0.3;
+  turned(cr, cx, wy, std::sin(kTau * t) * 5, [&] {
+    const double mx = cx - s * 0.04, top = wy - s * 0.86, boom = wy - s * 0.17;
     cairo_new_path(cr);
     cairo_move_to(cr, mx, wy - s * 0.1);
-    cairo_line_to(cr, mx, wy - s * 0.62);
+    cairo_line_to(cr, mx, top);
     setColor(cr, pal::ink);
     cairo_set_line_width(cr, s * 0.025 + lw * 2);
     cairo_stroke_preserve(cr);
     strokeLine(cr, s * 0.025, pal::brown);
     double fl = std::sin(kTau * t * 2) * s * 0.02;
     cairo_new_path(cr);
-    cairo_move_to(cr, mx, wy - s * 0.62);
-    cairo_curve_to(cr, mx + s * 0.05, wy - s * 0.62 + fl, mx + s * 0.08, wy - s * 0.6 - fl,
-                   mx + s * 0.12, wy - s * 0.59);
-    cairo_line_to(cr, mx, wy - s * 0.54);
+    cairo_move_to(cr, mx, top);
+    cairo_curve_to(cr, mx + s * 0.05, top + fl, mx + s * 0.08, top + s * 0.02 - fl, mx + s * 0.13, top + s * 0.03);
+    cairo_line_to(cr, mx, top + s * 0.08);
     cairo_close_path(cr);
     paintFlat(cr, pal::red, lw * 0.7);
-    double billow = hump(t) * s * 0.03;
+    const double billow = hump(t) * s * 0.03;
+    // the mainsail, aft of the mast
     cairo_new_path(cr);
-    cairo_move_to(cr, mx + s * 0.02, wy - s * 0.56);
-    cairo_curve_to(cr, mx + s * 0.2 + billow, wy - s * 0.4, mx + s * 0.3 + billow, wy - s * 0.25,
-                   mx + s * 0.34, wy - s * 0.16);
-    cairo_line_to(cr, mx + s * 0.02, wy - s * 0.16);
+    cairo_move_to(cr, mx + s * 0.025, top + s * 0.1);
+    cairo_curve_to(cr, mx + s * 0.2 + billow, top + s * 0.3, mx + s * 0.36 + billow, boom - s * 0.2,
+                   mx + s * 0.42, boom);
+    cairo_line_to(cr, mx + s * 0.025, boom);
     cairo_close_path(cr);
-    paint(cr, pal::white, wy - s * 0.56, wy - s * 0.16, lw);
+    paint(cr, pal::white, top, boom, lw);
+    for (double k : {0.35, 0.65}) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, mx + s * 0.03, top + s * 0.1 + k * (boom - top - s * 0.1));
+      cairo_line_to(cr, mx + s * (0.05 + 0.35 * k) + billow * k, top + s * 0.1 + k * (boom - top - s * 0.1));
+      strokeLine(cr, lw * 0.5, withAlpha(pal::inkSoft, 0.45));
+    }
+    // the boom under it
+    roundedRect(cr, mx - s * 0.01, boom - s * 0.012, s * 0.45, s * 0.024, s * 0.012);
+    paintFlat(cr, pal::brown, lw * 0.6);
+    // the jib, before the mast
     cairo_new_path(cr);
-    cairo_move_to(cr, mx - s * 0.02, wy - s * 0.5);
-    cairo_curve_to(cr, mx - s * 0.14 - billow, wy - s * 0.38, mx - s * 0.2 - billow,
-                   wy - s * 0.26, mx - s * 0.24, wy - s * 0.16);
-    cairo_line_to(cr, mx - s * 0.02, wy - s * 0.16);
+    cairo_move_to(cr, mx - s * 0.025, top + s * 0.16);
+    cairo_curve_to(cr, mx - s * 0.12 - billow, top + s * 0.36, mx - s * 0.24 - billow, boom - s * 0.14,
+                   mx - s * 0.32, boom + s * 0.01);
+    cairo_line_to(cr, mx - s * 0.025, boom + s * 0.01);
     cairo_close_path(cr);
-    paint(cr, pal::skyDeep, wy - s * 0.5, wy - s * 0.16, lw);
+    paint(cr, pal::cream, top + s * 0.16, boom, lw);
+    // the hull: a long sleek shape with a pointed bow at the left
     cairo_new_path(cr);
-    cairo_move_to(cr, mx - s * 0.4, wy - s * 0.12);
+    cairo_move_to(cr, mx - s * 0.44, wy - s * 0.13);
     cairo_line_to(cr, mx + s * 0.44, wy - s * 0.12);
-    cairo_curve_to(cr, mx + s * 0.36, wy + s * 0.02, mx + s * 0.3, wy + s * 0.06, mx + s * 0.2,
-                   wy + s * 0.06);
-    cairo_line_to(cr, mx - s * 0.26, wy + s * 0.06);
-    cairo_curve_to(cr, mx - s * 0.32, wy + s * 0.06, mx - s * 0.36, wy - s * 0.02, mx - s * 0.4,
-                   wy - s * 0.12);
+    cairo_curve_to(cr, mx + s * 0.42, wy - s * 0.02, mx + s * 0.36, wy + s * 0.05, mx + s * 0.26, wy + s * 0.05);
+    cairo_line_to(cr, mx - s * 0.2, wy + s * 0.05);
+    cairo_curve_to(cr, mx - s * 0.3, wy + s * 0.05, mx - s * 0.38, wy - s * 0.04, mx - s * 0.44, wy - s * 0.13);
     cairo_close_path(cr);
-    paint(cr, pal::coral, wy - s * 0.12, wy + s * 0.06, lw);
-    roundedRect(cr, mx - s * 0.36, wy - s * 0.08, s * 0.76, s * 0.03, s * 0.01);
+    paint(cr, pal::navy, wy - s * 0.13, wy + s * 0.05, lw);
+    roundedRect(cr, mx - s * 0.38, wy - s * 0.095, s * 0.78, s * 0.03, s * 0.012);
     paintFlat(cr, pal::white, 0);
   });
   waves(cr, cx - s * 0.5, cx + s * 0.5, wy, s, t, cy + s * 0.45);
 }
 
-void zooThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  const double lw = std::max(2.5, s * 0.02);
+void zooThing(cairo_t* cr, double cx, double cy, double s0, double t) {
+  // drawn at 0.84 of the thing's room, so its posts keep clear of the card's edge
+  const double s = s0 * 0.84;
+  cy -= s0 * 0.04;
+  const double lw = std::max(2.5, s0 * 0.02);
   double top = cy - s * 0.3, ground = cy + s * 0.42;
   // animals peek over the fence in turn
   double up1 = bump(t, 0.0, 0.5), up2 = bump(t, 0.5, 0.5);
