@@ -1,7 +1,7 @@
 // The letters board: 26 letter animations (a big bouncing letter on a card beside the
 // thing its word names: A and an ant, B and a baker, ...), the letter buttons in their
-// normal and dimmed looks, the song button, one particle picture per letter and the board's
-// background.
+// normal and dimmed looks, the song button and one particle picture per letter. The board's
+// background is drawn with the numbers' in art/backgrounds/boards.cpp.
 //
 // Every animation is a loop: frame i of n is drawn at phase i / n, so the frame after the
 // last one is the first again. A plays once per pass after a pause on its first frame, so
@@ -1075,39 +1075,6 @@ void songButton(cairo_t* cr, int w, int h, const char* label, Color c, bool dimm
   letteringFit(cr, label, w * 0.6, y, h * 0.42, w * 0.62, ink);
 }
 
-// The board behind the buttons: a sky with clouds at the top (behind the letter card), a
-// meadow, a light board for the buttons and the water the boat rows on.
-void boardBackground(cairo_t* cr, int w, int h, Color boardColour, std::uint32_t seed) {
-  vgradientRect(cr, 0, 0, w, h * 0.45, lighter(pal::sky, 0.25), pal::sky);
-  cloud(cr, w * 0.12, h * 0.08, 150, 70);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cloud(cr, w * 0.9, h * 0.22, 170, 80);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  hillBand(cr, w, h * 0.36, 26, 420, 0.7, h);
-  paint(cr, pal::lime, h * 0.33, h * 0.6, 0);
-  hillBand(cr, w, h * 0.42, 18, 300, 2.1, h);
-  paint(cr, pal::green, h * 0.4, h, 0);
-  for (double fx : {0.06, 0.94}) flower(cr, w * fx, h * 0.4, 16, pal::pink, pal::yellow);
-  grassTufts(cr, 0, w, h * 0.86, 16, pal::leaf, seed);
-  // the button board
-  roundedRect(cr, 10, h * 0.34, w - 20, h * 0.45, 40);
-  setColor(cr, withAlpha(pal::ink, 0.22));
-  cairo_fill(cr);
-  roundedRect(cr, 10, h * 0.335, w - 20, h * 0.45, 40);
-  shadeFill(cr, lighter(boardColour, 0.75), h * 0.335, h * 0.785);
-  outline(cr, 6);
-  roundedRect(cr, 24, h * 0.335 + 14, w - 48, h * 0.45 - 28, 30);
-  setColor(cr, withAlpha(pal::white, 0.55));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  // water along the bottom
-  waveBand(cr, -10, w + 10, h * 0.885, 8, 160, 0, h + 10);
-  shadeFill(cr, pal::water, h * 0.88, h);
-  cairo_new_path(cr);
-  waveCrests(cr, 20, w - 20, h * 0.885, 10, 0.3);
-}
 
 }  // namespace
 
@@ -1141,8 +1108,5 @@ ASSETGEN_SET(letters_art) {
   });
   picture("res/K_Alphabet/Buttons/song_d.png", kSongW, kSongH, [](cairo_t* cr, int w, int h) {
     songButton(cr, w, h, "ABC", pal::purple, true);
-  });
-  picture("res/K_Alphabet/alphabet_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) {
-    boardBackground(cr, w, h, pal::yellow, 11);
   });
 }
