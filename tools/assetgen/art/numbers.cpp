@@ -7,6 +7,7 @@
 // nine is drawn at phase i / 9, so the loop closes. The things hop one after another from
 // left to right, as if counted, and the numeral swells a little as they go; phase 0 is the
 // calm rest pose the picture shows during the pause before each pass.
+#include "art/Bodies.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 
@@ -45,6 +46,9 @@ double reach(Thing thing) {
     case Thing::Lion: return 0.7;
     case Thing::Ant:
     case Thing::Truck: return 0.65;
+    case Thing::Cow:
+    case Thing::Puppy:
+    case Thing::Frog: return 1.0;  // whole animals, as tall as they are counted wide
     default: return 0.92;
   }
 }
@@ -83,9 +87,11 @@ void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, in
     case Thing::Monkey: head(Animal::Monkey, 0); break;
     case Thing::Pig: head(Animal::Pig, 0); break;
     case Thing::Lion: lion(cr, cx, groundY, s * 0.95, std::fmod(t * 2 + k * 0.3, 1.0)); break;
-    case Thing::Cow: head(Animal::Cow, 0); break;
-    case Thing::Puppy: head(Animal::Puppy, 0); break;
-    case Thing::Frog: head(Animal::Frog, 0); break;
+    // seven, eight and nine are counted in two crowded rows: whole animals standing on
+    // their feet read far bigger there than heads would
+    case Thing::Cow: body(cr, Body::Cow, cx, groundY, s * 1.25); break;
+    case Thing::Puppy: body(cr, Body::Puppy, cx, groundY, s * 1.25); break;
+    case Thing::Frog: body(cr, Body::Frog, cx, groundY, s * 1.2); break;
     case Thing::Ant: ant(cr, cx, groundY - s * 0.22, s * 1.1, std::fmod(t * 2 + k * 0.25, 1.0)); break;
     case Thing::Truck: {
       const Color cabs[] = {pal::red, pal::blue, pal::orange, pal::green, pal::purple};
