@@ -203,15 +203,16 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     hooray.texture = "res/Particles/star.png";
     out.emplace_back("res/Particles/particle_Welldone.plist", hooray);
 
-    // Ribbon: curly streamers in bright colours thrown up out of the gift box.
+    // Ribbon: streamers in bright colours thrown up out of the gift box: fewer of them, fanned
+    // wide and turning slowly, so they fly apart instead of knotting into a tangle.
     Emitter ribbon;
-    ribbon.maxParticles = 40;
+    ribbon.maxParticles = 20;
     ribbon.duration = 0.3;
     ribbon.life = 1.3, ribbon.lifeVar = 0.3;
-    ribbon.speed = 420, ribbon.speedVar = 100;
-    ribbon.angle = 90, ribbon.angleVar = 45;
-    ribbon.startSize = 46, ribbon.startSizeVar = 10, ribbon.finishSize = 34, ribbon.finishSizeVar = 8;
-    ribbon.rotationStartVar = 180, ribbon.rotationEnd = 360, ribbon.rotationEndVar = 180;
+    ribbon.speed = 430, ribbon.speedVar = 150;
+    ribbon.angle = 90, ribbon.angleVar = 60;
+    ribbon.startSize = 48, ribbon.startSizeVar = 10, ribbon.finishSize = 38, ribbon.finishSizeVar = 8;
+    ribbon.rotationStartVar = 180, ribbon.rotationEnd = 120, ribbon.rotationEndVar = 90;
     ribbon.startColor = {0.7, 0.6, 0.6, 1}, ribbon.startColorVar = {0.3, 0.4, 0.4, 0};
     ribbon.finishColor = {0.8, 0.7, 0.7, 0}, ribbon.finishColorVar = {0.2, 0.3, 0.3, 0};
     ribbon.gravityY = -520;
