@@ -317,10 +317,11 @@ void helicopter(cairo_t* cr, double cx, double cy, double bladePhase, double til
   cairo_restore(cr);
 }
 
-// The helicopter hovers up at the right, a little smaller than the other surprises, its
-// rotor below the lid, which flies higher for it (Pose::lidFlight), so the two never meet.
+// The helicopter hovers up at the right, low over the box and a little smaller than the
+// other surprises, its rotor well below the lid, which flies higher for it
+// (Pose::lidFlight), so the two never meet.
 void helicopterOut(cairo_t* cr, double topY, double rise, double u) {
-  const double y = topY + 30 - 200 * rise - 16 * std::sin(kTau * 2 * u) * rise;
+  const double y = topY + 30 - 140 * rise - 12 * std::sin(kTau * 2 * u) * rise;
   const double x = kCx + 60 * rise + 24 * std::sin(kTau * 1.5 * u) * rise;
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -390,7 +391,7 @@ void surpriseFrame(cairo_t* cr, int s, int f) {
   p.open = off > 0.05;
   p.lidLift = 30 * std::sin(kPi * ramp(u, 0.04, 0.14));
   p.hinge = off;
-  if (s == kHelicopter) p.lidFlight = 300;
+  if (s == kHelicopter) p.lidFlight = 260;
   const double rise = ramp(u, 0.14, 0.34) * (1 - ramp(u, 0.7, 0.88));
   p.squash = 0.06 * std::sin(kPi * ramp(u, 0.12, 0.24));
   box(cr, p, [s, rise, u](cairo_t* c, double topY) {
