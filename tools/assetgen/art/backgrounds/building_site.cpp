@@ -12,6 +12,7 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/ConstructionScene.hpp"
 
 #include <cmath>
 
@@ -183,5 +184,5 @@ void site(cairo_t* cr, int w, int h) {
 }  // namespace
 
 ASSETGEN_SET(building_site_art) {
-  assetgen::picture("res/CONSTRUCTION/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
+  assetgen::picture(assets::construction::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
 }

@@ -7,6 +7,7 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/FeedDog.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -107,5 +108,5 @@ void background(cairo_t* cr, int w, int h) {
 }  // namespace
 
 ASSETGEN_SET(burrow_meadow_art) {
-  assetgen::picture("res/H_Feed_animal/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
+  assetgen::picture(assets::feedrabbit::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

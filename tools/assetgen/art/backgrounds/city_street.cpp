@@ -8,6 +8,7 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/TransportationGame.hpp"
 
 namespace {
 
@@ -125,6 +126,6 @@ void background(cairo_t* cr, int w, int h) {
 }  // namespace
 
 ASSETGEN_SET(city_street_art) {
-  assetgen::picture("res/J_Transport/transport_bg.png", 768, 1280,
+  assetgen::picture(assets::transport::kBackground, 768, 1280,
                     [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

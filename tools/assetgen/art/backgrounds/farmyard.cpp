@@ -7,6 +7,7 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/AnimalSounds.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -173,6 +174,6 @@ void background(cairo_t* cr, int w, int h) {
 }  // namespace
 
 ASSETGEN_SET(farmyard_art) {
-  assetgen::picture("res/N_Animal_sounds/animal_bg.png", 768, 1280,
+  assetgen::picture(assets::animals::kBackground, 768, 1280,
                     [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }
