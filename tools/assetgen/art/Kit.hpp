@@ -115,6 +115,38 @@ void cheeks(cairo_t* cr, double cx1, double cx2, double cy, double r);
 // downwards by `spread` r (for a head of radius r centred on cx, cy).
 void whiskers(cairo_t* cr, double cx, double cy, double r, double from, double to, double spread, double width);
 
+// ---- the face rig ----
+// Every character's face is drawn by one rig: its eyes, brows, cheeks and mouth placed
+// once for the character, and an expression that moves them all. A frame series changes
+// the expression where it reacts (a call, a giggle, a chew, a peek); a blink closes the
+// eyes of any expression for a frame and is not an expression of its own.
+enum class Expression {
+  Happy,       // eyes open, a closed smile
+  Surprised,   // eyes wide and brows up, a round "oh" mouth: the moment before a call or a hop
+  Laughing,    // eyes squeezed into happy arcs, the mouth wide open with its tongue
+  EyesClosed,  // eyes shut with lashes and a small smile: sleeping, savouring, peeking
+};
+const char* expressionName(Expression e);
+
+// Where a character's features sit (picture units). The mouth is drawn by the rig unless
+// `ownMouth` is set: a character whose call has its own mouth (a roar, a moo) draws that
+// itself, and the rig draws the rest of the face for the expression.
+struct FaceRig {
+  const char* who;        // the character, as the generator's checks name it
+  double x, y;            // the point between the eyes
+  double eyeGap;          // from there to the middle of each eye
+  double eyeR;            // the eyes' radius
+  double mouthDy;         // the mouth's middle below (x, y)
+  double mouthW;          // the width of the resting smile
+  double lw;              // the mouth's line width
+  double lookX = 0, lookY = 0.1;
+  double cheekDx = 0, cheekDy = 0, cheekR = 0;  // blush under the eyes (radius 0: none)
+  bool brows = true;      // brows show surprise (off for a face without a brow line)
+  bool ownMouth = false;
+};
+// Draws the face; blink 1 open, 0 closed.
+void face(cairo_t* cr, const FaceRig& rig, Expression e, double blink = 1.0);
+
 // ---- nature ----
 void sun(cairo_t* cr, double cx, double cy, double r, double rayPhase = 0.0, bool face = true);
 void grassTufts(cairo_t* cr, double x0, double x1, double y, double h, Color c,

@@ -31,6 +31,8 @@ std::string auditJson(const PictureAudit& audit) {
     for (const auto& f : audit.frames)
         j["frames"].push_back({{"name", f.name}, {"content", f.content}, {"outside", f.outside},
                                {"worst", {f.worstX, f.worstY}}});
+    j["faces"] = nlohmann::json::array();
+    for (const auto& f : audit.faces) j["faces"].push_back({{"who", f.who}, {"expression", f.expression}});
     j["decorations"] = nlohmann::json::array();
     for (const auto& d : audit.decorations) {
         // the mask as rows of runs: [row, [start, length], ...] for the covered rows

@@ -33,6 +33,12 @@ struct Decoration {
     [[nodiscard]] long covered() const;
 };
 
+// A face the face rig drew: whose, and with which expression (art::Expression's name).
+struct FaceRecord {
+    std::string who;
+    std::string expression;
+};
+
 struct PictureAudit {
     int width = 0, height = 0;
     // Edges the picture runs on beyond on purpose (bit 1 top, 2 bottom, 4 left, 8 right):
@@ -41,6 +47,7 @@ struct PictureAudit {
     unsigned bleeds = 0;
     std::vector<FramedContent> frames;
     std::vector<Decoration> decorations;
+    std::vector<FaceRecord> faces;
 };
 
 // The record of the picture being drawn on this thread; null outside a picture recipe.
