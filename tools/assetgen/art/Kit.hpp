@@ -143,6 +143,8 @@ struct FaceRig {
   double cheekDx = 0, cheekDy = 0, cheekR = 0;  // blush under the eyes (radius 0: none)
   bool brows = true;      // brows show surprise (off for a face without a brow line)
   bool ownMouth = false;
+  bool lookIn = false;    // the eyes look towards each other by lookX (a sweet, soft look)
+  double mouthOpen = 0;   // the happy smile's opening (0 closed)
 };
 // Draws the face; blink 1 open, 0 closed.
 void face(cairo_t* cr, const FaceRig& rig, Expression e, double blink = 1.0);
@@ -176,8 +178,9 @@ void sparrow(cairo_t* cr, double w, double h, double phase);
 void aeroplane(cairo_t* cr, double w, double h, double phase);
 
 enum class Animal { Cow, Pig, Frog, Rabbit, Bear, Lion, Puppy, Monkey, Cat, Goat, Rhino, Tiger };
-// An animal's face of radius r (the head circle; ears and horns reach beyond it).
-void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r);
+// An animal's face of radius r (the head circle; ears and horns reach beyond it), with its
+// face in the given expression.
+void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r, Expression e = Expression::Happy);
 
 // ---- objects ----
 void gearShape(cairo_t* cr, double cx, double cy, double r, int teeth);

@@ -167,7 +167,7 @@ void face(cairo_t* cr, const FaceRig& f, Expression e, double blink) {
     const double ex = f.x + s * f.eyeGap, ey = f.y;
     switch (e) {
       case Expression::Happy:
-        eye(cr, ex, ey, f.eyeR, f.lookX, f.lookY, blink);
+        eye(cr, ex, ey, f.eyeR, f.lookIn ? -s * f.lookX : f.lookX, f.lookY, blink);
         break;
       case Expression::Surprised:
         // wide, round eyes looking a little up, the brows lifted high
@@ -190,7 +190,7 @@ void face(cairo_t* cr, const FaceRig& f, Expression e, double blink) {
   if (f.ownMouth) return;
   const double my = f.y + f.mouthDy;
   switch (e) {
-    case Expression::Happy: smile(cr, f.x, my, f.mouthW, 0, f.lw); break;
+    case Expression::Happy: smile(cr, f.x, my, f.mouthW, f.mouthOpen, f.lw); break;
     case Expression::Surprised: ohMouth(cr, f.x, my + f.mouthW * 0.12, f.mouthW * 0.22, f.mouthW * 0.3, f.lw); break;
     case Expression::Laughing: smile(cr, f.x, my - f.mouthW * 0.05, f.mouthW * 1.25, 1.0, f.lw); break;
     case Expression::EyesClosed: smile(cr, f.x, my, f.mouthW * 0.7, 0, f.lw); break;
