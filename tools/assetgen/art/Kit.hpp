@@ -145,6 +145,7 @@ struct FaceRig {
   bool ownMouth = false;
   bool lookIn = false;    // the eyes look towards each other by lookX (a sweet, soft look)
   double mouthOpen = 0;   // the happy smile's opening (0 closed)
+  double wink = 0;        // a happy face's right eye closing (0 open, 1 shut)
 };
 // Draws the face; blink 1 open, 0 closed.
 void face(cairo_t* cr, const FaceRig& rig, Expression e, double blink = 1.0);
@@ -161,11 +162,11 @@ void bush(cairo_t* cr, double cx, double groundY, double w, Color c);
 // Little white wave crests along y from x0 to x1.
 void waveCrests(cairo_t* cr, double x0, double x1, double y, double size, double phase);
 
-// ---- characters ----
+// ---- characters (after the face rig, which they use) ----
 enum class Hair { Short, Pigtails, Curly, Cap, Bun };
 // A child's head of radius r at (cx, cy): face, hair, big eyes, smile, cheeks.
 void childHead(cairo_t* cr, double cx, double cy, double r, Color skinTone, Color hairColor,
-               Hair hair, double blink = 1.0);
+               Hair hair, double blink = 1.0, Expression e = Expression::Happy);
 
 // A rowing boat with three children, seen from the side, facing right. The picture fills
 // w x h. phase runs 0..1 over one stroke of the oars and wraps cleanly.

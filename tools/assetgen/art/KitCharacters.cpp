@@ -14,7 +14,7 @@ using kit::rad;
 // ---------------------------------------------------------------- characters
 
 void childHead(cairo_t* cr, double cx, double cy, double r, Color skinTone, Color hairColor,
-               Hair hair, double blink) {
+               Hair hair, double blink, Expression e) {
   const double lw = std::max(2.0, r * 0.1);
   // hair behind the head
   if (hair == Hair::Pigtails) {
@@ -75,10 +75,9 @@ void childHead(cairo_t* cr, double cx, double cy, double r, Color skinTone, Colo
     }
   }
   shine(cr, cx - r * 0.4, cy - r * 0.75, r * 0.3, r * 0.14, 0.35);
-  eye(cr, cx - r * 0.36, cy + r * 0.05, r * 0.26, 0.2, 0.1, blink);
-  eye(cr, cx + r * 0.36, cy + r * 0.05, r * 0.26, 0.2, 0.1, blink);
-  cheeks(cr, cx - r * 0.58, cx + r * 0.58, cy + r * 0.42, r * 0.22);
-  smile(cr, cx, cy + r * 0.48, r * 0.5, 0.5, lw * 0.8);
+  FaceRig f{"child", cx, cy + r * 0.05, r * 0.36, r * 0.26, r * 0.43, r * 0.5, lw * 0.8, 0.2, 0.1, r * 0.58, r * 0.37, r * 0.22};
+  f.mouthOpen = 0.5;
+  face(cr, f, e, blink);
 }
 
 namespace {

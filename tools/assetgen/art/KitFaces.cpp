@@ -167,7 +167,7 @@ void face(cairo_t* cr, const FaceRig& f, Expression e, double blink) {
     const double ex = f.x + s * f.eyeGap, ey = f.y;
     switch (e) {
       case Expression::Happy:
-        eye(cr, ex, ey, f.eyeR, f.lookIn ? -s * f.lookX : f.lookX, f.lookY, blink);
+        eye(cr, ex, ey, f.eyeR, f.lookIn ? -s * f.lookX : f.lookX, f.lookY, s > 0 ? std::min(blink, 1 - f.wink) : blink);
         break;
       case Expression::Surprised:
         // wide, round eyes looking a little up, the brows lifted high
