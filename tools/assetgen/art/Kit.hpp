@@ -182,6 +182,8 @@ enum class Animal { Cow, Pig, Frog, Rabbit, Bear, Lion, Puppy, Monkey, Cat, Goat
 // An animal's face of radius r (the head circle; ears and horns reach beyond it), with its
 // face in the given expression.
 void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r, Expression e = Expression::Happy);
+// The rhino's head (animalHead's Animal::Rhino), with or without its two horns.
+void rhinoHead(cairo_t* cr, double cx, double cy, double r, Expression e, bool horns);
 
 // ---- objects ----
 void gearShape(cairo_t* cr, double cx, double cy, double r, int teeth);
@@ -224,6 +226,11 @@ void framedContent(cairo_t* cr, const char* name, const std::function<void()>& i
 // `draw` and recorded by name with the pixels it covers, so the checks can tell whether
 // the buttons of the page hide it and whether it has the shape of one of them.
 void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw);
+
+// The picture's subject (the animal on a card, the vehicle), drawn by `draw` and recorded
+// with its outline and colours, so the checks can tell whether two pictures a child must
+// tell apart are too alike.
+void subject(cairo_t* cr, const char* name, const std::function<void()>& draw);
 
 // The edges of a picture that it runs on beyond on purpose: a piece cut out of a larger
 // drawing and laid back where it came from, a vine hanging from above. The edge checks

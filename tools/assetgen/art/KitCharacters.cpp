@@ -574,6 +574,39 @@ void nose(cairo_t* cr, double cx, double cy, double rx, double ry, Color c, doub
 
 }  // namespace
 
+void rhinoHead(cairo_t* cr, double cx, double cy, double r, Expression e, bool horns) {
+  const double lw = std::max(2.5, r * 0.08);
+  earPair(cr, cx, cy, r, 0.7, -0.75, 0.18, 0.26, 15, pal::grey, pal::pink, lw);
+  ellipse(cr, cx, cy, r * 0.9, r);
+  paint(cr, pal::grey, cy - r, cy + r, lw);
+  // a broad snout with nostrils, and on it the big horn curving up and over to one side
+  // like a crescent (a straight flat one reads as a hippo's nose), a small one above it
+  ellipse(cr, cx, cy + r * 0.55, r * 0.58, r * 0.36);
+  paint(cr, lighter(pal::grey, 0.25), cy + r * 0.2, cy + r * 0.9, lw);
+  for (int s : {-1, 1}) {
+    ellipse(cr, cx + s * r * 0.24, cy + r * 0.6, r * 0.06, r * 0.09);
+    setColor(cr, pal::greyDark);
+    cairo_fill(cr);
+  }
+  if (horns) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r * 0.04, cy - r * 0.5);
+    cairo_curve_to(cr, cx - r * 0.02, cy - r * 0.66, cx + r * 0.02, cy - r * 0.74, cx + r * 0.08, cy - r * 0.82);
+    cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.7, cx + r * 0.16, cy - r * 0.6, cx + r * 0.16, cy - r * 0.5);
+    cairo_close_path(cr);
+    paint(cr, pal::cream, cy - r * 0.82, cy - r * 0.5, lw * 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r * 0.22, cy + r * 0.3);
+    cairo_curve_to(cr, cx - r * 0.26, cy - r * 0.1, cx - r * 0.26, cy - r * 0.55, cx - r * 0.42, cy - r * 0.98);
+    cairo_curve_to(cr, cx - r * 0.08, cy - r * 0.72, cx + r * 0.16, cy - r * 0.3, cx + r * 0.24, cy + r * 0.3);
+    cairo_curve_to(cr, cx + r * 0.08, cy + r * 0.38, cx - r * 0.08, cy + r * 0.38, cx - r * 0.22, cy + r * 0.3);
+    cairo_close_path(cr);
+    paint(cr, pal::cream, cy - r * 0.98, cy + r * 0.34, lw);
+    shine(cr, cx - r * 0.12, cy - r * 0.3, r * 0.05, r * 0.16, 0.6);
+  }
+  face(cr, Animal::Rhino, e, cx, cy - r * 0.1, r, -0.15, 0.56, 0.17, 0.82, 0.32, 0);
+}
+
 void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r, Expression e) {
   const double lw = std::max(2.5, r * 0.08);
   const Color none{0, 0, 0, 0};
@@ -791,17 +824,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r, Expressio
       break;
     }
     case Animal::Rhino: {
-      earPair(cr, cx, cy, r, 0.7, -0.75, 0.18, 0.26, 15, pal::grey, pal::pink, lw);
-      ellipse(cr, cx, cy, r * 0.9, r);
-      paint(cr, pal::grey, cy - r, cy + r, lw);
-      // horn
-      cairo_new_path(cr);
-      cairo_move_to(cr, cx - r * 0.22, cy + r * 0.2);
-      cairo_curve_to(cr, cx - r * 0.15, cy - r * 0.3, cx, cy - r * 0.55, cx + r * 0.05, cy - r * 0.6);
-      cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.3, cx + r * 0.22, cy, cx + r * 0.22, cy + r * 0.2);
-      cairo_close_path(cr);
-      paint(cr, pal::cream, cy - r * 0.6, cy + r * 0.2, lw);
-      face(cr, a, e, cx, cy - r * 0.1, r, -0.15, 0.45, 0.18, 0.7, 0.4, 0);
+      rhinoHead(cr, cx, cy, r, e, true);
       break;
     }
     case Animal::Tiger: {

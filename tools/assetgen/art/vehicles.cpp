@@ -829,6 +829,6 @@ const Series kSeries[] = {
 ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
   // a little room at every edge, so the smoke, the lights and the water are not cut
-  for (const art::Series& s : kSeries) art::addSeries(s, 10);
+  for (const art::Series& s : kSeries) art::addSeries(s, 10, {}, true);
   picture("res/J_Transport/transport_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }
