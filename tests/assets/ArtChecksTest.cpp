@@ -448,7 +448,9 @@ TEST_F(ArtChecks, PicturesAChildTellsApartDifferInOutlineOrColour) {
                 const std::string pair = g.what + ": " + g.pictures[i] + " and " + g.pictures[j];
                 EXPECT_FALSE(l.outline >= kOutlineAlike && l.colour >= kColourAlike)
                     << pair << " are alike in outline (" << l.outline << ") and colour (" << l.colour << ")";
-                if (g.shadows) EXPECT_LT(l.outline, kShadowsAlike) << pair << ": their shadows are alike";
+                if (g.shadows) {
+                    EXPECT_LT(l.outline, kShadowsAlike) << pair << ": their shadows are alike";
+                }
             }
     }
 }

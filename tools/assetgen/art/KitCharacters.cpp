@@ -2,6 +2,7 @@
 // animals' heads and the board creatures, drawn from the kit's primitives and faces.
 #include "Kit.hpp"
 #include "KitInternal.hpp"
+#include "Motion.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -445,7 +446,7 @@ void aeroplane(cairo_t* cr, double w, double h, double phase) {
   setColor(cr, pal::rose);
   cairo_set_line_width(cr, h * 0.05);
   cairo_stroke(cr);
-  childHead(cr, px, py, h * 0.12, pal::skin1, pal::brown, Hair::Short);
+  childHead(cr, px, py, h * 0.12, pal::skin1, pal::brown, Hair::Short, 1.0, reaction(phase));
   // goggles strap on the forehead
   roundedRect(cr, px - h * 0.11, py - h * 0.09, h * 0.22, h * 0.05, h * 0.02);
   paintFlat(cr, pal::brown, lw * 0.6);

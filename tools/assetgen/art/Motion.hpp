@@ -3,6 +3,8 @@
 // t runs 0..1 over the loop; everything here is calm at 0 and 1, so loops close cleanly.
 #pragma once
 
+#include "art/Kit.hpp"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -49,6 +51,13 @@ inline void squashAbout(cairo_t* cr, double x, double groundY, double squash, do
   cairo_translate(cr, x, groundY);
   cairo_scale(cr, 1 + amount * squash, 1 / (1 + amount * squash));
   cairo_translate(cr, -x, -groundY);
+}
+
+// A character's face through a loop that has no reaction of its own to show: happy at
+// rest, surprised as the move gets going, laughing at its height, happy again to close the
+// loop.
+inline Expression reaction(double t) {
+  return t >= 0.15 && t < 0.3 ? Expression::Surprised : t >= 0.3 && t < 0.6 ? Expression::Laughing : Expression::Happy;
 }
 
 }  // namespace art

@@ -322,14 +322,14 @@ void digger(cairo_t* cr, double w, double h, double p) {
 void painter(cairo_t* cr, double w, double h, double p) {
   const double plankY = h - 44, ground = plankY;
   // the scaffold: two poles, a rail behind him and the plank he stands on
-  for (double x : {16.0, w * 0.46}) {
+  for (double x : {16.0, w * 0.44}) {
     roundedRect(cr, x - 5, 24, 10, h - 30, 5);
     paint(cr, pal::greyDark, 24, h - 6, kLw * 0.7);
   }
   roundedRect(cr, 10, plankY - 120, w * 0.46, 10, 5);
   paint(cr, pal::grey, plankY - 120, plankY - 110, kLw * 0.7);
   const double up = 0.5 - 0.5 * std::cos(kTau * p);  // 0 low … 1 high
-  const double stripeX = w * 0.62, stripeW = 52;
+  const double stripeX = w * 0.5, stripeW = 50;
   const double rollerY = ground - 40 - up * (ground - 90);
   const double rollerX = stripeX + stripeW / 2;
   // a stripe painted already, and the wet one following the roller, with its streaks
