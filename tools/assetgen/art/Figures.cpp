@@ -1,4 +1,5 @@
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ void worker(cairo_t* cr, double cx, double groundY, double h, double lx, double 
   f.brows = false;  // under the hard hat's brim
   face(cr, f, look.face, look.blink);
   cairo_new_path(cr);
-  cairo_arc(cr, cx, headY - headR * 0.15, headR * 1.05, 3.14159265358979323846, 2 * 3.14159265358979323846);
+  cairo_arc(cr, cx, headY - headR * 0.15, headR * 1.05, engine::kPi, 2 * engine::kPi);
   cairo_close_path(cr);
   paint(cr, pal::yellow, headY - headR * 1.2, headY - headR * 0.1, lw);
   roundedRect(cr, cx - headR * 1.35, headY - headR * 0.28, headR * 2.7, headR * 0.3, headR * 0.15);

@@ -8,6 +8,7 @@
 // calm rest pose the picture shows during the pause before each pass.
 #include "art/Kit.hpp"
 #include "art/Motion.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 
 constexpr int kPicW = 640, kPicH = 480;

@@ -4,6 +4,7 @@
 // well-done popup with its play-again button. Words in pictures use the game font; the
 // popup labels themselves are text nodes of the layouts.
 #include <cairo.h>
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +15,13 @@
 #include "Art.hpp"
 #include "core/Font.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/Shared.hpp"
 
 namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 double rad(double deg) { return deg * kPi / 180.0; }
 
 // ---------------------------------------------------------------- words
@@ -740,7 +742,7 @@ std::vector<Picture> wellDonePictures() {
                    [i](cairo_t* cr) { drawWellDone(cr, 620, 520, i + 1); }});
   }
   out.push_back({"res/Q_Well_done/play_again_btn.png", 140, 140, [](cairo_t* cr) { drawPlayAgainButton(cr, 140); }});
-  out.push_back({"res/Q_Well_done/home_btn.png", 140, 140, [](cairo_t* cr) { drawHomeButton(cr, 140); }});
+  out.push_back({assets::shared::kHomeButton, 140, 140, [](cairo_t* cr) { drawHomeButton(cr, 140); }});
   return out;
 }
 
