@@ -7,8 +7,8 @@
 // shadow where it stands. The road runs across the front, with nothing standing on a rail.
 //
 // The places are those of the layout (sets/construction_layout.cpp): the big drill's
-// tracks on the sand at y 598 from the top, the painter's feet at 562 and his stripe at
-// x 362-417, the digger at 724, the crane's foot at 568.
+// tracks on the sand at y 598 from the top, the painter's plank at 524 and his stripes
+// at x 340-450, the digger at 724, the crane's foot at 568.
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
@@ -37,14 +37,14 @@ void pane(cairo_t* cr, double x, double y, double w, double h) {
 
 // A scaffold pole from top to bottom at x.
 void pole(cairo_t* cr, double x, double top, double bottom) {
-  roundedRect(cr, x - 4, top, 8, bottom - top, 3);
-  paint(cr, pal::grey, top, bottom, 2.5);
+  roundedRect(cr, x - 4.5, top, 9, bottom - top, 4);
+  paint(cr, pal::greyDark, top, bottom, 2.8);
 }
 
 // A plank from x0 to x1 whose top is at y: its top and its thick front edge.
 void plank(cairo_t* cr, double x0, double x1, double y) {
-  roundedRect(cr, x0, y, x1 - x0, 14, 4);
-  paint(cr, pal::orange, y, y + 14, 3);
+  roundedRect(cr, x0, y, x1 - x0, 15, 5);
+  paint(cr, pal::tan, y, y + 15, 3.5);
   for (double x = x0 + 40; x < x1 - 10; x += 70) {
     cairo_move_to(cr, x, y + 2);
     cairo_line_to(cr, x, y + 12);
@@ -84,26 +84,29 @@ void building(cairo_t* cr) {
   paint(cr, pal::brown, base - 70, base, 3);
 }
 
+// The scaffold in front of the building. The painter's own picture carries the poles and
+// the plank right round him (x 234-456, its top at y 524); this one's poles and plank meet
+// them there and carry on across the building, so the two read as one scaffold.
 void scaffold(cairo_t* cr) {
-  const double bottom = 640;
-  for (double x : {236.0, 344.0, 446.0, 552.0}) pole(cr, x, 262, bottom);
+  const double bottom = 640, deck = 524;
+  const double xs[] = {245, 331, 446, 552};
+  for (double x : xs) pole(cr, x, 262, bottom);
   // braces between the poles
-  const double xs[] = {236, 344, 446, 552};
   for (int i = 0; i < 3; ++i) {
     cairo_move_to(cr, xs[i], 312);
-    cairo_line_to(cr, xs[i + 1], 560);
+    cairo_line_to(cr, xs[i + 1], deck - 4);
     strokeLine(cr, 3, withAlpha(pal::greyDark, 0.8));
   }
-  plank(cr, 228, 560, 298);
-  plank(cr, 214, 566, 562);
+  plank(cr, 228, 566, 298);
+  plank(cr, 226, 566, deck);
   // the ladder from the sand up to the painter's plank
   for (double x : {212.0, 238.0}) {
     cairo_move_to(cr, x - 8, bottom + 4);
-    cairo_line_to(cr, x, 560);
+    cairo_line_to(cr, x, deck);
     strokeLine(cr, 5, pal::brown);
   }
   for (double t = 0.15; t < 1; t += 0.25) {
-    const double y = bottom + 4 - t * (bottom + 4 - 560);
+    const double y = bottom + 4 - t * (bottom + 4 - deck);
     cairo_move_to(cr, 204 + 8 * t, y);
     cairo_line_to(cr, 230 + 8 * t, y);
     strokeLine(cr, 3.5, pal::brown);
