@@ -442,6 +442,7 @@ void registerAll() {
                                  [](benchmark::State& st) { BM_SceneFrame(st, "MainScene", true); })
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.5);
+    registerSwitches(scenes);
     for (const std::string& s : scenes) {
         benchmark::RegisterBenchmark(("TapToSound/" + s).c_str(), [s](benchmark::State& st) { BM_TapToSound(st, s); })
             ->Iterations(1)

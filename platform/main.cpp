@@ -2,6 +2,7 @@
 //
 // The application both hosts and the test harness run comes from platform/AppFactory.hpp.
 
+#include "engine/Log.hpp"
 #include "platform/AppFactory.hpp"
 #include "platform/Options.hpp"
 #include "platform/headless/Monkey.hpp"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Options& options = parsed.options;
+    engine::setDebugLogging(options.debugLog);
     switch (options.mode) {
     case platform::Options::Mode::Help: std::cout << platform::usage(program); return 0;
     case platform::Options::Mode::ListScenes: return platform::listScenes(platform::makeApplication, std::cout);
