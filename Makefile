@@ -104,37 +104,29 @@ web-bench: web
 	node bench/web/bench.js build/web build/bench/bench/plumbrook_host_bench \
 	  build/bench/assets
 
-# Installs the web page's packages: as root with apt-get, otherwise prints the line to run.
-web-deps:
-	@missing=$$(for p in $(WEB_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing: $$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	  else \
-	    echo "Missing Debian packages for the web page. Run:"; \
-	    echo "  sudo apt-get install -y $$(echo $$missing)"; \
-	    exit 1; \
-	  fi; \
-	fi
+# Installs the Debian packages named in $(1) that are missing: as root with apt-get,
+# otherwise prints the line to run and stops. $(2) says what they are for.
+define install-missing
+@missing=$$(for p in $(1); do \
+    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+  done); \
+if [ -n "$$missing" ]; then \
+  if [ "$$(id -u)" = 0 ]; then \
+    echo "Installing: $$missing"; \
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+  else \
+    echo "Missing Debian packages$(2). Run:"; \
+    echo "  sudo apt-get install -y $$(echo $$missing)"; \
+    exit 1; \
+  fi; \
+fi
+endef
 
-# Installs what is missing: with apt-get as root, otherwise prints the line to run.
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing: $$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	  else \
-	    echo "Missing Debian packages. Run:"; \
-	    echo "  sudo apt-get install -y $$(echo $$missing)"; \
-	    exit 1; \
-	  fi; \
-	fi
+	$(call install-missing,$(PACKAGES))
+
+web-deps:
+	$(call install-missing,$(WEB_PACKAGES), for the web page)
 
 clean:
 	rm -rf build

@@ -13,6 +13,7 @@
 // to a sprite freed at the end of the line) does not compile.
 
 #include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -92,8 +93,14 @@ public:
     RefPtr(T* p) noexcept : p_(p) { if (p_) p_->retain(); }
     RefPtr(const RefPtr& o) noexcept : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    // From a handle to a derived class only: a handle never turns into one of a class
+    // its object may not be (a downcast does not compile; see refCast for a checked one).
     template <class U>
-    RefPtr(const RefPtr<U>& o) noexcept : RefPtr(static_cast<T*>(o.get())) {}
+        requires std::convertible_to<U*, T*>
+    RefPtr(const RefPtr<U>& o) noexcept : RefPtr(static_cast<T*>(o.p_)) {}
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    RefPtr(RefPtr<U>&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     ~RefPtr() { if (p_) p_->release(); }
 
     RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }
