@@ -71,6 +71,9 @@ public:
     [[nodiscard]] bool isDecoded(const std::string& fullPath);
     // The bytes of the decoded sounds held now (those still being decoded not counted).
     [[nodiscard]] std::size_t decodedBytes() const;
+    // Seconds of sound the device has taken from the mixer since it opened: how far every
+    // sound started before has played, whatever the wall clock says.
+    [[nodiscard]] double mixedSeconds() const;
     // The id on the music stream, -1 when the stream is idle.
     [[nodiscard]] int streamingId() const;
     // Stops everything and frees every decoded sound.
