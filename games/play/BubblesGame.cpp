@@ -8,7 +8,6 @@
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
-#include "games/kit/Lists.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,12 +60,8 @@ SceneProfile bubblesProfile() {
     p.background = kBackground;
     p.homePosition = {0.9f, 0.92f};
     p.homeTag = 1000;
-    p.returnPage = 1;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
-    p.swallowTouches = true;
+    p.feedback.effects.clear();  // a key's feedback: the burst alone
     p.boat.speed = kBoatSpeed;  // the scene makes the boat itself and steps it with its bubbles
-    p.adOnBack = true;
     return p;
 }
 
@@ -82,15 +77,14 @@ BubblesGame::BubblesGame() : GameFrame(bubblesProfile()) {
                     "res/sounds/FunnySounds/SqueakyShoe.mp3"};
 }
 
-bool BubblesGame::init() {
-    if (!Layer::init()) return false;
-    takeMeasuredSize();
-    addBackground();
-    chooseMusic();
+bool BubblesGame::initGame() {
     blastFrames_ = kit::makeAnimation(kit::frameSeries(kBlastPrefix, kBlastFrames), kBlastFrameTime);
     addObjects();
-    makeBoat();
-    registerTouch();  // the touch listener, and the key handler for the back key
+    return true;
+}
+
+bool BubblesGame::initAfterHome() {
+    makeBoat();  // its own, stepped with the bubbles
     schedule([this](float) { step(); }, kStepSeconds, "bubbles");
     for (int i = 1; i <= kBubblePictures; ++i) bubblePictures_.push_back(kit::formatFrame(kBubbleFormat, i));
     popCounter_ = 0;
@@ -107,7 +101,6 @@ void BubblesGame::addObjects() {
         addChild(bubble, 0);
         bubbles_.push_back(bubble.get());
     }
-    addHomeButton();
 }
 
 void BubblesGame::makeBoat() {

@@ -5,6 +5,7 @@
 #include "engine/TextureCache.hpp"
 #include "games/layouts/ConstructionLayout.hpp"
 #include "games/play/PlayCommon.hpp"
+#include "games/kit/SearchPath.hpp"
 
 #include <array>
 
@@ -46,8 +47,6 @@ SceneProfile constructionProfile() {
     p.measure = SceneProfile::Measure::Visible;
     p.layout = layout::construction::kFile;
     p.hiddenTag = layout::construction::kHidden;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.5f, 0.07f};
     p.homeTag = 68;
     p.returnPage = 2;
@@ -57,6 +56,8 @@ SceneProfile constructionProfile() {
              "res/Particles/CONSTRUCTION/painting/1.png", "res/Particles/CONSTRUCTION/stop/1.png",
              "res/Particles/CONSTRUCTION/truck/1.png", "res/Particles/CONSTRUCTION/WITH-CART/1.png",
              "res/Particles/CONSTRUCTION/WITH-CART/2.png"});
+    p.tracks.clear();
+    p.adOnBack = false;
     return p;
 }
 
@@ -66,7 +67,7 @@ ConstructionScene::ConstructionScene() : GameFrame(constructionProfile()) {}
 
 bool ConstructionScene::initGame() {
     engine::TextureCache::instance().removeUnusedTextures();
-    play::addSearchPathOnce("res");
+    kit::addSearchPathOnce("res");
 
     SoundManager* sound = SoundManager::getInstance();
     // big drill, board, cart, crane, digging, small drill, stop (twice), paint brush, truck

@@ -6,6 +6,7 @@
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
 #include "games/play/PlayCommon.hpp"
+#include "games/kit/SearchPath.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -51,7 +52,6 @@ constexpr int kRibbonZ = 5;
 
 SceneProfile openBoxProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.background = kBackground;
     p.homePosition = {0.5f, 0.07f};
     p.homeTag = 68;
@@ -61,6 +61,8 @@ SceneProfile openBoxProfile() {
              "res/Particles/GIFTBOX/BOX-OPEN-001/3.png", "res/Particles/GIFTBOX/BOX-OPEN-002/1.png",
              "res/Particles/GIFTBOX/BOX-OPEN-002/2.png", "res/Particles/GIFTBOX/BOX-OPEN-002/3.png",
              "res/Particles/GIFTBOX/BOX-OPEN-002/4.png"});
+    p.tracks.clear();
+    p.adOnBack = false;
     return p;
 }
 
@@ -77,7 +79,7 @@ OpenBoxScene::OpenBoxScene() : GameFrame(openBoxProfile()) {
 
 bool OpenBoxScene::initGame() {
     engine::TextureCache::instance().removeUnusedTextures();
-    play::addSearchPathOnce("res");
+    kit::addSearchPathOnce("res");
 
     closing_ = kit::makeAnimation(kit::frameSeries(kClosing.low, kClosing.high, kClosingFrames), kFrameTime,
                                   engine::Animation::kLoopForever);
