@@ -16,7 +16,7 @@ WEB_PACKAGES := emscripten nodejs node-acorn libstb-dev chromium python3
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web-deps build build-dev build-asan test-dev test-asan test-fuzz test-web web web-serve \
+.PHONY: run test deps web-deps build build-dev build-asan test-dev test-asan test-tsan test-fuzz test-web web web-serve \
         web-bench bench fuzz soak clean
 
 run: deps build
@@ -26,7 +26,7 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-test: deps test-dev test-asan test-fuzz test-web
+test: deps test-dev test-asan test-tsan test-fuzz test-web
 
 test-dev: deps
 	cmake --preset dev >/dev/null
@@ -37,6 +37,14 @@ test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The engine's threaded tests under ThreadSanitizer: the picture decoder's thread, the
+# mixer's, functions queued for the main thread, the settings writer. Only the engine,
+# the hosts and those three test programs are built (the tsan preset's targets).
+test-tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 # Optimised and without -Werror: some compiler warnings only appear at -O3 and are not
 # ours to fail on here (the dev build keeps them as errors).
@@ -69,11 +77,11 @@ soak: deps
 # build generates.
 web: deps web-deps
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS) --target assets
+	cmake --build --preset dev -j $(JOBS) --target assets plumbrook
 	cmake --preset web >/dev/null
 	cmake --build --preset web -j $(JOBS)
 	python3 tools/web/package.py --program build/web-build --assets build/dev/assets \
-	  --page platform/web/page --out build/web
+	  --page platform/web/page --runner build/dev/plumbrook --out build/web
 
 # Serves build/web on http://127.0.0.1:8021/ (WEB_PORT to change) for a browser here.
 WEB_PORT ?= 8021

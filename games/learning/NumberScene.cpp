@@ -78,13 +78,13 @@ NumberScene::NumberScene() : LearningBoard(numberProfile(), kRules) {}
 bool NumberScene::initGame() {
     // 10001, still, until a number or the song is chosen. The picture carries the tag of
     // the first number's button.
-    hangPicture(kit::framePath(kNumbers[0].frames, 1));
+    hangPicture(assets::framePath(kNumbers[0].frames, 1));
     picture_->setTag(kFirstTag);
     soundCursor_ = 0;
     return true;  // the boat, at 3 units a frame from the start, comes last
 }
 
-std::string NumberScene::firstFrameOf(int tag) const { return kit::framePath(numberOf(tag).frames, 1); }
+std::string NumberScene::firstFrameOf(int tag) const { return assets::framePath(numberOf(tag).frames, 1); }
 
 void NumberScene::numberSoundStep() {
     const Number& number = kNumbers[static_cast<std::size_t>(index_)];

@@ -5,12 +5,13 @@
 // a parent holds its children, a running action holds its target, the texture cache
 // holds its textures. `RefPtr<T>` is the owning handle; a plain `T*` is a non-owning
 // reference, valid while something else owns the object; `WeakRef<T>` (WeakRef.hpp) is
-// a non-owning handle that reads as empty once the object is gone. Everything runs on
-// the main thread, so the counts are not atomic.
+// a non-owning handle that reads as empty once the object is gone. Counted objects live on
+// the main thread only (docs/engine.md, Threads), so the counts are not atomic.
 //
 // A RefPtr never turns into a raw pointer by itself: `.get()` says so where one is
 // needed, and is refused on a temporary, so `Sprite* s = Sprite::create(...)` (a pointer
-// to a sprite freed at the end of the line) does not compile.
+// to a sprite freed at the end of the line) does not compile. A handle converts to a
+// handle of a base class only: a downcast does not compile either.
 
 #include <cassert>
 #include <concepts>

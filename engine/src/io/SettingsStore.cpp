@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -86,6 +87,12 @@ std::string serialize(const SettingsStore::Values& values) {
     return doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+namespace {
+std::atomic<void (*)(WriteStep)> gWriteStepHook{nullptr};
+} // namespace
+
+void setWriteStepHook(void (*hook)(WriteStep)) { gWriteStepHook.store(hook); }
+
 } // namespace settings_file
 
 namespace {
@@ -122,12 +129,39 @@ void removeStaleTemps(const std::string& path) {
     }
 }
 
+// Where a write of path lands: path itself, or, when path is a symbolic link (a chain of
+// them), the file the last link names, so that a linked settings file keeps being the
+// link and its target gets the new values. A loop of links gives what was reached.
+std::string followLinks(const std::string& path) {
+    fs::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
+        fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.string();
+}
+
 // Writes data to path so that path holds either its old content or all of data, even
 // if the process dies or the machine loses power part-way: a temporary file in the same
 // folder, written, flushed to the disk, renamed over path, and the folder flushed so the
-// rename itself is durable. Creates the folder. Gives what failed, or an empty string.
-std::string writeAtomically(const std::string& path, std::string_view data) {
+// rename itself is durable. Creates the folder. A path that is a link is written through
+// to its target (beside it); one that is there but not a regular file (a folder, a pipe,
+// a device) is left alone. Gives what failed, or an empty string.
+void reached(settings_file::WriteStep step) {
+    if (auto hook = settings_file::gWriteStepHook.load()) hook(step);
+}
+
+std::string writeAtomically(const std::string& linkPath, std::string_view data) {
+    using settings_file::WriteStep;
+    const std::string path = followLinks(linkPath);
     fs::path p(path);
+    {
+        struct stat st{};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "not a regular file";
+    }
     fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -136,6 +170,7 @@ std::string writeAtomically(const std::string& path, std::string_view data) {
     std::string tmp = tempPathFor(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errnoText("create temporary file", errno);
+    reached(WriteStep::Opened);
     auto abandon = [&](const char* step) {
         int err = errno;
         if (fd >= 0) ::close(fd);
@@ -151,11 +186,14 @@ std::string writeAtomically(const std::string& path, std::string_view data) {
         }
         done += static_cast<size_t>(n);
     }
+    reached(WriteStep::Written);
     if (::fsync(fd) != 0) return abandon("fsync");
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("close");
+    reached(WriteStep::Synced);
     if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon("rename");
+    reached(WriteStep::Renamed);
 
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return errnoText("open folder to flush it", errno);
@@ -169,10 +207,18 @@ std::string writeAtomically(const std::string& path, std::string_view data) {
 using ReadStatus = SettingsMedium::Read;
 
 ReadStatus readWholeFile(const std::string& path, std::string& out, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting (a pipe with no writer would hold the start for ever) and
+    // read only when it is a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = errnoText("open", errno);
+        return ReadStatus::Failed;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
         return ReadStatus::Failed;
     }
     out.clear();
@@ -200,7 +246,7 @@ ReadStatus readWholeFile(const std::string& path, std::string& out, std::string&
 // The settings file, written atomically.
 class FileMedium final : public SettingsMedium {
 public:
-    explicit FileMedium(std::string path) : path_(std::move(path)) { removeStaleTemps(path_); }
+    explicit FileMedium(std::string path) : path_(std::move(path)) { removeStaleTemps(followLinks(path_)); }
     Read read(std::string& text, std::string& error) override { return readWholeFile(path_, text, error); }
     std::string write(std::string_view text) override { return writeAtomically(path_, text); }
 

@@ -100,6 +100,7 @@ public:
             log("texture: cannot decode %s: %s", job_->fullPath.c_str(), r.error.c_str());
             return {};
         }
+        if (!r.warning.empty()) log("texture %s: %s", job_->fullPath.c_str(), r.warning.c_str());
         return std::move(r.picture->rgba);
     }
 
@@ -142,7 +143,10 @@ RefPtr<Texture> TextureCache::load(std::string_view path, bool async) {
     RefPtr<Texture> texture;
     const auto size = async && picture::workerThreads() ? picture::pngSize(*full) : std::nullopt;
     if (size) {
-        if (!worker_) worker_ = std::make_unique<Worker>();
+        if (!worker_) {
+            picture::prepare();  // before the worker's first decode can race the main thread's
+            worker_ = std::make_unique<Worker>();
+        }
         auto job = std::make_shared<DecodeJob>();
         job->fullPath = *full;
         worker_->push(job);
@@ -153,6 +157,7 @@ RefPtr<Texture> TextureCache::load(std::string_view path, bool async) {
             log("texture: cannot decode %s: %s", full->c_str(), r.error.c_str());
             return nullptr;
         }
+        if (!r.warning.empty()) log("texture %s: %s", full->c_str(), r.warning.c_str());
         texture = make<Texture>(r.picture->width, r.picture->height, std::move(r.picture->rgba), key);
     }
     texture->setSource(reloaderFor(*full));

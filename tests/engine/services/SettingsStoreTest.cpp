@@ -8,14 +8,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <thread>
 
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,6 +154,58 @@ TEST_F(SettingsStoreTest, DamagedFileReadsAsDefaultsWithOneLineAndTheNextWriteRe
     }
 }
 
+// A pipe (nobody writing) or a device in the file's place: opening it must not wait, the
+// values are the defaults with one line, and a change leaves that thing as it is.
+TEST_F(SettingsStoreTest, WhatIsNotARegularFileReadsAsDefaultsWithoutWaiting) {
+    const fs::path fifo = dir.path / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& path : {fifo, fs::path("/dev/zero")}) {
+        EventCapture events;
+        store.open(path.string());
+        EXPECT_FALSE(store.has("Parent Mode")) << path;
+        auto logs = events.logs();
+        ASSERT_EQ(logs.size(), 1u) << path;
+        EXPECT_NE(logs[0].find(path.string()), std::string::npos) << logs[0];
+        EXPECT_NE(logs[0].find("not a regular file"), std::string::npos) << logs[0];
+        store.setBool("Parent Mode", true);
+        EXPECT_TRUE(store.getBool("Parent Mode")); // held in memory
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(countTemps(dir.path), 0);
+}
+
+// A settings file that is a link (relative or absolute, or a link to a link) stays a link:
+// the new values go to the file it names, written beside that file.
+TEST_F(SettingsStoreTest, ALinkedFileIsWrittenThroughToItsTarget) {
+    const fs::path real = dir.path / "real" / "settings.json";
+    const fs::path hop = dir.path / "hop.json";
+    struct Case {
+        fs::path link, target;
+    };
+    const Case cases[] = {{file, "../real/settings.json"}, {file, real}, {file, hop}};
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("real/settings.json", hop);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        writeFile(real, R"({"format": "plumbrook-settings", "version": 1, "values": {"n": 1}})");
+        fs::remove(c.link);
+        fs::create_symlink(c.target, c.link);
+        EventCapture events;
+        store.open(c.link.string());
+        EXPECT_EQ(store.getInt("n"), 1);
+        store.setInt("n", 2);
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_TRUE(fs::is_symlink(hop));
+        std::string error;
+        auto read = engine::settings_file::parse(readFile(real), error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(std::get<int>(read->values.at("n")), 2);
+        EXPECT_EQ(countTemps(real.parent_path()), 0);
+        EXPECT_EQ(countTemps(file.parent_path()), 0);
+        EXPECT_TRUE(events.logs().empty());
+    }
+}
+
 TEST_F(SettingsStoreTest, UnsupportedValuesAreDroppedWithOneLineAndTheRestKept) {
     writeFile(file, R"({"format": "plumbrook-settings", "version": 1, "values": {
         "a": null, "b": [1], "big": 4294967296, "huge": 1e300, "keep": true, "n": 5, "f": 1.5, "o": {}}})");
@@ -200,7 +251,7 @@ TEST_F(SettingsStoreTest, WriteFailuresLogOneLineAndKeepTheValueInMemory) {
     fs::create_directories(dir.path / "isdir" / "settings.json");
     const Case cases[] = {
         {dir.path / "blocker" / "settings.json", "cannot create folder"},
-        {dir.path / "isdir" / "settings.json", "rename"}, // the file's name is a folder
+        {dir.path / "isdir" / "settings.json", "not a regular file"}, // the file's name is a folder
     };
     for (const Case& c : cases) {
         EventCapture events;
@@ -260,62 +311,81 @@ TEST(SettingsDefaultPath, FollowsXdgThenHome) {
     restore("HOME", home);
 }
 
-// A writer killed at random moments, again and again: every time, the file must parse
-// and hold the value from before or after the interrupted write, never a mix or nothing.
-TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSettings) {
-    // Large values make each write long, so that kills land inside it.
+namespace {
+
+// The pipe a writer stopped at a step of its write says so on (see stopAtStep).
+int gStopPipe = -1;
+engine::settings_file::WriteStep gStopAt{};
+
+void stopAtStep(engine::settings_file::WriteStep step) {
+    if (step != gStopAt) return;
+    const char one = 1;
+    (void)!::write(gStopPipe, &one, 1);
+    for (;;) ::pause();  // killed here
+}
+
+} // namespace
+
+// A writer killed at each step of a write: every time, the file must parse and hold the
+// value from before or after the interrupted write, never a mix or nothing.
+TEST_F(SettingsStoreTest, AWriterKilledAtAnyStepLeavesTheOldOrTheNewSettings) {
+    using Step = engine::settings_file::WriteStep;
+    // Large values, so that a half-written file could not pass for a whole one.
     const std::string a(256 * 1024, 'a'), b(256 * 1024, 'b');
     store.setBool("Parent Mode", true);
     store.setString("blob", a);
 
-    std::mt19937 rng(20240501);
-    std::uniform_int_distribution<int> pause(0, 15000); // microseconds
-    int roundsWithTempLeft = 0, sawA = 0, sawB = 0;
-    constexpr int kRounds = 60;
-    for (int round = 0; round < kRounds; ++round) {
-        // The writer says when its first write is done, so that on a busy machine the kill
-        // still lands among its writes and not before the first.
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
+    struct Case {
+        const char* name;
+        Step step;
+        bool newValue;  // the file holds the new value (else the old one)
+        bool tempLeft;  // the killed writer's temporary file is still there
+    };
+    const Case cases[] = {
+        {"temporary file made", Step::Opened, false, true},
+        {"document written", Step::Written, false, true},
+        {"flushed and closed", Step::Synced, false, true},
+        {"renamed over the file", Step::Renamed, true, false},
+    };
+    std::string before = a;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string& after = before == a ? b : a;
+        int stopped[2];
+        ASSERT_EQ(::pipe(stopped), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::trace::setSink(nullptr);
-            ::close(ready[0]);
-            for (int i = 0; i < 100000; ++i) {
-                SettingsStore::instance().setString("blob", i % 2 ? a : b);
-                if (i == 0) {
-                    const char one = 1;
-                    (void)!::write(ready[1], &one, 1);
-                }
-            }
-            ::_exit(0);
+            ::close(stopped[0]);
+            gStopPipe = stopped[1];
+            gStopAt = c.step;
+            engine::settings_file::setWriteStepHook(stopAtStep);
+            SettingsStore::instance().setString("blob", after);
+            ::_exit(0);  // never reached: the writer is stopped in its write
         }
-        ::close(ready[1]);
-        char one = 0;
-        ASSERT_EQ(::read(ready[0], &one, 1), 1);
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
+        ::close(stopped[1]);
+        // Wait for the writer to reach the step, for at most 30 s.
+        pollfd ready{stopped[0], POLLIN, 0};
+        const bool reached = ::poll(&ready, 1, 30000) == 1;
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
+        ::close(stopped[0]);
+        ASSERT_TRUE(reached) << "the writer never reached the step";
+        ASSERT_TRUE(WIFSIGNALED(status));
 
-        if (countTemps(file.parent_path()) > 0) ++roundsWithTempLeft;
+        EXPECT_EQ(fs::exists(file.string() + "." + std::to_string(child) + ".tmp"), c.tempLeft);
         std::string error;
         auto read = engine::settings_file::parse(readFile(file), error);
-        ASSERT_TRUE(read) << "round " << round << ": " << error;
+        ASSERT_TRUE(read) << error;
         const auto& values = read->values;
         ASSERT_EQ(values.count("blob"), 1u);
         const std::string& blob = std::get<std::string>(values.at("blob"));
-        ASSERT_TRUE(blob == a || blob == b) << "round " << round << ": a blob of " << blob.size() << " bytes";
-        (blob == a ? sawA : sawB)++;
+        EXPECT_TRUE(blob == (c.newValue ? after : before)) << "a blob of " << blob.size() << " bytes";
         EXPECT_TRUE(std::get<bool>(values.at("Parent Mode")));
+        before = blob;
     }
-    // The kills did land in the middle of writes, and between them.
-    EXPECT_GT(roundsWithTempLeft, 0);
-    EXPECT_GT(sawA, 0);
-    EXPECT_GT(sawB, 0);
 
     // Reopening reads the survivor and clears what the killed writers left behind.
     EventCapture events;
