@@ -8,6 +8,7 @@
 // nor the picture hung from the top edge; the jigsaw's tile places close into one grid by
 // the 10-unit slide, and its four tiles laid together are the whole picture.
 
+#include "games/assets/AlphabetScene.hpp"
 #include "engine/LayoutDocument.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Texture.hpp"
@@ -72,7 +73,7 @@ std::vector<Series> boardSeries() {
     const std::vector<int> skipsNine{1, 2, 3, 4, 5, 6, 7, 8, 10};
     std::vector<Series> all;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        const std::string base = std::string("res/K_Alphabet/ALPHABETS-ANIMATIONS/") + c + "/" + c;
+        const std::string base = assets::letters::kLetters[std::size_t(c - 'A')].frames.base;
         if (c == 'A' || c == 'O') all.push_back({base, upTo(14), 15});
         else if (c == 'H') all.push_back({base, upTo(8), 9});
         else if (c >= 'V') all.push_back({base, skipsNine, 9});
