@@ -10,6 +10,7 @@
 #include "engine/Resources.hpp"
 #include "games/assets/Shared.hpp"
 #include "games/assets/AlphabetScene.hpp"
+#include "games/assets/NumberScene.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -175,7 +176,7 @@ Loudness loudness(const Decoded& d) {
 const std::vector<std::string>& otherGamePaths() {
     static const std::vector<std::string> paths = [] {
         std::vector<std::string> p = {
-            assets::letters::kSong,      "sounds/Numbers/CountingTrim.mp3",
+            assets::letters::kSong,      assets::numbers::kSong,
             assets::shared::kDing,        assets::shared::kSqueakyShoe,
             "res/sounds/Firecracker/firecracker.mp3", "res/sounds/AnimalSound/T-turtle.mp3",
             "res/sounds/Transport/Plane1.mp3",        "res/sounds/bird.mp3",
@@ -283,7 +284,7 @@ TEST_F(Sounds, SongsFitTheirBoardsSchedules) {
     };
     const Case cases[] = {
         {assets::letters::kSong, 0.1, 0.55, 26, 12.0},
-        {"sounds/Numbers/CountingTrim.mp3", 0.1, 1.9, 10, 2.0},
+        {assets::numbers::kSong, 0.1, 1.9, 10, 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
