@@ -27,7 +27,8 @@ function serve(root, port, host = '127.0.0.1') {
       res.writeHead(200, {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Content-Length': st.size,
-        'Cache-Control': 'no-cache',
+        // Files named by their content never change; the page's fixed names are asked afresh.
+        'Cache-Control': /^\/(app|files)\//.test(rel) ? 'public, max-age=31536000, immutable' : 'no-cache',
         'X-Content-Type-Options': 'nosniff',
       });
       if (req.method === 'HEAD') { res.end(); return; }
