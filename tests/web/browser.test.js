@@ -30,7 +30,7 @@ function onPage(x, y, w = 768, h = 1280) {
 function runner(args, lines) {
   const script = path.join(scratch, `script-${process.hrtime.bigint()}.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', '/dev/null']);
+  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', script + '.events']);
 }
 
 // Where the nodes with tags sit once `lines` have run on `scene`: tag -> [wx, wy].
@@ -240,6 +240,10 @@ test('settings survive a reload, and the games start again with no network', asy
   await play(page, 1);
   const music = await page.evaluate(() => plumbrook.audioCalls.filter((c) => c.op === 'play' && c.loop));
   assert.deepStrictEqual(music, [], 'the music stays off after the reload');
+  // A link to the page may carry a query: offline, the page is found all the same.
+  await page.goto(base + '?from=a-link');
+  await page.waitForFunction(() => window.plumbrook && window.plumbrook.ready, { timeout: 60000 });
+  await waitForScene(page, 'MainScene');
   assert.deepStrictEqual(problems, []);
   await page.close();
 });
