@@ -82,9 +82,17 @@ void bearHead(cairo_t* cr, const Face& f) {
   shine(cr, 180, 160, 40, 22, 0.3);
   ellipse(cr, 230, 288, 58, 44);
   paint(cr, kFurLight, 244, 332, kLw * 0.8);
-  // eyes: open with two highlights, or shut into happy arcs
-  eye(cr, 186, 212, 21, 0, 0, 1.0 - f.eyesShut);
-  eye(cr, 274, 212, 21, 0, 0, 1.0 - std::max(f.eyesShut, f.wink));
+  // the face through the rig: surprise dawning into a winking grin, or a giggle with the eyes
+  // squeezed shut
+  FaceRig rig{"bear", 230, 212, 44, 21, 88, 54 + 16 * f.smile, 4, 0, 0, 66, 50, 17 + 5 * f.blush};
+  rig.mouthOpen = f.smile;
+  rig.wink = f.wink;
+  const double a = std::max(f.smile, f.eyesShut);
+  const Expression e = f.eyesShut > 0.5 ? Expression::Laughing
+                       : f.eyesShut > 0 ? Expression::EyesClosed
+                       : a > 0.2 && f.wink == 0 ? Expression::Surprised
+                                                : Expression::Happy;
+  face(cr, rig, e);
   if (f.sparkle > 0) {
     for (int side : {-1, 1}) {
       const double sx = 230 + side * 128, sy = 300 - 30 * f.sparkle;
@@ -92,7 +100,6 @@ void bearHead(cairo_t* cr, const Face& f) {
       paintFlat(cr, pal::yellow, 3);
     }
   }
-  cheeks(cr, 164, 296, 262, 17 + 5 * f.blush);
   if (f.blush > 0) {
     for (int side : {-1, 1}) {
       circle(cr, 230 + side * 66, 262, 22);
@@ -110,7 +117,6 @@ void bearHead(cairo_t* cr, const Face& f) {
   cairo_set_line_width(cr, 4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  smile(cr, 230, 300, 54 + 16 * f.smile, f.smile, 4);
 }
 
 // How far into a face the frame is: 0 at frames 0001 and 0010 (the calm face), 1 halfway.

@@ -9,6 +9,7 @@
 #include "art/Figures.hpp"
 #include "engine/Math.hpp"
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "core/Registry.hpp"
 #include "games/assets/OpenBoxScene.hpp"
 
@@ -264,7 +265,8 @@ void rabbitOut(cairo_t* cr, double topY, double rise, double u) {
   const double wiggle = 8 * std::sin(kTau * 3 * u) * rise;
   cairo_translate(cr, kCx, headY);
   cairo_rotate(cr, wiggle * kPi / 180);
-  animalHead(cr, Animal::Rabbit, 0, 0, 62);
+  // wide-eyed as it pops up, laughing while it is out
+  animalHead(cr, Animal::Rabbit, 0, 0, 62, rise < 0.6 ? Expression::Surprised : Expression::Laughing);
   cairo_restore(cr);
   // paws on the rim, one waving
   const double wave = std::sin(kTau * 4 * u) * rise;

@@ -8,6 +8,7 @@
 // phase 0 is a calm rest pose for every letter. H has 8 frames, A and O 14, V to Z skip
 // frame 0009 (it is never drawn: the game plays 0001-0008, then 0010).
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
 #include "games/assets/AlphabetScene.hpp"
@@ -75,7 +76,7 @@ void headThing(cairo_t* cr, Animal a, double cx, double cy, double s, double t, 
   groundShadow(cr, cx, cy + s * 0.46, s * 0.7, lift);
   double r = s * 0.3;
   double y = cy + s * 0.04 - lift;
-  turned(cr, cx, y, tiltDeg * std::sin(kTau * t), [&] { animalHead(cr, a, cx, y, r); });
+  turned(cr, cx, y, tiltDeg * std::sin(kTau * t), [&] { animalHead(cr, a, cx, y, r, reaction(t)); });
 }
 
 void antThing(cairo_t* cr, double cx, double cy, double s, double t) {
@@ -106,7 +107,7 @@ void bakerThing(cairo_t* cr, double cx, double cy, double s, double t) {
   roundedRect(cr, bx - r * 0.9, hy + r * 0.8, r * 1.8, r * 1.3, r * 0.5);
   paint(cr, pal::white, hy + r * 0.8, hy + r * 2.1, lw);
   double blink = (t > 0.6 && t < 0.7) ? 0.1 : 1.0;
-  childHead(cr, bx, hy, r, pal::skin1, pal::brown, Hair::Short, blink);
+  childHead(cr, bx, hy, r, pal::skin1, pal::brown, Hair::Short, blink, reaction(t));
   chefHat(cr, bx, hy - r * 1.95 - bob * 0.5, r * 1.9, lw, 0.02 * std::sin(kTau * t));
   // he holds up a round loaf of bread
   double lx = cx + s * 0.27, ly = hy + r * 1.2 - hump(t) * s * 0.05;
@@ -181,7 +182,7 @@ void helicopterThing(cairo_t* cr, double cx, double cy, double s, double t) {
   setColor(cr, lighter(pal::sky, 0.4));
   cairo_fill_preserve(cr);
   cairo_clip(cr);
-  childHead(cr, cx - s * 0.19, y - s * 0.02, s * 0.075, pal::skin2, pal::ink, Hair::Cap);
+  childHead(cr, cx - s * 0.19, y - s * 0.02, s * 0.075, pal::skin2, pal::ink, Hair::Cap, 1.0, reaction(t));
   cairo_restore(cr);
   ellipse(cr, cx - s * 0.19, y - s * 0.04, s * 0.13, s * 0.12);
   outline(cr, lw);
@@ -249,7 +250,7 @@ void jokerThing(cairo_t* cr, double cx, double cy, double s, double t) {
     paint(cr, i % 2 ? pal::lime : pal::white, y + r * 0.8, y + r * 1.35, lw);
   }
   turned(cr, cx, y + r, std::sin(kTau * t) * 8, [&] {
-    childHead(cr, cx, y, r, pal::skin1, pal::orange, Hair::Curly, (t > 0.3 && t < 0.4) ? 0.1 : 1);
+    childHead(cr, cx, y, r, pal::skin1, pal::orange, Hair::Curly, 1.0, reaction(t));
     circle(cr, cx, y + r * 0.26, r * 0.14);  // a red clown nose
     paint(cr, pal::red, y + r * 0.12, y + r * 0.4, lw * 0.8);
     jesterHat(cr, cx, y - r * 0.62, r, lw, t);
@@ -386,7 +387,7 @@ void monkeyThing(cairo_t* cr, double cx, double cy, double s, double t) {
     paint(cr, fur, bodyY - s * 0.15, bodyY + s * 0.15, lw);
     ellipse(cr, hand + s * 0.0, bodyY + s * 0.02, s * 0.075, s * 0.1);
     paintFlat(cr, belly, 0);
-    animalHead(cr, Animal::Monkey, hand + s * 0.01, headY, s * 0.15);
+    animalHead(cr, Animal::Monkey, hand + s * 0.01, headY, s * 0.15, reaction(t));
   });
 }
 
@@ -554,8 +555,7 @@ void queenThing(cairo_t* cr, double cx, double cy, double s, double t) {
   cairo_close_path(cr);
   paint(cr, pal::rose, y + r * 0.8, y + r * 1.5, lw);
   turned(cr, cx, y + r, std::sin(kTau * t) * 6, [&] {
-    childHead(cr, cx, y, r, pal::skin2, pal::brown, Hair::Pigtails,
-              (t > 0.45 && t < 0.55) ? 0.1 : 1.0);
+    childHead(cr, cx, y, r, pal::skin2, pal::brown, Hair::Pigtails, (t > 0.45 && t < 0.55) ? 0.1 : 1.0, reaction(t));
     crown(cr, cx, y - r * 0.7, r * 1.3, lw, t);
   });
 }
@@ -898,8 +898,10 @@ void zooThing(cairo_t* cr, double cx, double cy, double s, double t) {
   double top = cy - s * 0.3, ground = cy + s * 0.42;
   // animals peek over the fence in turn
   double up1 = bump(t, 0.0, 0.5), up2 = bump(t, 0.5, 0.5);
-  animalHead(cr, Animal::Lion, cx - s * 0.2, cy + s * 0.12 - up1 * s * 0.14, s * 0.12);
-  animalHead(cr, Animal::Monkey, cx + s * 0.2, cy + s * 0.14 - up2 * s * 0.14, s * 0.11);
+  // each laughs at the top of its peek
+  const auto peek = [](double up) { return up > 0.7 ? Expression::Laughing : Expression::Happy; };
+  animalHead(cr, Animal::Lion, cx - s * 0.2, cy + s * 0.12 - up1 * s * 0.14, s * 0.12, peek(up1));
+  animalHead(cr, Animal::Monkey, cx + s * 0.2, cy + s * 0.14 - up2 * s * 0.14, s * 0.11, peek(up2));
   // the fence
   for (int i = 0; i < 7; ++i) {
     double x = cx - s * 0.36 + i * s * 0.12;

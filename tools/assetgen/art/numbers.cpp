@@ -7,6 +7,7 @@
 // left to right, as if counted, and the numeral swells a little as they go; phase 0 is the
 // calm rest pose the picture shows during the pause before each pass.
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
 #include "games/assets/NumberScene.hpp"
@@ -77,7 +78,8 @@ void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, in
       r = s * 0.3;
       cy = groundY - r * 1.05 - lift;
     }
-    animalHead(cr, a, cx, cy, r);
+    // the copies react one after another
+    animalHead(cr, a, cx, cy, r, reaction(std::fmod(t + k * 0.13, 1.0)));
   };
   switch (thing) {
     case Thing::Rabbit: head(Animal::Rabbit, 0); break;

@@ -11,6 +11,7 @@
 // A vehicle a toddler knows: the ambulance is white with red crosses and a blue light, the
 // police car white and blue with a red and a blue light, the fire-engine red is nowhere.
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "art/Series.hpp"
 #include "core/Registry.hpp"
 #include "engine/Math.hpp"
@@ -84,8 +85,9 @@ void window(cairo_t* cr, double x, double y, double w, double h, double r) {
 }
 
 // A child looking out of a window: a head of radius r, the top of it in the window.
-void passenger(cairo_t* cr, double cx, double cy, double r, Color skin, Color hair, Hair style) {
-  childHead(cr, cx, cy, r, skin, hair, style);
+// It laughs and looks surprised as the ride goes (art::reaction of the loop's phase).
+void passenger(cairo_t* cr, double cx, double cy, double r, Color skin, Color hair, Hair style, Expression e) {
+  childHead(cr, cx, cy, r, skin, hair, style, 1.0, e);
 }
 
 // A front window, its shape in units up from `base`: x0, top, x1 at the top, the curve's
@@ -107,16 +109,17 @@ void windscreenPath(cairo_t* cr, double base, const Screen& k) {
 }
 
 // Who sits behind a window: passenger()'s arguments.
-struct Rider { double x, y, r; Color skin, hair; Hair style; };
+struct Rider { double x, y, r; Color skin, hair; Hair style; Expression face = Expression::Happy; };
 
 // The window glass, painted, with the rider behind it cut to the glass.
-void windscreen(cairo_t* cr, double base, const Screen& k, const Rider& rider) {
+void windscreen(cairo_t* cr, double base, const Screen& k, Rider rider, double t) {
+  rider.face = reaction(t);
   windscreenPath(cr, base, k);
   paint(cr, lighter(pal::sky, 0.3), base - k.top, base - k.bottom(), 3);
   cairo_save(cr);
   windscreenPath(cr, base, k);
   cairo_clip(cr);
-  passenger(cr, rider.x, rider.y, rider.r, rider.skin, rider.hair, rider.style);
+  passenger(cr, rider.x, rider.y, rider.r, rider.skin, rider.hair, rider.style, rider.face);
   cairo_restore(cr);
 }
 
@@ -329,7 +332,7 @@ void plane(cairo_t* cr, double w, double h, double t) {
     cairo_save(cr);
     circle(cr, x, cy - 12, 10);
     cairo_clip(cr);
-    passenger(cr, x, cy - 8, 8, skins[k], hairs[k], styles[k]);
+    passenger(cr, x, cy - 8, 8, skins[k], hairs[k], styles[k], reaction(std::fmod(t + k * 0.2, 1.0)));
     cairo_restore(cr);
   }
   // the cockpit window
@@ -407,7 +410,7 @@ void ambulance(cairo_t* cr, double w, double h, double t) {
   cairo_restore(cr);
   // the cab window with the driver
   windscreen(cr, base, {176, 84, 194, 200, 84, 204, 80, 208, 72, 218, 50},
-             {192, base - 60, 13, pal::skin2, pal::brown, Hair::Cap});
+             {192, base - 60, 13, pal::skin2, pal::brown, Hair::Cap}, t);
   // the red cross on the side
   const double cx = 94, cy = base - 60;
   roundedRect(cr, cx - 9, cy - 25, 18, 50, 3);
@@ -448,7 +451,7 @@ void car(cairo_t* cr, double w, double h, double t) {
   paint(cr, pal::yellow, base - 88, base - 46, kLine);
   window(cr, 72, base - 78, 40, 30, 8);
   windscreen(cr, base, {122, 78, 140, 152, 74, 160, 62, 164, 48},
-             {140, base - 56, 13, pal::skin1, pal::orange, Hair::Pigtails});
+             {140, base - 56, 13, pal::skin1, pal::orange, Hair::Pigtails}, t);
   // the body
   roundedRect(cr, 10, base - 52, w - 20, 46, 22);
   paint(cr, pal::yellow, base - 52, base - 6, kLine);
@@ -536,7 +539,7 @@ void helicopter(cairo_t* cr, double w, double h, double t) {
   cairo_line_to(cr, bx + 14, cy + 8);
   cairo_close_path(cr);
   cairo_clip(cr);
-  passenger(cr, bx + 34, cy - 6, 14, pal::skin3, pal::ink, Hair::Cap);
+  passenger(cr, bx + 34, cy - 6, 14, pal::skin3, pal::ink, Hair::Cap, reaction(t));
   cairo_restore(cr);
   // the rotor mast and the big rotor, seen edge-on: four blades, each shown by how far it
   // reaches to the front and back as it turns; a faint disc of the spinning blades
@@ -586,7 +589,7 @@ void policeCar(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::white, base - 88, base - 48, kLine);
   window(cr, 70, base - 80, 40, 30, 8);
-  windscreen(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50}, {142, base - 58, 13, pal::skin2, pal::ink, Hair::Cap});
+  windscreen(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50}, {142, base - 58, 13, pal::skin2, pal::ink, Hair::Cap}, t);
   // the body: white, with a blue middle band over the doors
   roundedRect(cr, 8, base - 54, w - 16, 48, 20);
   paint(cr, pal::white, base - 54, base - 6, kLine);
@@ -647,7 +650,7 @@ void truck(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::red, base - 106, base - 10, kLine);
   windscreen(cr, base, {228, 96, 256, 264, 96, 268, 90, 272, 80, 278, 60},
-             {250, base - 70, 14, pal::skin1, pal::brown, Hair::Short});
+             {250, base - 70, 14, pal::skin1, pal::brown, Hair::Short}, t);
   roundedRect(cr, 282, base - 40, 10, 12, 4);
   paintFlat(cr, pal::lemon, 2);
   roundedRect(cr, 200, base - 22, 96, 10, 5);
@@ -679,7 +682,8 @@ void train(cairo_t* cr, double w, double h, double t) {
       cairo_save(cr);
       roundedRect(cr, wx, base - 80 + rock, 40, 34, 8);
       cairo_clip(cr);
-      passenger(cr, wx + 20, base - 52 + rock, 13, skins[(k + seed) % 3], hairs[(k + seed) % 4], styles[(k + seed) % 4]);
+      passenger(cr, wx + 20, base - 52 + rock, 13, skins[(k + seed) % 3], hairs[(k + seed) % 4], styles[(k + seed) % 4],
+                reaction(std::fmod(t + k * 0.3, 1.0)));
       cairo_restore(cr);
     }
     wheel(cr, x0 + 30, base, 16, t);
@@ -707,7 +711,7 @@ void train(cairo_t* cr, double w, double h, double t) {
   cairo_save(cr);
   roundedRect(cr, ex + 16, base - 98, 46, 38, 8);
   cairo_clip(cr);
-  passenger(cr, ex + 40, base - 66, 15, pal::skin2, pal::ink, Hair::Cap);
+  passenger(cr, ex + 40, base - 66, 15, pal::skin2, pal::ink, Hair::Cap, reaction(t));
   cairo_restore(cr);
   // the boiler with its bands, the dome and the funnel
   roundedRect(cr, ex + 74, base - 78, 140, 60, 28);
@@ -833,6 +837,6 @@ const Series kSeries[] = {
 ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
   // a little room at every edge, so the smoke, the lights and the water are not cut
-  for (const art::Series& s : kSeries) art::addSeries(s, 10);
+  for (const art::Series& s : kSeries) art::addSeries(s, 10, {}, true);
   picture(assets::transport::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

@@ -9,6 +9,7 @@
 // Section s is drawn centred at layout::wheel::sectionCentre(s) degrees clockwise from the
 // top of the wheel picture, its thing upright when the section is at the top.
 #include "art/Art.hpp"
+#include "art/Motion.hpp"
 #include "art/Strokes.hpp"
 #include "art/WheelArt.hpp"
 #include "core/Registry.hpp"
@@ -127,7 +128,7 @@ void joker(cairo_t* cr, double s, double p) {
   }
   circle(cr, hx, hy, 0.06 * s);
   paint(cr, pal::skin1, hy - 0.06 * s, hy + 0.06 * s, lw);
-  childHead(cr, 0, 0.05 * s + bob, 0.22 * s, pal::skin1, pal::orange, Hair::Short, 1.0);
+  childHead(cr, 0, 0.05 * s + bob, 0.22 * s, pal::skin1, pal::orange, Hair::Short, 1.0, reaction(p));
   // the jester's hat: three floppy points with bells that swing
   const double hy0 = -0.1 * s + bob;
   const Color hats[] = {pal::red, pal::yellow, pal::blue};
