@@ -1,8 +1,8 @@
 // The animal sounds picture: eight whole animals, each with one frame series in which it
 // does its own thing (the monkey swings on its vine, the frog hops off its lily pad, the
 // rabbit hops, the lion roars, the cow chews and moos, the dog barks and wags, the goat
-// bleats and skips, the pig oinks and wiggles), and the farm-under-the-jungle background
-// they stand on.
+// bleats and skips, the pig oinks and wiggles); the farmyard they stand on is drawn in
+// art/backgrounds/farmyard.cpp.
 //
 // The game plays frames 0001-0008 and then 0010 (0009 is never drawn), at 0.15 s each; the
 // monkey, the rabbit and the lion play two passes, the others one, and then the animal keeps
@@ -868,99 +868,6 @@ void pig(cairo_t* cr, double w, double h, double t) {
   callLines(cr, hx - r * 1.05, hy + r * 0.3, -1, 20, oink);
 }
 
-// ---------------------------------------------------------------- the background
-
-// The jungle at the top (big leaves, vines, palm trees, a waterfall), the farm below (a red
-// barn, a fence, haystacks, a pond for the frog and a meadow), the water strip at the
-// bottom for the boat.
-void background(cairo_t* cr, int w, int h) {
-  // sky
-  vgradientRect(cr, 0, 0, w, h, lighter(pal::sky, 0.35), pal::sky);
-  sun(cr, w * 0.5, 128, 42, 0.0, true);
-  cloud(cr, 250, 90, 130, 52);
-  cloud(cr, 600, 150, 110, 44);
-  // the jungle: dark green hills with palms and big leaves
-  hillBand(cr, w, 300, 26, 300, 0.4, 470);
-  shadeFill(cr, pal::leaf, 250, 470);
-  cairo_new_path(cr);
-  palmTree(cr, 330, 390, 230, -0.1);
-  palmTree(cr, 720, 400, 250, 0.12);
-  // tall jungle grass where the lion lies
-  hillBand(cr, w, 380, 12, 160, 1.2, 470);
-  shadeFill(cr, pal::green, 370, 470);
-  cairo_new_path(cr);
-  grassTufts(cr, 0, w, 388, 22, pal::leaf, 31);
-  // the canopy along the top edge the monkey's vine hangs from
-  for (int i = 0; i < 9; ++i) {
-    const double x = -20 + i * 100.0, y = 14 + 12 * std::sin(i * 1.7);
-    blob(cr, x, y, 62, 7, 0.18, 40 + i);
-    paint(cr, i % 2 ? pal::green : pal::leaf, y - 62, y + 62, 4);
-  }
-  for (double x : {40.0, 230.0, 540.0, 720.0}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, 40);
-    cairo_curve_to(cr, x + 16, 90, x - 14, 130, x + 6, x > 300 ? 190 : 170);
-    strokeLine(cr, 5, darker(pal::leaf, 0.15));
-  }
-  // the farm: a light meadow with a barn and a fence
-  hillBand(cr, w, 470, 14, 380, 2.0, h);
-  shadeFill(cr, pal::lime, 460, h);
-  cairo_new_path(cr);
-  // barn behind the cow
-  {
-    const double bx = 560, by = 520;
-    roundedRect(cr, bx - 80, by - 70, 160, 120, 10);
-    paint(cr, pal::red, by - 70, by + 50, 4);
-    cairo_new_path(cr);
-    cairo_move_to(cr, bx - 96, by - 64);
-    cairo_line_to(cr, bx, by - 130);
-    cairo_line_to(cr, bx + 96, by - 64);
-    cairo_close_path(cr);
-    paint(cr, darker(pal::red, 0.25), by - 130, by - 64, 4);
-    roundedRect(cr, bx - 30, by - 10, 60, 60, 6);
-    paint(cr, pal::cream, by - 10, by + 50, 3.5);
-    for (int s : {-1, 1}) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, bx - 30, s > 0 ? by - 10 : by + 50);
-      cairo_line_to(cr, bx + 30, s > 0 ? by + 50 : by - 10);
-      strokeLine(cr, 4, pal::red);
-    }
-    circle(cr, bx, by - 88, 14);
-    paint(cr, pal::cream, by - 102, by - 74, 3.5);
-  }
-  // fence across the farm
-  for (int i = 0; i < 9; ++i) {
-    const double x = 20 + i * 92.0;
-    roundedRect(cr, x - 7, 560, 14, 56, 5);
-    paint(cr, pal::tan, 560, 616, 3);
-  }
-  for (double y : {574.0, 598.0}) {
-    roundedRect(cr, 0, y - 5, w, 10, 5);
-    paint(cr, pal::tan, y - 5, y + 5, 3);
-  }
-  // the pond for the frog
-  ellipse(cr, 140, 560 + 95, 130, 40);
-  paint(cr, pal::water, 615, 695, 4);
-  waveCrests(cr, 40, 240, 650, 8, 0.3);
-  // the meadow's flowers and tufts
-  grassTufts(cr, 0, w, 760, 16, pal::green, 5);
-  grassTufts(cr, 0, w, 1020, 18, pal::green, 9);
-  const Color petals[] = {pal::pink, pal::yellow, pal::purple, pal::white, pal::coral};
-  Rng rng(77);
-  for (int i = 0; i < 18; ++i) {
-    const double x = rng.range(20, w - 20), y = rng.range(720, 1100);
-    flower(cr, x, y, 8, petals[i % 5], pal::yellow);
-  }
-  // the mud for the pig is part of its picture; the water strip for the boat
-  waveBand(cr, 0, w, h - 150, 8, 96, 0.0, h);
-  shadeFill(cr, pal::water, h - 150, h);
-  cairo_new_path(cr);
-  waveBand(cr, 0, w, h - 100, 6, 128, 0.5, h);
-  shadeFill(cr, pal::waterDeep, h - 100, h);
-  cairo_new_path(cr);
-  waveCrests(cr, 0, w, h - 140, 10, 0.0);
-}
-
 const Series kSeries[] = {
     // the played frames, 1-8 and 10, of the board's series
     {assets::animals::kFrames[0].base, 9, 260, 300, monkey}, {assets::animals::kFrames[1].base, 9, 220, 230, frog},
@@ -975,5 +882,4 @@ ASSETGEN_SET(animals_art) {
   using namespace assetgen;
   // the played frames skip 0009
   for (const Series& a : kSeries) addSeries(a, 14, {1, 2, 3, 4, 5, 6, 7, 8, 10});
-  picture(assets::animals::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

@@ -1,8 +1,9 @@
 // The construction site: twelve machines and signs with their frame series (the big drill
 // drills into the ground, the crane lifts a load of bricks, the digger digs, the painter
-// rolls paint up the wall, the small drill hammers, the stop sign turns round with its
+// rolls paint up the building's wall, the small drill hammers, the stop sign turns round with its
 // lamp blinking, the dump truck tips its load, the worker rolls his wheelbarrow, the
-// barrier boards rock and blink), the burst pictures and the busy site behind them.
+// barrier boards rock and blink), and the burst pictures; the building site behind them
+// is drawn in art/backgrounds/building_site.cpp.
 //
 // Frame k of a series of n is drawn at phase (k - 1) / n, so the series loops (the stop
 // sign plays once and ends where it began). Every frame of a series has the size of its
@@ -729,62 +730,6 @@ void burstBit(cairo_t* cr, int which) {
   }
 }
 
-// The site behind: sky and clouds, a building going up in its scaffolding, a fence, sandy
-// ground with a road, cones and a pile of bricks.
-void site(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h * 0.5, lighter(pal::skyDeep, 0.25), lighter(pal::sky, 0.5));
-  sun(cr, 90, 90, 46, 0.2, true);
-  cloud(cr, 330, 120, 170, 64);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cloud(cr, 640, 70, 130, 50);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  // the building going up, behind, in its scaffolding
-  const double bx = 280, bw = 240, top = 300, base = h * 0.47;
-  roundedRect(cr, bx, top, bw, base - top, 8);
-  paint(cr, lighter(pal::coral, 0.35), top, base, kLw);
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 3; ++col) windowGlass(cr, bx + 24 + col * 74, top + 30 + row * 70, 44, 40);
-  for (double x = bx - 20; x <= bx + bw + 20; x += bw / 3 + 13) {
-    roundedRect(cr, x - 4, top - 40, 8, base - top + 40, 3);
-    paint(cr, pal::grey, top - 40, base, 2.5);
-  }
-  for (double y = top - 20; y < base; y += 90) {
-    roundedRect(cr, bx - 28, y, bw + 56, 8, 3);
-    paint(cr, pal::tan, y, y + 8, 2.5);
-  }
-  // the ground: sand with a darker road, a fence along the back
-  hillBand(cr, w, h * 0.47, 6, 380, 0.2, h);
-  paint(cr, pal::sand, h * 0.46, h, 0);
-  for (double x = 10; x < w; x += 56) {
-    roundedRect(cr, x, h * 0.47 - 52, 12, 56, 4);
-    paint(cr, pal::orange, h * 0.47 - 52, h * 0.47 + 4, 3);
-  }
-  roundedRect(cr, 0, h * 0.47 - 44, w, 10, 4);
-  paint(cr, pal::white, h * 0.47 - 44, h * 0.47 - 34, 3);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, h * 0.8);
-  cairo_curve_to(cr, w * 0.3, h * 0.76, w * 0.7, h * 0.84, w, h * 0.79);
-  cairo_line_to(cr, w, h * 0.9);
-  cairo_curve_to(cr, w * 0.7, h * 0.95, w * 0.3, h * 0.87, 0, h * 0.91);
-  cairo_close_path(cr);
-  paint(cr, lighter(pal::greyDark, 0.35), h * 0.76, h * 0.95, 3);
-  for (int k = 0; k < 6; ++k) {
-    const double x = 40 + k * 130, y = h * (0.845 + 0.01 * std::sin(k * 1.3));
-    roundedRect(cr, x, y, 50, 8, 4);
-    setColor(cr, withAlpha(pal::white, 0.8));
-    cairo_fill(cr);
-  }
-  // pebbles and tyre marks in the sand
-  Rng rng(12);
-  for (int i = 0; i < 60; ++i) {
-    const double x = rng.range(0, w), y = rng.range(h * 0.5, h);
-    ellipse(cr, x, y, rng.range(3, 7), rng.range(2, 4));
-    setColor(cr, withAlpha(darker(pal::sand, 0.25), 0.6));
-    cairo_fill(cr);
-  }
-}
 
 namespace machines = assets::construction;
 Series series(const assets::Series& s, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
@@ -807,5 +752,4 @@ ASSETGEN_SET(construction_art) {
   for (int i = 0; i < 9; ++i)
     picture(machines::kBurstBits[std::size_t(i)], 64, 64,
             [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { burstBit(cr, i); }); });
-  picture(machines::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
 }

@@ -1,6 +1,7 @@
 // Feeding the rabbit: the rabbit sitting up (its chewing: frames 1-8 and 10, no 0009,
 // played once; the first and the last are the rabbit at rest), the six foods (carrots,
-// lettuce, corn, acorns, nuts, leaves) and the garden behind.
+// lettuce, corn, acorns, nuts, leaves); the meadow with the burrow behind is drawn in
+// art/backgrounds/burrow_meadow.cpp.
 //
 // The rabbit's mouth is the middle of its picture: the layout puts the picture's centre on
 // the screen's centre, the point the foods fly to.
@@ -250,26 +251,6 @@ void leaves(cairo_t* cr) {
   leafShape(cr, 80, 60, 60, -1.5, pal::leaf);
 }
 
-// A garden: sky, a hedge and a lawn full of flowers.
-void garden(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h * 0.45, lighter(pal::skyDeep, 0.3), lighter(pal::sky, 0.55));
-  sun(cr, 110, 130, 50, 0.1, true);
-  cloud(cr, 430, 110, 170, 62);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  hillBand(cr, w, h * 0.36, 18, 360, 0.6, h);
-  paint(cr, pal::lime, h * 0.33, h, 0);
-  for (int k = 0; k < 7; ++k) bush(cr, 30 + k * 120, h * 0.4, 150, k % 2 ? pal::green : pal::leaf);
-  hillBand(cr, w, h * 0.44, 10, 420, 1.3, h);
-  paint(cr, pal::green, h * 0.43, h, 0);
-  Rng rng(23);
-  for (int i = 0; i < 16; ++i) {
-    const double x = rng.range(30, w - 30), y = rng.range(h * 0.75, h * 0.97);
-    flower(cr, x, y, rng.range(12, 18), i % 3 == 0 ? pal::pink : i % 3 == 1 ? pal::white : pal::lilac, pal::yellow);
-  }
-  grassTufts(cr, 0, w, h * 0.995, 22, pal::leaf, 5);
-}
-
 struct FoodPic {
   const char* name;
   void (*draw)(cairo_t*);
@@ -293,5 +274,4 @@ ASSETGEN_SET(feedrabbit_art) {
       withRoom(cr, w, h, 12, [&] { draw(cr); });
     });
   }
-  picture(assets::feedrabbit::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { garden(cr, w, h); });
 }

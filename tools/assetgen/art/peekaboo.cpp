@@ -261,6 +261,14 @@ void characterButton(cairo_t* cr, Who who, int size) {
 void burstFace(cairo_t* cr, Who who, int size) {
   const double c = size / 2.0;
   glow(cr, c, c, c, pal::white, 0.7);
+  if (who == Who::Kitty) {
+    // the kitty's pale fur and thin whiskers melt into a soft speck at a particle's size:
+    // she sits on a warm round badge, her head large in it, her ears standing out of it
+    circle(cr, c, c + size * 0.06, size * 0.34);
+    paint(cr, lighter(pal::yellow, 0.35), c - size * 0.28, c + size * 0.4, 2.5);
+    head(cr, who, c, c + size * 0.08, size * 0.27);
+    return;
+  }
   const bool tall = who == Who::Rabbit || who == Who::Joker;
   head(cr, who, c, c + (tall ? size * 0.15 : size * 0.04), size * (tall ? 0.2 : 0.28));
 }

@@ -1,6 +1,6 @@
 // The vehicles picture: nine vehicles seen from the side, each with an endless frame series
-// (wheels turn, rotors and propellers spin, lights flash, smoke puffs, sails flutter), and
-// the traffic background with its lanes: sky, a railway, a road of four lanes and water.
+// (wheels turn, rotors and propellers spin, lights flash, smoke puffs, sails flutter); the
+// town by the sea they travel through is drawn in art/backgrounds/city_street.cpp.
 //
 // Every vehicle faces the way it cruises: the boat, the ambulance, the car, the helicopter
 // and the police car drive to the left; the ship, the aeroplane, the truck and the train to
@@ -759,65 +759,6 @@ void train(cairo_t* cr, double w, double h, double t) {
   strokeLine(cr, 4, pal::grey);
 }
 
-// ---------------------------------------------------------------- the background
-
-// Sky with clouds and the sun at the top, hills, the railway on its bank, a road of four
-// lanes with dashed lines, a strip of sand and the sea at the bottom. The lanes' heights
-// are fixed by the layout (sets/transport_layout.cpp): the rails at 545 from the top, the
-// road's lanes on 670, 770, 870 and 970, the water from 1010.
-void background(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, 470, lighter(pal::sky, 0.4), pal::sky);
-  sun(cr, 90, 90, 44, 0.0, true);
-  cloud(cr, 300, 120, 140, 54);
-  cloud(cr, 560, 300, 120, 46);
-  cloud(cr, 150, 330, 100, 40);
-  // hills and the railway bank
-  hillBand(cr, w, 440, 30, 420, 0.2, 560);
-  shadeFill(cr, pal::green, 400, 560);
-  cairo_new_path(cr);
-  pineTree(cr, 330, 470, 80);
-  roundedRect(cr, -10, 500, w + 20, 60, 0);
-  paint(cr, pal::lime, 500, 560, 3);
-  // the rails: sleepers and two lines
-  for (int k = 0; k < 20; ++k) {
-    roundedRect(cr, 8 + k * 40.0, 538, 24, 12, 3);
-    paint(cr, pal::brown, 538, 550, 2);
-  }
-  for (double y : {538.0, 547.0}) {
-    roundedRect(cr, -4, y - 2.5, w + 8, 5, 2.5);
-    paint(cr, pal::greyDark, y - 3, y + 3, 1.5);
-  }
-  // grass with flowers between the railway and the road
-  roundedRect(cr, -10, 556, w + 20, 54, 0);
-  shadeFill(cr, pal::lime, 556, 610);
-  cairo_new_path(cr);
-  grassTufts(cr, 0, w, 600, 14, pal::green, 3);
-  // the road: kerbs, asphalt, dashed lines between the lanes
-  roundedRect(cr, -10, 600, w + 20, 14, 0);
-  paint(cr, pal::grey, 600, 614, 3);
-  vgradientRect(cr, 0, 612, w, 378, mix(pal::greyDark, pal::grey, 0.3), pal::greyDark);
-  for (double y : {720.0, 820.0, 920.0})
-    for (int k = 0; k < 10; ++k) {
-      roundedRect(cr, 10 + k * 80.0, y - 4, 44, 8, 4);
-      setColor(cr, withAlpha(pal::white, 0.9));
-      cairo_fill(cr);
-    }
-  roundedRect(cr, -10, 984, w + 20, 14, 0);
-  paint(cr, pal::grey, 984, 998, 3);
-  // sand and the sea
-  roundedRect(cr, -10, 996, w + 20, 30, 0);
-  shadeFill(cr, pal::sand, 996, 1026);
-  cairo_new_path(cr);
-  waveBand(cr, 0, w, 1016, 6, 96, 0.0, h);
-  shadeFill(cr, pal::water, 1010, h);
-  cairo_new_path(cr);
-  waveBand(cr, 0, w, 1150, 6, 128, 0.5, h);
-  shadeFill(cr, pal::waterDeep, 1144, h);
-  cairo_new_path(cr);
-  waveCrests(cr, 0, w, 1030, 9, 0.0);
-  waveCrests(cr, 0, w, 1170, 9, 0.5);
-}
-
 // In the order of the game's table (assets::transport::kVehicles).
 Series series(assets::transport::Kind k, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
   const assets::Series& s = assets::transport::kVehicles[k].frames;
@@ -838,5 +779,4 @@ ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
   // a little room at every edge, so the smoke, the lights and the water are not cut
   for (const art::Series& s : kSeries) art::addSeries(s, 10, {}, true);
-  picture(assets::transport::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }
