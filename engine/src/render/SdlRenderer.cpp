@@ -73,6 +73,10 @@ bool allOpaque(const Texture& texture) {
 
 bool wholePixel(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
+// How far a size may be from a whole one and still count as it: rounding in placing the
+// corners, never a visible difference.
+constexpr float kWholeSize = 1e-2f;
+
 } // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsync) {
@@ -416,7 +420,15 @@ bool SdlRenderer::drawQuadDirectly(const Texture* texture, Copy* copy, std::span
     flush();  // what was batched before is drawn before this
     const auto mode = static_cast<SDL_BlendMode>(blendMode);
     int result = 0;
-    const SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
+    SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
+    // SDL's software copies place a rectangle at its whole pixel and cut its size to whole
+    // pixels; a picture at a fractional place (its size then a hair under its own, 149.99998
+    // for 150) would lose a row and be stretched to fit, by SDL's slow stretching blit. An
+    // unscaled picture is drawn at its own size, where SDL would place it.
+    if (software_ && plan.path == quad::Path::Copy && std::fabs(dest.w - float(plan.source.w)) < kWholeSize &&
+        std::fabs(dest.h - float(plan.source.h)) < kWholeSize) {
+        dest = {std::trunc(dest.x + kWholeSize), std::trunc(dest.y + kWholeSize), float(plan.source.w), float(plan.source.h)};
+    }
     // A translucent layer over the whole off-screen output is blended by our own loop, onto
     // what SDL has drawn so far.
     const bool dimsWholeOutput = plan.path == quad::Path::Fill && mode == SDL_BLENDMODE_BLEND && surface_ &&
