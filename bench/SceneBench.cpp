@@ -466,7 +466,7 @@ void BM_MenuIconTap(benchmark::State& state, const std::string& page) {
             const auto up = Clock::now();
             (void)o.runner->apply({.kind = Command::Kind::Up, .a = at});
             (void)o.runner->apply({.kind = Command::Kind::Frames, .frames = 1});
-            if (audio->probes().empty()) continue;  // a game whose first sound comes later (after its transition)
+            if (audio->probes().empty()) continue;  // a game that starts no sound as it opens (no music)
             const TimedAudio::Probe& first = *audio->probes().front();
             taps.push_back(std::chrono::duration<double, std::milli>(first.started - up).count());
             if (taps.back() >= worst) {
