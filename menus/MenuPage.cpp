@@ -185,18 +185,11 @@ RefPtr<engine::Node> MenuPage::plainPage() const {
 }
 
 void MenuPage::registerTouch() {
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto touch = engine::EventListenerTouchOneByOne::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
-
-    auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKeyPressed(key); };
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    listen(this, {.began = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+                  .moved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
+                  .ended = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); },
+                  .keyPressed = [this](engine::KeyCode key) { onKeyPressed(key); },
+                  .keyReleased = [this](engine::KeyCode key) { onKeyReleased(key); }});
 }
 
 // --- animations ------------------------------------------------------------------------------

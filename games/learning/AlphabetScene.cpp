@@ -77,24 +77,15 @@ constexpr BoardRules kRules{
 
 SceneProfile alphabetProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::alphabet::kFile;
     p.hiddenTag = kBackTag;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.1f, 0.1f};
     p.homeTag = layout::alphabet::kSpare;
-    p.returnPage = 1;
     p.tracks = sounds::firstTracks(4);
-    p.musicVolume = 0.2f;
     p.swallowTouches = false;
-    p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = sounds::funnySounds();
     p.feedback.vibration = kVibration;
     p.boat.source = BoatProfile::Source::Layout;
     p.boat.speed = 0;
-    p.boat.vibrates = false;
-    p.adOnBack = true;
     p.stopOnBack = SceneProfile::StopOnBack::SimpleAudio;
     return p;
 }
@@ -105,21 +96,21 @@ const Letter& letterOf(int tag) { return kLetters[static_cast<std::size_t>(tag -
 
 AlphabetScene::AlphabetScene() : LearningBoard(alphabetProfile(), kRules) {}
 
-bool AlphabetScene::init() {
-    if (!Layer::init()) return false;
-    chooseMusic();
+bool AlphabetScene::prepare() {
     for (const Letter& l : kLetters) engine::AudioEngine::preload(l.sound);
-    takeMeasuredSize();
-    addBackground();
-    wireLayoutButtons();
-    registerTouch();
+    return true;
+}
+
+bool AlphabetScene::initGame() {
     index_ = 0;
     songStep_ = kFirstTag;
     songFlag_ = false;
-    addHomeButton();
+    return true;
+}
+
+bool AlphabetScene::initAfterHome() {
     // A0001, still and silent, until a letter or the song is chosen.
     hangPicture(assets::framePath(kLetters[0].frames, 1));
-    setUpBoat();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "games/learning/NumberScene.hpp"
 
-#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "games/kit/Frames.hpp"
@@ -42,7 +41,6 @@ constexpr float kFrameTime = 0.15f;
 
 constexpr int kFirstTag = layout::number::kFirstNumber;
 constexpr int kSongTag = layout::number::kSong;
-constexpr long kVibration = 30;
 
 constexpr BoardRules kRules{
     .firstTag = kFirstTag,
@@ -59,26 +57,15 @@ constexpr BoardRules kRules{
 
 SceneProfile numberProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::number::kFile;
     p.hiddenTag = layout::number::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.1f, 0.1f};
     p.homeTag = layout::number::kSpare;
-    p.returnPage = 1;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
     p.swallowTouches = false;
-    p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = sounds::funnySounds();
-    p.feedback.vibration = kVibration;
     p.feedback.order = {FeedbackStep::Sound, FeedbackStep::Vibrate, FeedbackStep::Particle};
     p.boat.source = BoatProfile::Source::Layout;
     p.boat.speed = 3.0f;
     p.boat.vibrates = true;  // 30
-    p.adOnBack = true;
-    p.stopOnBack = SceneProfile::StopOnBack::None;
     return p;
 }
 
@@ -88,21 +75,13 @@ const Number& numberOf(int tag) { return kNumbers[static_cast<std::size_t>(tag -
 
 NumberScene::NumberScene() : LearningBoard(numberProfile(), kRules) {}
 
-bool NumberScene::init() {
-    if (!Layer::init()) return false;
-    chooseMusic();
-    takeMeasuredSize();
-    addBackground();
-    wireLayoutButtons();
-    registerTouch();
+bool NumberScene::initGame() {
     // 10001, still, until a number or the song is chosen. The picture carries the tag of
     // the first number's button.
     hangPicture(assets::framePath(kNumbers[0].frames, 1));
     picture_->setTag(kFirstTag);
-    addHomeButton();
-    setUpBoat();  // at 3 units a frame from the start
     soundCursor_ = 0;
-    return true;
+    return true;  // the boat, at 3 units a frame from the start, comes last
 }
 
 std::string NumberScene::firstFrameOf(int tag) const { return assets::framePath(numberOf(tag).frames, 1); }

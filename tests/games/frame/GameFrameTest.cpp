@@ -74,6 +74,31 @@ protected:
     bool initGame() override { return false; }
 };
 
+// A game that fills in the creation order's hooks and notes what each one finds; the one
+// named `failAt` returns false.
+class HookProbe : public GameFrame {
+public:
+    explicit HookProbe(std::string failAt = {}) : GameFrame(baseProfile()), failAt_(std::move(failAt)) {}
+    [[nodiscard]] std::string_view className() const override { return "HookProbe"; }
+    std::vector<std::string> seen;  // "<hook>: <what was there>"
+
+protected:
+    bool prepare() override { return note("prepare"); }
+    bool initGame() override { return note("initGame"); }
+    bool initAfterHome() override { return note("initAfterHome"); }
+
+private:
+    bool note(const std::string& hook) {
+        bool home = false;
+        for (const auto& child : getChildren()) home = home || dynamic_cast<CommonLayer*>(child.get()) != nullptr;
+        seen.push_back(hook + ": measured " + std::to_string(measured_.width > 0) + " layout " +
+                       std::to_string(layoutRoot_ != nullptr) + " home " + std::to_string(home) + " boat " +
+                       std::to_string(boat_.node != nullptr));
+        return hook != failAt_;
+    }
+    std::string failAt_;
+};
+
 FrameProbe* game() {
     auto* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene || scene->getChildrenCount() == 0) return nullptr;
@@ -376,6 +401,48 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
             EXPECT_EQ(vibrateAt < effectAt, c.vibrateFirst);
         }
     }
+}
+
+TEST(GameFrame, TheCreationOrderRunsEachHookOnceInItsPlace) {
+    Harness h{"MainScene"};
+    auto made = engine::make<HookProbe>();
+    ASSERT_TRUE(made->init());
+    EXPECT_EQ(made->seen, (std::vector<std::string>{
+                              "prepare: measured 1 layout 0 home 0 boat 0",
+                              "initGame: measured 1 layout 1 home 0 boat 0",
+                              "initAfterHome: measured 1 layout 1 home 1 boat 0",
+                          }));
+    // A hook that fails ends the creation there: no later hook, no home button, no boat.
+    for (const char* hook : {"prepare", "initGame", "initAfterHome"}) {
+        SCOPED_TRACE(hook);
+        auto failing = engine::make<HookProbe>(hook);
+        EXPECT_FALSE(failing->init());
+        ASSERT_FALSE(failing->seen.empty());
+        EXPECT_EQ(failing->seen.back().rfind(hook, 0), 0u) << failing->seen.back();
+        bool home = false;
+        for (const auto& child : failing->getChildren()) home = home || dynamic_cast<CommonLayer*>(child.get());
+        EXPECT_EQ(home, std::string(hook) == "initAfterHome");
+    }
+}
+
+TEST(GameFrame, TheWayBackIsTheMenuPageMakerTheAppHandedIn) {
+    Harness h{probe(baseProfile())};
+    std::vector<int> asked;
+    GameFrame::setMenuPageMaker([&asked](int page) {
+        asked.push_back(page);
+        return engine::Scene::create();
+    });
+    h.keyBack();
+    h.frames(1);
+    EXPECT_EQ(asked, std::vector<int>{1});
+    EXPECT_EQ(game(), nullptr) << "the maker's scene replaced the game";
+    // Without a maker the back key leads nowhere and the game stays.
+    Harness again{probe(baseProfile())};
+    GameFrame::setMenuPageMaker(nullptr);
+    again.keyBack();
+    again.frames(1);
+    EXPECT_NE(game(), nullptr);
+    GameFrame::setMenuPageMaker(createMenuPage);
 }
 
 TEST(GameFrame, AGameThatCannotBeMadeLeavesThePlayerOnTheMenuWithALogLine) {
