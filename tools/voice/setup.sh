@@ -4,7 +4,7 @@
 #   setup.sh CACHE VOICE [OWN_DIR]
 #
 # CACHE   the cache folder shared by every preset of a checkout (build/voice)
-# VOICE   a published voice, by name (en_GB-cori-high), fetched from the model hub
+# VOICE   a published voice, by name (en_US-ljspeech-medium), fetched from the model hub
 # OWN_DIR a folder holding a voice of one's own (NAME.onnx and NAME.onnx.json): used
 #         instead of VOICE, nothing is downloaded for it
 #

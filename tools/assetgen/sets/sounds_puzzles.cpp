@@ -6,6 +6,7 @@
 #include "core/Registry.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Effects.hpp"
+#include "sound/Loudness.hpp"
 #include "sound/Speech.hpp"
 #include "sound/Synth.hpp"
 
@@ -19,11 +20,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The words, then after a short breath the sound.
+// The words, then after a short breath the sound, never louder than the words.
 Audio wordsThen(const std::string& words, Audio sound, double gap = 0.15) {
     Audio out = speak(words);
     normalisePeak(out, 0.8);
     normalisePeak(sound, 0.8);
+    keepUnderWords(out, sound);
     mixInto(out, sound, out.seconds() + gap);
     return out;
 }
@@ -108,7 +110,9 @@ ASSETGEN_SET(sounds_puzzles) {
         sound("res/sounds/CommonAnimalSound/" + name + ".mp3", SoundKind::Speech, [name] {
             Audio out = effects::animalCall(name);
             normalisePeak(out, 0.8);
-            mixInto(out, effects::animal(name, 2), out.seconds() + 0.12);
+            const Audio words = effects::animal(name, 2);
+            keepUnderWords(words, out);  // the call before the words is no louder than they are
+            mixInto(out, words, out.seconds() + 0.12);
             return out;
         });
     }

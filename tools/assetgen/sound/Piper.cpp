@@ -43,7 +43,7 @@ std::string setting(const char* env, const char* builtIn) {
 #define ASSETGEN_VOICE_CACHE "build/voice"
 #endif
 #ifndef ASSETGEN_VOICE
-#define ASSETGEN_VOICE "en_GB-cori-high"
+#define ASSETGEN_VOICE "en_US-ljspeech-medium"
 #endif
 #ifndef ASSETGEN_VOICE_DIR
 #define ASSETGEN_VOICE_DIR ""
@@ -239,7 +239,8 @@ private:
         model_ = model;
         name_ = fs::path(model).stem().string();
         voiceKey_ = name_ + " " + std::to_string(fs::file_size(model, ec));
-        speechDir_ = cache / "speech" / name_;
+        const std::string speech = setting("PLUMBROOK_SPEECH_CACHE", "");
+        speechDir_ = (speech.empty() ? cache / "speech" : fs::path(speech)) / name_;
         fs::create_directories(speechDir_, ec);
         unsigned hw = std::thread::hardware_concurrency();
         maxWorkers_ = std::clamp<std::size_t>(hw == 0 ? 2 : hw, 1, 6);

@@ -4,7 +4,8 @@
 //
 // Everything lives in the voice cache, one folder shared by every preset of a checkout
 // (build/voice; PLUMBROOK_VOICE_CACHE moves it): the engine, the voice and every
-// utterance already said, keyed by its text and delivery. A build whose utterances are
+// utterance already said, keyed by its text and delivery (PLUMBROOK_SPEECH_CACHE keeps
+// the utterances elsewhere). A build whose utterances are
 // all there starts no worker and downloads nothing. tools/voice/setup.sh fetches what is
 // missing the first time a word is needed. When the engine or the voice cannot be had,
 // available() is false and the generator says so in one line and speaks with espeak-ng.
@@ -28,7 +29,7 @@ struct Delivery {
 // the one line that says which voice speaks, or why espeak-ng does).
 bool available();
 
-// The voice's name ("en_GB-cori-high", or the model file's name for a voice of one's own).
+// The voice's name ("en_US-ljspeech-medium", or the model file's name for a voice of one's own).
 std::string voiceName();
 
 // Says text with the voice (mono, at the voice's own rate), from the cache when it was
