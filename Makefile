@@ -16,7 +16,7 @@ WEB_PACKAGES := emscripten nodejs node-acorn libstb-dev chromium python3
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web-deps build build-dev build-asan test-dev test-asan test-fuzz test-web web web-serve \
+.PHONY: run test deps web-deps build build-dev build-asan test-dev test-asan test-tsan test-fuzz test-web web web-serve \
         web-bench bench fuzz soak speech-report clean
 
 run: deps build
@@ -26,7 +26,7 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-test: deps test-dev test-asan test-fuzz test-web
+test: deps test-dev test-asan test-tsan test-fuzz test-web
 
 test-dev: deps
 	cmake --preset dev >/dev/null
@@ -37,6 +37,14 @@ test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The engine's threaded tests under ThreadSanitizer: the picture decoder's thread, the
+# mixer's, functions queued for the main thread, the settings writer. Only the engine,
+# the hosts and those three test programs are built (the tsan preset's targets).
+test-tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 # Optimised and without -Werror: some compiler warnings only appear at -O3 and are not
 # ours to fail on here (the dev build keeps them as errors).
@@ -103,37 +111,29 @@ web-bench: web
 	node bench/web/bench.js build/web build/bench/bench/plumbrook_host_bench \
 	  build/bench/assets
 
-# Installs the web page's packages: as root with apt-get, otherwise prints the line to run.
-web-deps:
-	@missing=$$(for p in $(WEB_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing: $$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	  else \
-	    echo "Missing Debian packages for the web page. Run:"; \
-	    echo "  sudo apt-get install -y $$(echo $$missing)"; \
-	    exit 1; \
-	  fi; \
-	fi
+# Installs the Debian packages named in $(1) that are missing: as root with apt-get,
+# otherwise prints the line to run and stops. $(2) says what they are for.
+define install-missing
+@missing=$$(for p in $(1); do \
+    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+  done); \
+if [ -n "$$missing" ]; then \
+  if [ "$$(id -u)" = 0 ]; then \
+    echo "Installing: $$missing"; \
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+  else \
+    echo "Missing Debian packages$(2). Run:"; \
+    echo "  sudo apt-get install -y $$(echo $$missing)"; \
+    exit 1; \
+  fi; \
+fi
+endef
 
-# Installs what is missing: with apt-get as root, otherwise prints the line to run.
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing: $$missing"; \
-	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
-	  else \
-	    echo "Missing Debian packages. Run:"; \
-	    echo "  sudo apt-get install -y $$(echo $$missing)"; \
-	    exit 1; \
-	  fi; \
-	fi
+	$(call install-missing,$(PACKAGES))
+
+web-deps:
+	$(call install-missing,$(WEB_PACKAGES), for the web page)
 
 # How well a listener understands every spoken file (tools/speech): Whisper transcribes
 # the dev build's words beside the plain espeak-ng voice saying the same, per group.

@@ -8,6 +8,7 @@
 #include "engine/Director.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SceneRegistry.hpp"
+#include "games/frame/GameFrame.hpp"
 #include "menus/MainScene.hpp"
 #include "menus/MainScene2.hpp"
 #include "menus/MenuPage.hpp"
@@ -29,6 +30,8 @@ void AppDelegate::registerScenes() {
     registerGameScenes();
     // The menu pages open the games of this table; they know no game themselves.
     MenuPage::setGameOpener(openGameForIcon);
+    // The games go back to the menu pages, which they do not know either.
+    GameFrame::setMenuPageMaker(createMenuPage);
 }
 
 void AppDelegate::initGLContextAttrs() {

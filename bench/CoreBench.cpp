@@ -57,7 +57,7 @@ void BM_Actions(benchmark::State& state) {
     const int n = int(state.range(0));
     sceneOf(n, [](engine::Node& node, int) {
         auto there = engine::MoveBy::create(1.0f, {50, 0});
-        node.runAction(engine::RepeatForever::create(engine::Sequence::create(there, there->reverse())));
+        node.runAction(engine::RepeatForever::create(engine::Sequence::create(there, engine::reverseOf(there))));
         node.runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, 360)));
         node.runAction(engine::EaseSineInOut::create(engine::FadeTo::create(1000.0f, 0)));
     });

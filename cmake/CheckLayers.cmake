@@ -1,11 +1,12 @@
-# Checks that includes point down the layers: app → games → menus (the frame) → kit
-# (games/kit) → core → engine's public headers, with the hosts (platform/) beside the app.
+# Checks that includes point down the layers: app → menus and games → frame (games/frame)
+# → kit (games/kit) → core → engine's public headers, with the hosts (platform/) beside the
+# app. The menus and the games see nothing of each other.
 #
 #   cmake -DROOT=<source tree> -P cmake/CheckLayers.cmake
 #
 # Reads every source and header under the folders below and fails, naming each file and
 # include, when one reaches a folder its layer may not see. An include is taken as
-# written from the tree's root ("menus/GameFrame.hpp"); one starting with "./" or "../"
+# written from the tree's root ("games/frame/GameFrame.hpp"); one starting with "./" or "../"
 # is first resolved against the including file's folder. The build enforces most of this
 # too (each layer's include root holds only what it may see); this check also catches
 # relative paths that climb out of a folder, and covers the engine.
@@ -19,10 +20,18 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(rules
   "engine=platform,app,core,menus,games"
   "core=engine/src,platform,app,menus,games"
-  "games/kit=menus,games=games/kit"
-  "menus=engine/src,platform,app,games=games/kit"
-  "games=engine/src,platform,app"
+  "games/kit=engine/src,platform,app,menus,games=games/kit"
+  "games/frame=engine/src,platform,app,menus,games=games/frame,games/kit"
+  "games=engine/src,platform,app,menus"
+  "menus=engine/src,platform,app,games=games/frame,games/kit"
   "app=engine/src,platform")
+
+# The rules' folders, to find a deeper one holding a file.
+set(folders "")
+foreach(rule IN LISTS rules)
+  string(REGEX REPLACE "=.*$" "" f "${rule}")
+  list(APPEND folders "${f}")
+endforeach()
 
 set(violations 0)
 foreach(rule IN LISTS rules)
@@ -42,6 +51,17 @@ foreach(rule IN LISTS rules)
   list(SORT files)
   foreach(file IN LISTS files)
     file(RELATIVE_PATH shown "${ROOT}" "${file}")
+    set(deeper FALSE)
+    foreach(other IN LISTS folders)
+      string(LENGTH "${other}" other_len)
+      string(LENGTH "${folder}" folder_len)
+      if(other_len GREATER folder_len AND shown MATCHES "^${other}/")
+        set(deeper TRUE)
+      endif()
+    endforeach()
+    if(deeper)
+      continue()
+    endif()
     get_filename_component(dir "${file}" DIRECTORY)
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
     foreach(line IN LISTS includes)

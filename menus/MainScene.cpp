@@ -1,6 +1,6 @@
 #include "menus/MainScene.hpp"
 
-#include "menus/Shared.hpp"
+#include "games/frame/Shared.hpp"
 
 MainScene::MainScene()
     : MenuPage({.number = 1, .layout = "MainScene.csb", .swipeDirection = -1, .flyerVibrates = false,

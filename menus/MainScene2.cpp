@@ -1,6 +1,6 @@
 #include "menus/MainScene2.hpp"
 
-#include "menus/Shared.hpp"
+#include "games/frame/Shared.hpp"
 
 MainScene2::MainScene2()
     : MenuPage({.number = 2, .layout = "MainScene2.csb", .swipeDirection = +1, .flyerVibrates = true,

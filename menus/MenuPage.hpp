@@ -24,7 +24,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/ui/Widget.hpp"
 #include "games/kit/KeyPlay.hpp"
-#include "menus/Shared.hpp"
+#include "games/frame/Shared.hpp"
 
 #include <functional>
 #include <string>

@@ -6,7 +6,7 @@
 // to A with background music. The boat waits for its first tap. A letter key presses that
 // letter's button.
 
-#include "games/learning/BoardCommon.hpp"
+#include "games/frame/BoardCommon.hpp"
 
 class AlphabetScene : public LearningBoard {
 public:

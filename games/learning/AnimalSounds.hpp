@@ -6,7 +6,7 @@
 // new speed, a rowing sound and a short vibration; anywhere else, the tap feedback.
 
 #include "games/kit/Frames.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include <array>
 

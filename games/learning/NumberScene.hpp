@@ -7,7 +7,7 @@
 // keeps playing while numbers are chosen; the boat starts moving at once. The keys 1 to 9
 // press those numbers' buttons, and 0 presses ten.
 
-#include "games/learning/BoardCommon.hpp"
+#include "games/frame/BoardCommon.hpp"
 
 class NumberScene : public LearningBoard {
 public:

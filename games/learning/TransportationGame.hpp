@@ -10,7 +10,7 @@
 // A vehicle's state lives in its own tag (the layout's tags are replaced once the vehicles
 // are found): cruising, waiting, tapped (the dash starts at the next frame) or dashing.
 
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include <array>
 

@@ -12,7 +12,7 @@
 // The bear's nodes belong to the layout root; the layer keeps non-owning references,
 // valid while it lives. Main thread only.
 
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "engine/Animation.hpp"
 #include "engine/Sprite.hpp"

@@ -10,7 +10,7 @@
 // layer keeps a non-owning reference to it. Main thread only.
 
 #include "engine/Sprite.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include <string>
 #include <vector>

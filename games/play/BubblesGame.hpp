@@ -10,7 +10,7 @@
 // full-page ad). The bubbles are children of the layer, tags 1-15; the layer keeps
 // non-owning references to them, valid while it lives. Main thread only.
 
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "engine/Animation.hpp"
 #include "engine/Sprite.hpp"

@@ -9,7 +9,7 @@
 // and their parts belong to the layout root; the layer keeps non-owning references,
 // valid while it lives. Main thread only.
 
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "engine/Sprite.hpp"
 

@@ -10,7 +10,7 @@
 // Main thread only.
 
 #include "games/kit/Frames.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 class ConstructionScene : public GameFrame {
 public:

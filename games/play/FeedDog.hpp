@@ -12,7 +12,7 @@
 
 #include "engine/Animation.hpp"
 #include "engine/Node.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include <array>
 #include <string>

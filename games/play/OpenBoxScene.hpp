@@ -14,7 +14,7 @@
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
 #include "games/kit/Preload.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include <array>
 #include <string>

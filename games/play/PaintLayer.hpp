@@ -11,7 +11,7 @@
 // node count stays the same however much is painted. The canvas and the twenty sparkle
 // emitters are kept by the layer and go with it. Main thread only.
 
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "engine/ParticleSystem.hpp"
 #include "engine/RenderTexture.hpp"

@@ -9,7 +9,7 @@
 //
 // docs/play.md lists the pieces and who uses them. Main thread only.
 
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Node.hpp"

@@ -18,7 +18,7 @@
 // while the scene lives (keep it a member of the scene's layer). Main thread only.
 
 #include "games/kit/Draggable.hpp"
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 
 #include "engine/Action.hpp"
 #include "engine/Node.hpp"

@@ -12,7 +12,7 @@
 
 #include "games/layouts/DragPuzzleLayout.hpp"
 #include "games/puzzles/DragBoard.hpp"
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 
 #include "engine/Sprite.hpp"
 

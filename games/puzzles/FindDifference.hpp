@@ -12,7 +12,7 @@
 // animal; the layer keeps non-owning references to them and to the title, valid while
 // the scene lives. Main thread only.
 
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 
 #include "engine/Sprite.hpp"
 #include "engine/ui/Text.hpp"

@@ -11,7 +11,7 @@
 
 #include "games/kit/Busy.hpp"
 #include "games/layouts/JigsawLayout.hpp"
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 
 #include "engine/Sprite.hpp"
 

@@ -13,7 +13,7 @@
 #include "games/kit/Busy.hpp"
 #include "games/layouts/MatchLayout.hpp"
 #include "games/puzzles/DragBoard.hpp"
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 
 #include "engine/Sprite.hpp"
 

@@ -15,7 +15,7 @@
 // children of the layout root; the layer keeps non-owning references to them and to the
 // hint button, valid while the scene lives. Main thread only.
 
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 
 #include "engine/Sprite.hpp"
 #include "engine/ui/Widget.hpp"

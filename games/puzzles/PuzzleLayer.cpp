@@ -213,13 +213,13 @@ void PuzzleLayer::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
 
 void PuzzleLayer::finish() {
     // Every touch end while the puzzle is done says it again and asks for the change
-    // again; the first request's timer is the one that runs.
+    // again; the first request's timer is the one that runs, 6 s after the finish.
     for (engine::Sprite* piece : pieceNodes_) piece->setVisible(false);
     finished_->setVisible(true);
     base_->setVisible(false);
     finished_->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulse, 1.1f), engine::ScaleTo::create(kPulse, 1.0f)));
     SoundManager::getInstance()->playEffect(sounds_[static_cast<std::size_t>(puzzle_)]);
-    scheduleOnce([this](float dt) { ChangePuzzle(dt); }, kChangeDelay, kChangeKey);
+    if (!isScheduled(kChangeKey)) scheduleOnce([this](float dt) { ChangePuzzle(dt); }, kChangeDelay, kChangeKey);
 }
 
 void PuzzleLayer::ChangePuzzle(float /*dt*/) {

@@ -12,7 +12,7 @@
 
 #include "games/kit/Draggable.hpp"
 #include "games/layouts/PuzzleLayerLayout.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "engine/Sprite.hpp"
 #include "engine/Types.hpp"

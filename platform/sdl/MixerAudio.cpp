@@ -12,6 +12,7 @@
 #include <atomic>
 #include <optional>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -28,6 +29,15 @@ std::atomic<int> gStreamStarted{-1};
 std::atomic<int> gStreamFinished{-1};
 
 void SDLCALL onMusicFinished() { gStreamFinished.store(gStreamStarted.load()); }
+
+// Frames the device has taken from the mixer since it opened (counted on the audio
+// thread, after each mix), and the bytes of one frame of its output.
+std::atomic<std::uint64_t> gMixedFrames{0};
+int gFrameBytes = 4;
+
+void SDLCALL onMixed(void*, Uint8*, int bytes) {
+    gMixedFrames.fetch_add(std::uint64_t(bytes / gFrameBytes), std::memory_order_relaxed);
+}
 
 void SDLCALL onChannelFinished(int channel) {
     if (channel < 0 || channel >= MixerAudio::kMaxChannels) return;
@@ -77,6 +87,9 @@ std::unique_ptr<MixerAudio> MixerAudio::open(Config config) {
     gStreamStarted.store(-1);
     gStreamFinished.store(-1);
     Mix_HookMusicFinished(onMusicFinished);
+    gFrameBytes = std::max(1, int(SDL_AUDIO_BITSIZE(format) / 8) * std::max(1, outputs));
+    gMixedFrames.store(0);
+    Mix_SetPostMix(onMixed, nullptr);
     gOpen = true;
     return std::unique_ptr<MixerAudio>(new MixerAudio(rate, config.bufferFrames, channels));
 }
@@ -85,6 +98,7 @@ MixerAudio::MixerAudio(int sampleRate, int bufferFrames, int channels)
     : sampleRate_(sampleRate > 0 ? sampleRate : 44100), bufferFrames_(bufferFrames), channels_(channels) {}
 
 MixerAudio::~MixerAudio() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_ChannelFinished(nullptr);
     Mix_HaltChannel(-1);
     stopStream();
@@ -118,6 +132,8 @@ Mix_Chunk* MixerAudio::chunkFor(const std::string& fullPath) {
     chunks_.emplace(fullPath, chunk);
     return chunk;
 }
+
+double MixerAudio::mixedSeconds() const { return double(gMixedFrames.load()) / sampleRate_; }
 
 int MixerAudio::streamingId() const {
     if (musicId_ < 0 || gStreamFinished.load() == musicId_ || !Mix_PlayingMusic()) return -1;

@@ -63,6 +63,9 @@ public:
     // The channel an id plays on, or -1 once it has finished or was stopped.
     [[nodiscard]] int channelOf(int id) const;
     [[nodiscard]] bool isDecoded(const std::string& fullPath) const;
+    // Seconds of sound the device has taken from the mixer since it opened: how far every
+    // sound started before has played, whatever the wall clock says.
+    [[nodiscard]] double mixedSeconds() const;
     // The id on the music stream, -1 when the stream is idle.
     [[nodiscard]] int streamingId() const;
     // Stops everything and frees every decoded sound.

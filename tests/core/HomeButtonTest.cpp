@@ -10,7 +10,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
 #include "harness/Harness.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 #include "menus/MenuPage.hpp"
 
 #include <gtest/gtest.h>

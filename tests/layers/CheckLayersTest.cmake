@@ -14,11 +14,13 @@ function(write_good_tree root)
   file(WRITE "${root}/engine/src/audio/Mix.cpp"
        "#include \"engine/Node.hpp\"\n#include \"audio/Mix.hpp\"\n// #include \"platform/sdl/MixerAudio.hpp\"\n")
   file(WRITE "${root}/core/Sound.cpp" "#include \"core/Sound.hpp\"\n#include \"engine/Node.hpp\"\n")
-  file(WRITE "${root}/menus/Frame.cpp"
+  file(WRITE "${root}/games/frame/Frame.cpp"
        "#include \"core/Sound.hpp\"\n#  include <engine/Node.hpp>\n#include \"games/kit/Drag.hpp\"\n")
+  file(WRITE "${root}/menus/Page.cpp"
+       "#include \"../games/frame/Frame.hpp\"\n#include \"games/kit/Drag.hpp\"\n#include \"core/Sound.hpp\"\n")
   file(WRITE "${root}/games/kit/Drag.hpp" "#include \"games/kit/Hit.hpp\"\n#include \"core/Sound.hpp\"\n")
-  file(WRITE "${root}/games/puzzles/Jigsaw.cpp" "#include \"../../menus/Frame.hpp\"\n#include \"games/kit/Drag.hpp\"\n")
-  file(WRITE "${root}/app/Table.cpp" "#include \"games/kit/Drag.hpp\"\n#include \"menus/Frame.hpp\"\n")
+  file(WRITE "${root}/games/puzzles/Jigsaw.cpp" "#include \"../frame/Frame.hpp\"\n#include \"games/kit/Drag.hpp\"\n")
+  file(WRITE "${root}/app/Table.cpp" "#include \"games/kit/Drag.hpp\"\n#include \"games/frame/Frame.hpp\"\n#include \"menus/Page.hpp\"\n")
   file(WRITE "${root}/platform/Host.cpp" "#include \"engine/src/audio/Mix.hpp\"\n#include \"app/Table.hpp\"\n")
 endfunction()
 
@@ -40,13 +42,17 @@ endif()
 
 # <file>|<its include>|<what the check must say>
 set(cases
-  "games/kit/Bad.cpp|#include \"engine/src/audio/Mix.hpp\"|games/kit/Bad.cpp: #include \"engine/src/audio/Mix.hpp\": games/ may not include engine/src/"
+  "games/kit/Bad.cpp|#include \"engine/src/audio/Mix.hpp\"|games/kit/Bad.cpp: #include \"engine/src/audio/Mix.hpp\": games/kit/ may not include engine/src/"
   "games/puzzles/Bad.hpp|#include <platform/Host.hpp>|games/puzzles/Bad.hpp: #include \"platform/Host.hpp\": games/ may not include platform/"
   "games/Bad.cpp|#include \"app/Table.hpp\"|games/ may not include app/"
-  "core/Bad.cpp|#include \"menus/Frame.hpp\"|core/Bad.cpp: #include \"menus/Frame.hpp\": core/ may not include menus/"
+  "core/Bad.cpp|#include \"menus/Page.hpp\"|core/Bad.cpp: #include \"menus/Page.hpp\": core/ may not include menus/"
   "core/deep/Bad.hpp|  #  include \"../../games/kit/Drag.hpp\"|core/deep/Bad.hpp: #include \"games/kit/Drag.hpp\": core/ may not include games/"
   "menus/Bad.cpp|#include \"games/puzzles/Jigsaw.hpp\"|menus/ may not include games/"
-  "games/kit/Bad.cpp|#include \"menus/Frame.hpp\"|games/kit/Bad.cpp: #include \"menus/Frame.hpp\": games/kit/ may not include menus/"
+  "games/kit/Bad.cpp|#include \"menus/Page.hpp\"|games/kit/Bad.cpp: #include \"menus/Page.hpp\": games/kit/ may not include menus/"
+  "games/kit/Bad.hpp|#include \"games/frame/Frame.hpp\"|games/kit/ may not include games/"
+  "games/frame/Bad.cpp|#include \"menus/Page.hpp\"|games/frame/Bad.cpp: #include \"menus/Page.hpp\": games/frame/ may not include menus/"
+  "games/frame/Bad.hpp|#include \"../puzzles/Jigsaw.hpp\"|games/frame/ may not include games/"
+  "games/puzzles/Bad.cpp|#include \"menus/Page.hpp\"|games/puzzles/Bad.cpp: #include \"menus/Page.hpp\": games/ may not include menus/"
   "games/kit/Bad.hpp|#include \"../puzzles/Jigsaw.hpp\"|games/kit/ may not include games/"
   "app/Bad.cpp|#include \"platform/Host.hpp\"|app/ may not include platform/"
   "engine/src/audio/Bad.cpp|#include \"platform/sdl/MixerAudio.hpp\"|engine/src/audio/Bad.cpp: #include \"platform/sdl/MixerAudio.hpp\": engine/ may not include platform/"

@@ -19,7 +19,10 @@
 #include "engine/Ref.hpp"
 #include "engine/Scheduler.hpp"
 
+#include <cassert>
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace engine {
 
@@ -109,5 +112,40 @@ protected:
 private:
     bool done_ = false;
 };
+
+// clone() and reverse() hand back a plain Action; these give the copy as the kind the
+// caller holds, for composites that take a finite or an interval action:
+//
+//   auto there = MoveBy::create(1.0f, {50, 0});
+//   Sequence::create(there, reverseOf(there));
+//
+// A copy keeps its kind; a reverse keeps its family (an interval action reverses to an
+// interval action, an instant one to an instant one). Both are checked as they are made.
+template <class T>
+using ReverseKind = std::conditional_t<
+    std::derived_from<T, ActionInterval>, ActionInterval,
+    std::conditional_t<std::derived_from<T, ActionInstant>, ActionInstant,
+                       std::conditional_t<std::derived_from<T, FiniteTimeAction>, FiniteTimeAction, Action>>>;
+
+namespace detail {
+template <class T>
+RefPtr<T> narrowed(const RefPtr<Action>& action) {
+    T* kind = dynamic_cast<T*>(action.get());
+    assert((!action || kind) && "clone() or reverse() changed the kind of an action");
+    return RefPtr<T>(kind);
+}
+} // namespace detail
+
+template <class T>
+    requires std::derived_from<T, Action>
+[[nodiscard]] RefPtr<T> cloneOf(const RefPtr<T>& action) {
+    return detail::narrowed<T>(action->clone());
+}
+
+template <class T>
+    requires std::derived_from<T, Action>
+[[nodiscard]] RefPtr<ReverseKind<T>> reverseOf(const RefPtr<T>& action) {
+    return detail::narrowed<ReverseKind<T>>(action->reverse());
+}
 
 } // namespace engine

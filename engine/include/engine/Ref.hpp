@@ -5,14 +5,16 @@
 // a parent holds its children, a running action holds its target, the texture cache
 // holds its textures. `RefPtr<T>` is the owning handle; a plain `T*` is a non-owning
 // reference, valid while something else owns the object; `WeakRef<T>` (WeakRef.hpp) is
-// a non-owning handle that reads as empty once the object is gone. Everything runs on
-// the main thread, so the counts are not atomic.
+// a non-owning handle that reads as empty once the object is gone. Counted objects live on
+// the main thread only (docs/engine.md, Threads), so the counts are not atomic.
 //
 // A RefPtr never turns into a raw pointer by itself: `.get()` says so where one is
 // needed, and is refused on a temporary, so `Sprite* s = Sprite::create(...)` (a pointer
-// to a sprite freed at the end of the line) does not compile.
+// to a sprite freed at the end of the line) does not compile. A handle converts to a
+// handle of a base class only: a downcast does not compile either.
 
 #include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -92,8 +94,14 @@ public:
     RefPtr(T* p) noexcept : p_(p) { if (p_) p_->retain(); }
     RefPtr(const RefPtr& o) noexcept : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    // From a handle to a derived class only: a handle never turns into one of a class
+    // its object may not be (a downcast does not compile; see refCast for a checked one).
     template <class U>
-    RefPtr(const RefPtr<U>& o) noexcept : RefPtr(static_cast<T*>(o.get())) {}
+        requires std::convertible_to<U*, T*>
+    RefPtr(const RefPtr<U>& o) noexcept : RefPtr(static_cast<T*>(o.p_)) {}
+    template <class U>
+        requires std::convertible_to<U*, T*>
+    RefPtr(RefPtr<U>&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     ~RefPtr() { if (p_) p_->release(); }
 
     RefPtr& operator=(RefPtr o) noexcept { std::swap(p_, o.p_); return *this; }

@@ -57,7 +57,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Calls fn every `interval` seconds after a first `delay`, repeat + 1 times in all.
-    // If (target, key) is already scheduled, only its interval changes. `paused` is the
+    // If (target, key) is already scheduled, this one replaces it: the new callback,
+    // interval, repeat and delay, counted from now. `paused` is the
     // target's pause state when this is its first timer or update; a target that already
     // has some keeps the state it has. The callback receives the time since its last
     // call (the delay for the first call, the interval after; the frame time for
@@ -138,6 +139,7 @@ private:
     Target& targetFor(void* target, bool paused);
     void dropTargetIfEmpty(const void* target);
     void killTimer(Timer& timer);
+    Callback retireTimer(Timer& timer);
     void killUpdate(Update& update);
     void runTimer(Timer& timer, double dt);
     void sweep();

@@ -25,4 +25,10 @@ struct ReadResult {
 // The document for values. Keys and strings must be valid UTF-8 (the store checks).
 [[nodiscard]] std::string serialize(const SettingsStore::Values& values);
 
+// The steps of writing the settings file: the temporary file made, all of the document
+// in it, flushed to the disk and closed, renamed over the file. A hook set here is called
+// at each step of every write, on the writing thread: the tests stop a writer there.
+enum class WriteStep { Opened, Written, Synced, Renamed };
+void setWriteStepHook(void (*hook)(WriteStep));
+
 } // namespace engine::settings_file

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -86,6 +87,12 @@ std::string serialize(const SettingsStore::Values& values) {
     return doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+namespace {
+std::atomic<void (*)(WriteStep)> gWriteStepHook{nullptr};
+} // namespace
+
+void setWriteStepHook(void (*hook)(WriteStep)) { gWriteStepHook.store(hook); }
+
 } // namespace settings_file
 
 namespace {
@@ -126,7 +133,12 @@ void removeStaleTemps(const std::string& path) {
 // if the process dies or the machine loses power part-way: a temporary file in the same
 // folder, written, flushed to the disk, renamed over path, and the folder flushed so the
 // rename itself is durable. Creates the folder. Gives what failed, or an empty string.
+void reached(settings_file::WriteStep step) {
+    if (auto hook = settings_file::gWriteStepHook.load()) hook(step);
+}
+
 std::string writeAtomically(const std::string& path, std::string_view data) {
+    using settings_file::WriteStep;
     fs::path p(path);
     fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
     std::error_code ec;
@@ -136,6 +148,7 @@ std::string writeAtomically(const std::string& path, std::string_view data) {
     std::string tmp = tempPathFor(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return errnoText("create temporary file", errno);
+    reached(WriteStep::Opened);
     auto abandon = [&](const char* step) {
         int err = errno;
         if (fd >= 0) ::close(fd);
@@ -151,11 +164,14 @@ std::string writeAtomically(const std::string& path, std::string_view data) {
         }
         done += static_cast<size_t>(n);
     }
+    reached(WriteStep::Written);
     if (::fsync(fd) != 0) return abandon("fsync");
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("close");
+    reached(WriteStep::Synced);
     if (::rename(tmp.c_str(), path.c_str()) != 0) return abandon("rename");
+    reached(WriteStep::Renamed);
 
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return errnoText("open folder to flush it", errno);

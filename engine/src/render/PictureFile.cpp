@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace engine::picture {
 
@@ -51,6 +52,12 @@ Result decode(const std::string& fullPath) {
     SDL_FreeSurface(rgba);
     r.picture = std::move(d);
     return r;
+}
+
+void prepare() {
+    static std::once_flag once;
+    // When it fails, each decode fails with the library's reason, reported per picture.
+    std::call_once(once, [] { (void)IMG_Init(IMG_INIT_PNG); });
 }
 
 bool workerThreads() { return true; }

@@ -25,6 +25,11 @@ struct Result {
 };
 [[nodiscard]] Result decode(const std::string& fullPath);
 
+// Sets the image library up once, on the calling thread. Its per-format set-up runs
+// lazily on the first decode and is not safe on two threads at once, so the cache calls
+// this before its decoding thread starts; later calls do nothing.
+void prepare();
+
 // Whether pictures may be decoded on a thread of their own: not in the web build, which
 // has no threads (the cache then decodes at once).
 [[nodiscard]] bool workerThreads();

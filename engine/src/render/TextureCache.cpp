@@ -142,7 +142,10 @@ RefPtr<Texture> TextureCache::load(std::string_view path, bool async) {
     RefPtr<Texture> texture;
     const auto size = async && picture::workerThreads() ? picture::pngSize(*full) : std::nullopt;
     if (size) {
-        if (!worker_) worker_ = std::make_unique<Worker>();
+        if (!worker_) {
+            picture::prepare();  // before the worker's first decode can race the main thread's
+            worker_ = std::make_unique<Worker>();
+        }
         auto job = std::make_shared<DecodeJob>();
         job->fullPath = *full;
         worker_->push(job);

@@ -33,6 +33,8 @@ Result decode(const std::string& fullPath) {
     return r;
 }
 
+void prepare() {}
+
 bool workerThreads() { return false; }
 
 void endWorkerThread() {}

@@ -141,7 +141,7 @@ TEST_F(ActionTest, EachActionEndsInItsStateInTheFrameItsDurationIsReached) {
         {"EaseSineInOut of a rotation and its reverse",
          [] {
              auto turn = RotateBy::create(3.0f, -45);
-             return EaseSineInOut::create(Sequence::create(turn, turn->reverse()));
+             return EaseSineInOut::create(Sequence::create(turn, reverseOf(turn)));
          },
          360, [](const Node& n) { EXPECT_NEAR(n.getRotation(), 10, 1e-3); }},
         {"CallFunc", [&] { return CallFunc::create([&] { ++calls; }); }, 1,
@@ -241,7 +241,7 @@ TEST_F(ActionTest, RepeatForeverCarriesLeftoverTimeSoRoundsDoNotDrift) {
 TEST_F(ActionTest, ForeverBackAndForthReturnsToItsStartEveryRound) {
     Node* node = addNode();
     auto there = MoveBy::create(0.5f, {100, 0});
-    node->runAction(RepeatForever::create(Sequence::create(there, there->reverse())));
+    node->runAction(RepeatForever::create(Sequence::create(there, reverseOf(there))));
     run(15);
     expectNear(node->getPosition(), {60, 20});
     run(600 - 15);
@@ -284,7 +284,7 @@ TEST_F(ActionTest, AnActionFollowedByItsReverseComesBackToTheStart) {
         SCOPED_TRACE(c.name);
         Node* node = addNode();
         auto action = c.make();
-        node->runAction(Sequence::create(action, action->reverse()));
+        node->runAction(Sequence::create(action, reverseOf(action)));
         run(1);
         EXPECT_LT(framesUntilIdle(node), 200);
         expectNear(node->getPosition(), {10, 20});
@@ -294,7 +294,7 @@ TEST_F(ActionTest, AnActionFollowedByItsReverseComesBackToTheStart) {
         EXPECT_NEAR(node->getScaleY(), 1.5, 1e-4);
     }
     Node* node = addNode();
-    node->runAction(Sequence::create(FadeIn::create(0.1f), FadeIn::create(0.1f)->reverse(), Show::create()->reverse()));
+    node->runAction(Sequence::create(FadeIn::create(0.1f), reverseOf(FadeIn::create(0.1f)), reverseOf(Show::create())));
     framesUntilIdle(node);
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_FALSE(node->isVisible());
@@ -669,7 +669,7 @@ TEST_F(ActionTest, AGuardedCallHandsOverItsObjectAndHoldsItWhileItRuns) {
         seen.push_back(n.getName() + (destroyed == 0 ? ":alive" : ":freed"));
     };
     auto call = CallFunc::create(card, turn);
-    layer->runAction(Sequence::create(DelayTime::create(0.25f), call->clone()));
+    layer->runAction(Sequence::create(DelayTime::create(0.25f), cloneOf(call)));
     run(15);
     EXPECT_EQ(seen, (std::vector<std::string>{"probe:alive"}));
     EXPECT_EQ(destroyed, 1);

@@ -1,11 +1,12 @@
 // The scheduler on its own, ticked at 1/60 s: when timers fire and with what time, what
-// re-scheduling changes, what may be done from inside a callback, pausing, per-frame
+// re-scheduling replaces, what may be done from inside a callback, pausing, per-frame
 // update order and functions queued for the main thread.
 
 #include "engine/Scheduler.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,21 +93,47 @@ TEST_F(SchedulerTest, TimeCarriesOverSoTimersDoNotDriftAndLongFramesCatchUp) {
     EXPECT_EQ(long_.size(), 4u);
 }
 
-TEST_F(SchedulerTest, SchedulingAnExistingKeyOnlyChangesItsInterval) {
+TEST_F(SchedulerTest, SchedulingAnExistingKeyReplacesItsTimer) {
     std::vector<int> first, second;
-    scheduler.schedule(recorder(first), &a, 1.0f, Scheduler::kRepeatForever, 0, false, "k");
+    scheduler.schedule(recorder(first), &a, 0.25f, Scheduler::kRepeatForever, 0, false, "k");
     tick(30);
-    // Another function, repeat and delay: only the interval of the timer already there changes.
-    scheduler.schedule(recorder(second), &a, 0.25f, 0, 5.0f, false, "k");
-    tick(90);
-    EXPECT_TRUE(second.empty());
-    EXPECT_EQ(scheduler.timerCount(), 1u);
-    // Half a second had passed: the first tick after the change catches up two quarters.
-    EXPECT_EQ(first, (std::vector<int>{31, 31, 45, 60, 75, 90, 105, 120}));
-    EXPECT_TRUE(scheduler.isScheduled("k", &a));
+    // Another function, interval, repeat and delay: the new timer takes the old one's
+    // place, counted from now. The old function never runs again.
+    scheduler.schedule(recorder(second), &a, 0.5f, 1, 1.0f, false, "k");
+    tick(300);
+    EXPECT_EQ(first, (std::vector<int>{15, 30}));
+    EXPECT_EQ(second, (std::vector<int>{90, 120}));
+    EXPECT_EQ(scheduler.timerCount(), 0u);
+
     // The same key on another target is another timer.
+    scheduler.schedule(recorder(first), &a, 0.25f, 0, 0, false, "k");
     scheduler.schedule(recorder(second), &b, 0.25f, 0, 0, false, "k");
     EXPECT_EQ(scheduler.timerCount(), 2u);
+
+    // Replaced on a paused target, the timer stays paused with it.
+    scheduler.schedule(recorder(first), &c, 0, Scheduler::kRepeatForever, 0, false, "p");
+    scheduler.pauseTarget(&c);
+    scheduler.schedule(recorder(second), &c, 0, Scheduler::kRepeatForever, 0, false, "p");
+    EXPECT_TRUE(scheduler.isTargetPaused(&c));
+}
+
+TEST_F(SchedulerTest, ATimerReplacedFromItsOwnCallbackFinishesItsCallSafely) {
+    // The running callback re-schedules its own key; what it captured must outlive the
+    // call (the sanitizer build reads it after the replacement), then be freed.
+    auto held = std::make_shared<std::vector<int>>();
+    std::weak_ptr<std::vector<int>> watch = held;
+    std::vector<int> next;
+    scheduler.schedule(
+        [this, held, &next](float) {
+            scheduler.schedule(recorder(next), &a, 0, 0, 0, false, "self");
+            held->push_back(frame);
+        },
+        &a, 0.1f, Scheduler::kRepeatForever, 0, false, "self");
+    held.reset();
+    tick(12);
+    EXPECT_TRUE(watch.expired()) << "the replaced callback is let go after its call";
+    EXPECT_EQ(next, (std::vector<int>{7}));
+    EXPECT_EQ(scheduler.timerCount(), 0u);
 }
 
 TEST_F(SchedulerTest, CallbacksMayUnscheduleAndScheduleAnythingSafely) {

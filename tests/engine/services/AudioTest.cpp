@@ -315,13 +315,18 @@ class MixerAudioTest : public ::testing::Test {
 protected:
     void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
-    static bool waitUntilFinished(const engine::MixerAudio& mixer, int id) {
+    // Polls until `done` holds, for at most 5 s of wall clock.
+    template <class F>
+    static bool waitFor(F done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (mixer.isPlaying(id)) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+    static bool waitUntilFinished(const engine::MixerAudio& mixer, int id) {
+        return waitFor([&] { return !mixer.isPlaying(id); });
     }
 };
 
@@ -416,7 +421,10 @@ TEST_F(MixerAudioTest, MusicIsStreamedNotDecodedWhole) {
     const int loop = mixer->playMusic(kToneFull, true, 1.0f);
     ASSERT_GE(loop, 0);
     EXPECT_EQ(mixer->streamingId(), loop);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Until the mixer has played the track through and a third of it again, however
+    // late it runs: by then a track that does not loop has ended.
+    const double from = mixer->mixedSeconds();
+    ASSERT_TRUE(waitFor([&] { return mixer->mixedSeconds() >= from + kToneSeconds * 4 / 3; }));
     EXPECT_TRUE(mixer->isPlaying(loop)) << "a looping track outlasts its length";
     mixer->stop(loop);
     EXPECT_FALSE(mixer->isPlaying(loop));

@@ -8,13 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <thread>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,62 +258,81 @@ TEST(SettingsDefaultPath, FollowsXdgThenHome) {
     restore("HOME", home);
 }
 
-// A writer killed at random moments, again and again: every time, the file must parse
-// and hold the value from before or after the interrupted write, never a mix or nothing.
-TEST_F(SettingsStoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewSettings) {
-    // Large values make each write long, so that kills land inside it.
+namespace {
+
+// The pipe a writer stopped at a step of its write says so on (see stopAtStep).
+int gStopPipe = -1;
+engine::settings_file::WriteStep gStopAt{};
+
+void stopAtStep(engine::settings_file::WriteStep step) {
+    if (step != gStopAt) return;
+    const char one = 1;
+    (void)!::write(gStopPipe, &one, 1);
+    for (;;) ::pause();  // killed here
+}
+
+} // namespace
+
+// A writer killed at each step of a write: every time, the file must parse and hold the
+// value from before or after the interrupted write, never a mix or nothing.
+TEST_F(SettingsStoreTest, AWriterKilledAtAnyStepLeavesTheOldOrTheNewSettings) {
+    using Step = engine::settings_file::WriteStep;
+    // Large values, so that a half-written file could not pass for a whole one.
     const std::string a(256 * 1024, 'a'), b(256 * 1024, 'b');
     store.setBool("Parent Mode", true);
     store.setString("blob", a);
 
-    std::mt19937 rng(20240501);
-    std::uniform_int_distribution<int> pause(0, 15000); // microseconds
-    int roundsWithTempLeft = 0, sawA = 0, sawB = 0;
-    constexpr int kRounds = 60;
-    for (int round = 0; round < kRounds; ++round) {
-        // The writer says when its first write is done, so that on a busy machine the kill
-        // still lands among its writes and not before the first.
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
+    struct Case {
+        const char* name;
+        Step step;
+        bool newValue;  // the file holds the new value (else the old one)
+        bool tempLeft;  // the killed writer's temporary file is still there
+    };
+    const Case cases[] = {
+        {"temporary file made", Step::Opened, false, true},
+        {"document written", Step::Written, false, true},
+        {"flushed and closed", Step::Synced, false, true},
+        {"renamed over the file", Step::Renamed, true, false},
+    };
+    std::string before = a;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string& after = before == a ? b : a;
+        int stopped[2];
+        ASSERT_EQ(::pipe(stopped), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             engine::trace::setSink(nullptr);
-            ::close(ready[0]);
-            for (int i = 0; i < 100000; ++i) {
-                SettingsStore::instance().setString("blob", i % 2 ? a : b);
-                if (i == 0) {
-                    const char one = 1;
-                    (void)!::write(ready[1], &one, 1);
-                }
-            }
-            ::_exit(0);
+            ::close(stopped[0]);
+            gStopPipe = stopped[1];
+            gStopAt = c.step;
+            engine::settings_file::setWriteStepHook(stopAtStep);
+            SettingsStore::instance().setString("blob", after);
+            ::_exit(0);  // never reached: the writer is stopped in its write
         }
-        ::close(ready[1]);
-        char one = 0;
-        ASSERT_EQ(::read(ready[0], &one, 1), 1);
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
+        ::close(stopped[1]);
+        // Wait for the writer to reach the step, for at most 30 s.
+        pollfd ready{stopped[0], POLLIN, 0};
+        const bool reached = ::poll(&ready, 1, 30000) == 1;
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
+        ::close(stopped[0]);
+        ASSERT_TRUE(reached) << "the writer never reached the step";
+        ASSERT_TRUE(WIFSIGNALED(status));
 
-        if (countTemps(file.parent_path()) > 0) ++roundsWithTempLeft;
+        EXPECT_EQ(fs::exists(file.string() + "." + std::to_string(child) + ".tmp"), c.tempLeft);
         std::string error;
         auto read = engine::settings_file::parse(readFile(file), error);
-        ASSERT_TRUE(read) << "round " << round << ": " << error;
+        ASSERT_TRUE(read) << error;
         const auto& values = read->values;
         ASSERT_EQ(values.count("blob"), 1u);
         const std::string& blob = std::get<std::string>(values.at("blob"));
-        ASSERT_TRUE(blob == a || blob == b) << "round " << round << ": a blob of " << blob.size() << " bytes";
-        (blob == a ? sawA : sawB)++;
+        EXPECT_TRUE(blob == (c.newValue ? after : before)) << "a blob of " << blob.size() << " bytes";
         EXPECT_TRUE(std::get<bool>(values.at("Parent Mode")));
+        before = blob;
     }
-    // The kills did land in the middle of writes, and between them.
-    EXPECT_GT(roundsWithTempLeft, 0);
-    EXPECT_GT(sawA, 0);
-    EXPECT_GT(sawB, 0);
 
     // Reopening reads the survivor and clears what the killed writers left behind.
     EventCapture events;

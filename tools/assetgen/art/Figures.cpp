@@ -5,19 +5,6 @@
 
 namespace art {
 
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c, double lw) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  setColor(cr, pal::ink);
-  cairo_set_line_width(cr, width + lw * 2);
-  cairo_stroke_preserve(cr);
-  setColor(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 void roundBody(cairo_t* cr, double cx, double top, double w, double h, Color body, Color belly, double lw) {
   const double footH = h * 0.16;
   const double bodyH = h - footH * 0.6;

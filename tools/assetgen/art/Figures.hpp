@@ -1,4 +1,4 @@
-// Figures for the play scenes' characters and workers: thick outlined limbs, a round body
+// Figures for the play scenes' characters and workers: a round body
 // with feet, and a worker in overalls and a hard hat whose arms reach where a picture
 // needs them. They build on the kit (Kit.hpp) and, like it, only draw on the cairo_t they
 // are given.
@@ -7,9 +7,6 @@
 #include "art/Kit.hpp"
 
 namespace art {
-
-// A thick line with round ends, outlined: the outline colour under, the colour on top.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c, double lw);
 
 // A round body (a soft oval with a lighter belly) sitting on two feet, its top at `top`,
 // centred on cx, `w` wide and `h` high including the feet.

@@ -97,6 +97,9 @@ void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
 // A round soft glow (radial gradient to transparent).
 void glow(cairo_t* cr, double cx, double cy, double r, Color c, double alpha = 1.0);
 void vgradientRect(cairo_t* cr, double x, double y, double w, double h, Color top, Color bottom);
+// A thick line with round ends, outlined (legs, arms, oar shafts): the outline colour
+// `lw` wide on each side under, the colour on top.
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c, double lw);
 
 // ---- faces ----
 // An eye: white ball, dark pupil looking at (lookX, lookY) in -1..1, two highlights.
@@ -108,6 +111,9 @@ void dotEye(cairo_t* cr, double cx, double cy, double r);
 // A smile of width w; open > 0 draws an open mouth with a tongue.
 void smile(cairo_t* cr, double cx, double cy, double w, double open = 0.0, double lw = 0);
 void cheeks(cairo_t* cr, double cx1, double cx2, double cy, double r);
+// Two whiskers each side of a muzzle: from `from` r to `to` r out of cx, fanning apart
+// downwards by `spread` r (for a head of radius r centred on cx, cy).
+void whiskers(cairo_t* cr, double cx, double cy, double r, double from, double to, double spread, double width);
 
 // ---- nature ----
 void sun(cairo_t* cr, double cx, double cy, double r, double rayPhase = 0.0, bool face = true);

@@ -14,6 +14,7 @@
 // The animals are drawn in the style of the kit: side-on bodies with big front-facing
 // heads, soft dark-brown outlines, top-lit fills, eyes with highlights, rosy cheeks.
 #include "art/Kit.hpp"
+#include "art/Series.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -27,7 +28,6 @@ using namespace art;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTau = 2 * kPi;
-constexpr int kPlayed[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
 
 double rad(double deg) { return deg * kPi / 180.0; }
 // 0 at phase 0 and 1, 1 at phase 0.5: one smooth hump per pass.
@@ -50,13 +50,7 @@ void strokeLine(cairo_t* cr, double width, Color c) {
 
 // A thick rounded stroke with an outline: legs, arms, tails.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  strokeLine(cr, width + 7, pal::ink);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  strokeLine(cr, width, c);
+  art::limb(cr, x0, y0, x1, y1, width, c, 3.5);
 }
 
 // A curve drawn the same way.
@@ -942,36 +936,22 @@ void background(cairo_t* cr, int w, int h) {
   waveCrests(cr, 0, w, h - 140, 10, 0.0);
 }
 
-// One animal's frame series: the path up to the frame number, its size, its drawing.
-struct Series {
-  const char* base;
-  int width, height;
-  void (*draw)(cairo_t*, double w, double h, double t);
-};
-
 const Series kSeries[] = {
-    {"res/N_Animal_sounds/monkey/monkey", 260, 300, monkey},
-    {"res/N_Animal_sounds/frog/frog", 220, 230, frog},
-    {"res/N_Animal_sounds/rabit/rabit", 210, 270, rabbit},
-    {"res/N_Animal_sounds/lion/lion", 300, 250, lion},
-    {"res/N_Animal_sounds/cow/cow", 290, 250, cow},
-    {"res/N_Animal_sounds/dog/dog", 250, 220, dog},
-    {"res/N_Animal_sounds/goat/goat", 240, 280, goat},
-    {"res/N_Animal_sounds/pig/pig", 250, 210, pig},
+    {"res/N_Animal_sounds/monkey/monkey", 9, 260, 300, monkey},
+    {"res/N_Animal_sounds/frog/frog", 9, 220, 230, frog},
+    {"res/N_Animal_sounds/rabit/rabit", 9, 210, 270, rabbit},
+    {"res/N_Animal_sounds/lion/lion", 9, 300, 250, lion},
+    {"res/N_Animal_sounds/cow/cow", 9, 290, 250, cow},
+    {"res/N_Animal_sounds/dog/dog", 9, 250, 220, dog},
+    {"res/N_Animal_sounds/goat/goat", 9, 240, 280, goat},
+    {"res/N_Animal_sounds/pig/pig", 9, 250, 210, pig},
 };
 
 }  // namespace
 
 ASSETGEN_SET(animals_art) {
   using namespace assetgen;
-  for (const Series& a : kSeries) {
-    const std::size_t n = std::size(kPlayed);
-    for (std::size_t i = 0; i < n; ++i) {
-      const double phase = double(i) / double(n);
-      auto draw = a.draw;
-      picture(framePath(a.base, kPlayed[i]), a.width, a.height,
-              [draw, phase](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 14, [&] { draw(cr, w, h, phase); }); });
-    }
-  }
+  // the played frames skip 0009
+  for (const Series& a : kSeries) addSeries(a, 14, {1, 2, 3, 4, 5, 6, 7, 8, 10});
   picture("res/N_Animal_sounds/animal_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

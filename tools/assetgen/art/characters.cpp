@@ -27,20 +27,6 @@ void hullPath(cairo_t* cr, double w, double h, double gunY) {
   cairo_close_path(cr);
 }
 
-// A thick outlined line (arms, oar shafts): the outline colour under, the colour on top.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c, double lw) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  setColor(cr, pal::ink);
-  cairo_set_line_width(cr, width + lw * 2);
-  cairo_stroke_preserve(cr);
-  setColor(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
 // Three children in a red rowing boat, seen from the side, going right. Two of them pull
 // big oars over the near side (the blades dip in on the stroke and lift out on the way
 // back); the child in the bow waves. phase 0..1 is one stroke and wraps cleanly.

@@ -9,6 +9,7 @@
 // first, which the layout's sprite shows before the first tap.
 #include "art/Figures.hpp"
 #include "art/Kit.hpp"
+#include "art/Series.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -752,13 +753,6 @@ void site(cairo_t* cr, int w, int h) {
   }
 }
 
-struct Series {
-  const char* base;  // up to the frame number
-  int frames;
-  int w, h;
-  void (*draw)(cairo_t*, double w, double h, double phase);
-};
-
 const Series kSeries[] = {
     {"res/CONSTRUCTION/BIG-DRILL/big_drill", 9, 200, 300, bigDrill},
     {"res/CONSTRUCTION/CRANE/CRANE", 10, 300, 560, crane},
@@ -775,13 +769,8 @@ const Series kSeries[] = {
 
 ASSETGEN_SET(construction_art) {
   using namespace assetgen;
-  for (const Series& s : kSeries) {
-    auto draw = s.draw;
-    // a little room at every edge, so nothing of the machines is cut off
-    frames(s.base, s.frames, s.w, s.h, [draw, n = s.frames](cairo_t* cr, int w, int h, int f) {
-      withRoom(cr, w, h, 10, [&] { draw(cr, w, h, (f - 1) / double(n)); });
-    });
-  }
+  // a little room at every edge, so nothing of the machines is cut off
+  for (const Series& s : kSeries) addSeries(s, 10);
   const char* const bits[] = {"bigdrill/1", "board/1", "crane/1", "DIGGING/1", "painting/1",
                               "stop/1",     "truck/1", "WITH-CART/1", "WITH-CART/2"};
   for (int i = 0; i < 9; ++i)

@@ -11,6 +11,7 @@
 // A vehicle a toddler knows: the ambulance is white with red crosses and a blue light, the
 // police car white and blue with a red and a blue light, the fire-engine red is nowhere.
 #include "art/Kit.hpp"
+#include "art/Series.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -811,15 +812,6 @@ void background(cairo_t* cr, int w, int h) {
   waveCrests(cr, 0, w, 1170, 9, 0.5);
 }
 
-// One vehicle's frame series: the path up to the frame number, the frame count, its size
-// and its drawing.
-struct Series {
-  const char* base;
-  int frames;
-  int width, height;
-  void (*draw)(cairo_t*, double w, double h, double t);
-};
-
 const Series kSeries[] = {
     {"res/J_Transport/VEHICLES-ANIMATIONS/boat/boat", 10, 210, 200, sailboat},
     {"res/J_Transport/VEHICLES-ANIMATIONS/ship/ship", 10, 300, 190, ship},
@@ -836,12 +828,7 @@ const Series kSeries[] = {
 
 ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
-  for (const Series& s : kSeries) {
-    auto draw = s.draw;
-    // a little room at every edge, so the smoke, the lights and the water are not cut
-    frames(s.base, s.frames, s.width, s.height, [draw, n = s.frames](cairo_t* cr, int w, int h, int frame) {
-      art::withRoom(cr, w, h, 10, [&] { draw(cr, w, h, double(frame - 1) / n); });
-    });
-  }
+  // a little room at every edge, so the smoke, the lights and the water are not cut
+  for (const art::Series& s : kSeries) art::addSeries(s, 10);
   picture("res/J_Transport/transport_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

@@ -1,7 +1,5 @@
 #include "engine/actions/Ease.hpp"
 
-#include "Cast.hpp"
-
 #include <cassert>
 #include <cmath>
 #include <numbers>
@@ -11,10 +9,10 @@ namespace engine {
 namespace {
 
 RefPtr<ActionInterval> reversed(const RefPtr<ActionInterval>& inner) {
-    return detail::as<ActionInterval>(inner->reverse());
+    return detail::narrowed<ActionInterval>(inner->reverse());
 }
 RefPtr<ActionInterval> copied(const RefPtr<ActionInterval>& inner) {
-    return detail::as<ActionInterval>(inner->clone());
+    return detail::narrowed<ActionInterval>(inner->clone());
 }
 
 constexpr double kPi = std::numbers::pi;

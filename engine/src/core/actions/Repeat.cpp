@@ -1,7 +1,5 @@
 #include "engine/actions/Repeat.hpp"
 
-#include "Cast.hpp"
-
 #include <algorithm>
 #include <cassert>
 
@@ -17,11 +15,11 @@ Repeat::Repeat(RefPtr<FiniteTimeAction> action, unsigned times)
       times_(times) {}
 
 RefPtr<Action> Repeat::clone() const {
-    return withTag(create(detail::as<FiniteTimeAction>(inner_->clone()), times_));
+    return withTag(create(detail::narrowed<FiniteTimeAction>(inner_->clone()), times_));
 }
 
 RefPtr<Action> Repeat::reverse() const {
-    return withTag(create(detail::as<FiniteTimeAction>(inner_->reverse()), times_));
+    return withTag(create(detail::narrowed<FiniteTimeAction>(inner_->reverse()), times_));
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -65,10 +63,10 @@ RefPtr<RepeatForever> RepeatForever::create(RefPtr<ActionInterval> action) {
     return RefPtr<RepeatForever>(new RepeatForever(std::move(action)));
 }
 
-RefPtr<Action> RepeatForever::clone() const { return withTag(create(detail::as<ActionInterval>(inner_->clone()))); }
+RefPtr<Action> RepeatForever::clone() const { return withTag(create(detail::narrowed<ActionInterval>(inner_->clone()))); }
 
 RefPtr<Action> RepeatForever::reverse() const {
-    return withTag(create(detail::as<ActionInterval>(inner_->reverse())));
+    return withTag(create(detail::narrowed<ActionInterval>(inner_->reverse())));
 }
 
 void RepeatForever::startWithTarget(Node* target) {

@@ -1,7 +1,5 @@
 #include "engine/actions/Sequence.hpp"
 
-#include "Cast.hpp"
-
 #include <algorithm>
 #include <cassert>
 
@@ -36,14 +34,14 @@ Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration
 
 RefPtr<Action> Sequence::clone() const {
     std::vector<RefPtr<FiniteTimeAction>> copies;
-    for (const auto& a : actions_) copies.push_back(detail::as<FiniteTimeAction>(a->clone()));
+    for (const auto& a : actions_) copies.push_back(detail::narrowed<FiniteTimeAction>(a->clone()));
     return withTag(create(std::move(copies)));
 }
 
 RefPtr<Action> Sequence::reverse() const {
     std::vector<RefPtr<FiniteTimeAction>> reversed;
     for (auto it = actions_.rbegin(); it != actions_.rend(); ++it)
-        reversed.push_back(detail::as<FiniteTimeAction>((*it)->reverse()));
+        reversed.push_back(detail::narrowed<FiniteTimeAction>((*it)->reverse()));
     return withTag(create(std::move(reversed)));
 }
 

@@ -1,7 +1,5 @@
 #include "engine/actions/Spawn.hpp"
 
-#include "Cast.hpp"
-
 #include <algorithm>
 #include <cassert>
 
@@ -20,13 +18,13 @@ Spawn::Spawn(std::vector<RefPtr<FiniteTimeAction>> actions, float duration)
 
 RefPtr<Action> Spawn::clone() const {
     std::vector<RefPtr<FiniteTimeAction>> copies;
-    for (const auto& a : actions_) copies.push_back(detail::as<FiniteTimeAction>(a->clone()));
+    for (const auto& a : actions_) copies.push_back(detail::narrowed<FiniteTimeAction>(a->clone()));
     return withTag(create(std::move(copies)));
 }
 
 RefPtr<Action> Spawn::reverse() const {
     std::vector<RefPtr<FiniteTimeAction>> reversed;
-    for (const auto& a : actions_) reversed.push_back(detail::as<FiniteTimeAction>(a->reverse()));
+    for (const auto& a : actions_) reversed.push_back(detail::narrowed<FiniteTimeAction>(a->reverse()));
     return withTag(create(std::move(reversed)));
 }
 

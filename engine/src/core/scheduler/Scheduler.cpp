@@ -89,10 +89,14 @@ void Scheduler::scheduleTimer(Callback fn, void* target, Ref* guard, float inter
     assert(target && "a timer needs a target");
     assert(fn && "a timer needs a function");
     Target& owner = targetFor(target, paused);
+    // The same key again: the new timer takes the old one's place, callback, timing and
+    // all. The old callback may be the one running now (it stays until the sweep), and
+    // is let go only once the new timer is in place, since what it held may call back in.
+    Callback replaced;
     for (Timer* existing : owner.timers) {
         if (existing->key == key) {
-            existing->interval = std::max(0.0f, interval);
-            return;
+            replaced = retireTimer(*existing);
+            break;
         }
     }
     auto timer = std::make_unique<Timer>();
@@ -111,16 +115,19 @@ void Scheduler::scheduleTimer(Callback fn, void* target, Ref* guard, float inter
     ++liveTimers_;
 }
 
-void Scheduler::killTimer(Timer& timer) {
-    if (timer.dead) return;
+Scheduler::Callback Scheduler::retireTimer(Timer& timer) {
+    if (timer.dead) return {};
     timer.dead = true;
     dirty_ = true;
     --liveTimers_;
     auto& list = timer.owner->timers;
     list.erase(std::find(list.begin(), list.end(), &timer));
-    // The callback (and what it captured) is freed now unless it may be running.
-    Callback doomed;
-    if (!ticking_) doomed = std::move(timer.fn);
+    // The callback (and what it captured) is freed by the caller unless it may be running.
+    return ticking_ ? Callback{} : std::move(timer.fn);
+}
+
+void Scheduler::killTimer(Timer& timer) {
+    Callback doomed = retireTimer(timer);
     dropTargetIfEmpty(timer.target);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/Animation.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/SpriteFrame.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include <functional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "core/CommonLayer.hpp"
 #include "core/GameData.hpp"
@@ -16,7 +16,6 @@
 #include "engine/TextureCache.hpp"
 #include "engine/Transition.hpp"
 #include "games/kit/Hit.hpp"
-#include "menus/MenuPage.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,22 @@
 
 using engine::RefPtr;
 using engine::Vec2;
+
+namespace {
+
+GameFrame::MenuPageMaker& menuPageMaker() {
+    static GameFrame::MenuPageMaker make;
+    return make;
+}
+
+} // namespace
+
+void GameFrame::setMenuPageMaker(MenuPageMaker make) { menuPageMaker() = std::move(make); }
+
+RefPtr<engine::Scene> GameFrame::createMenuPage(int page) {
+    const MenuPageMaker& make = menuPageMaker();
+    return make ? make(page) : nullptr;
+}
 
 GameFrame::GameFrame(SceneProfile profile) : profile_(std::move(profile)), boat_{nullptr, {}, profile_.boat.speed} {}
 

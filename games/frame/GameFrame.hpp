@@ -22,12 +22,13 @@
 
 #include "engine/Events.hpp"
 #include "games/kit/KeyPlay.hpp"
-#include "menus/Shared.hpp"
+#include "games/frame/Shared.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Widget.hpp"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -118,6 +119,13 @@ public:
     // The boat step (or nothing without a boat); games with more motion override it and
     // call stepBoat() themselves.
     void update(float dt) override;
+
+    // The way back from a game: a new scene of menu page `page` (1 or 2), or null. The
+    // frame knows no menu page; the app hands it the maker at start (app/AppDelegate.cpp).
+    using MenuPageMaker = std::function<engine::RefPtr<engine::Scene>(int page)>;
+    // For every game from now on; empty: the home button and the back key lead nowhere.
+    static void setMenuPageMaker(MenuPageMaker make);
+    [[nodiscard]] static engine::RefPtr<engine::Scene> createMenuPage(int page);
 
     // Not named profile(): inside a game's class that name would hide a free function
     // `profile()` of the game, and `GameFrame(profile())` would hand the frame its own

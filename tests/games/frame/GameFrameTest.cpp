@@ -8,7 +8,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "harness/Harness.hpp"
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 #include "menus/MenuPage.hpp"
 
 #include <gtest/gtest.h>

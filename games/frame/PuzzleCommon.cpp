@@ -1,4 +1,4 @@
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"

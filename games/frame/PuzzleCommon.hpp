@@ -13,7 +13,7 @@
 // scene graph; the frame keeps non-owning references, valid while the scene lives.
 // Main thread only.
 
-#include "menus/GameFrame.hpp"
+#include "games/frame/GameFrame.hpp"
 
 #include "engine/Node.hpp"
 #include "engine/Scene.hpp"

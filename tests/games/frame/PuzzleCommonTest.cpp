@@ -7,7 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "engine/Sprite.hpp"
-#include "games/puzzles/PuzzleCommon.hpp"
+#include "games/frame/PuzzleCommon.hpp"
 #include "harness/Harness.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "games/learning/BoardCommon.hpp"
+#include "games/frame/BoardCommon.hpp"
 
 #include "core/ParticleCollection.hpp"
 #include "core/SoundManager.hpp"

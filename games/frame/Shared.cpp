@@ -1,4 +1,4 @@
-#include "menus/Shared.hpp"
+#include "games/frame/Shared.hpp"
 
 #include "core/GameData.hpp"
 #include "core/KZAdsHelper.hpp"
