@@ -77,11 +77,11 @@ soak: deps
 # build generates.
 web: deps web-deps
 	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS) --target assets
+	cmake --build --preset dev -j $(JOBS) --target assets plumbrook
 	cmake --preset web >/dev/null
 	cmake --build --preset web -j $(JOBS)
 	python3 tools/web/package.py --program build/web-build --assets build/dev/assets \
-	  --page platform/web/page --out build/web
+	  --page platform/web/page --runner build/dev/plumbrook --out build/web
 
 # Serves build/web on http://127.0.0.1:8021/ (WEB_PORT to change) for a browser here.
 WEB_PORT ?= 8021

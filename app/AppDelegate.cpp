@@ -30,6 +30,10 @@ void AppDelegate::registerScenes() {
     registerGameScenes();
     // The menu pages open the games of this table; they know no game themselves.
     MenuPage::setGameOpener(openGameForIcon);
+    MenuPage::setGameGroups([](int page, int iconTag) {
+        const GameEntry* game = gameForIcon(page, iconTag);
+        return game ? std::string(game->layerClass) : std::string();
+    });
     // The games go back to the menu pages, which they do not know either.
     GameFrame::setMenuPageMaker(createMenuPage);
 }

@@ -3,6 +3,7 @@
 #include "core/GameData.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "engine/Content.hpp"
 #include "engine/Director.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
@@ -129,6 +130,20 @@ void SplashScene::preloadImages() {
 }
 
 void SplashScene::gameLogic() {
+    // On the web page the files arrive while the splash shows: the steps start once the
+    // splash's and the menus' files are all there, and the bar's first half shows them come.
+    if (!engine::Content::isReady(kFilesGroup)) {
+        waitedForFiles_ = true;
+        schedule(
+            [this](float) {
+                if (bar_) bar_->setPercent(50.0f * engine::Content::progress(kFilesGroup));
+                if (!engine::Content::isReady(kFilesGroup)) return;
+                unschedule("files");
+                gameLogic();
+            },
+            "files");
+        return;
+    }
     std::vector<RefPtr<engine::FiniteTimeAction>> all(steps_.begin(), steps_.end());
     all.push_back(engine::DelayTime::create(kPauseSeconds));
     all.push_back(engine::CallFunc::create([] {
@@ -139,6 +154,7 @@ void SplashScene::gameLogic() {
 
 void SplashScene::updateProgressbar() {
     ++stepsDone_;
-    const int percent = stepTotal_ > 0 ? stepsDone_ * 100 / stepTotal_ : 100;
+    int percent = stepTotal_ > 0 ? stepsDone_ * 100 / stepTotal_ : 100;
+    if (waitedForFiles_) percent = 50 + percent / 2;
     if (bar_) bar_->setPercent(static_cast<float>(percent));
 }

@@ -5,7 +5,9 @@
 // 1.0 s and hands over to menu page one. The bar counts the steps it actually performs,
 // so it reaches 100 % at the last one.
 //
-// The steps are retained actions held in the step list until the splash goes.
+// The steps are retained actions held in the step list until the splash goes. Where the
+// files come while the app runs (the web page), the steps wait for the splash's and the
+// menus' files (the content group "SplashScene") and the bar's first half shows them come.
 
 #include "engine/Action.hpp"
 #include "engine/Layer.hpp"
@@ -19,6 +21,8 @@ class SplashScene : public engine::LayerColor {
 public:
     static constexpr float kStepSeconds = 0.05f;
     static constexpr float kPauseSeconds = 1.0f;
+    // The content group of the files the splash, the menu pages and the popup use.
+    static constexpr const char* kFilesGroup = "SplashScene";
     // Of the preload pictures, the first ones that are preloaded.
     static constexpr std::size_t kPicturesPreloaded = 3;
 
@@ -51,5 +55,6 @@ private:
     engine::ui::LoadingBar* bar_ = nullptr;
     int stepTotal_ = 0;
     int stepsDone_ = 0;
+    bool waitedForFiles_ = false;
     std::vector<engine::RefPtr<engine::FiniteTimeAction>> steps_;
 };

@@ -1,6 +1,8 @@
 # Checks that includes point down the layers: app → menus and games → frame (games/frame)
 # → kit (games/kit) → core → engine's public headers, with the hosts (platform/) beside the
-# app. The menus and the games see nothing of each other.
+# app. The menus and the games see nothing of each other. games/assets, the generated
+# files' names, is data below them all that includes nothing but itself and the standard
+# library.
 #
 #   cmake -DROOT=<source tree> -P cmake/CheckLayers.cmake
 #
@@ -19,11 +21,12 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 # <folder>=<what it may not include>,...[=<what it may all the same>,...]
 set(rules
   "engine=platform,app,core,menus,games"
-  "core=engine/src,platform,app,menus,games"
-  "games/kit=engine/src,platform,app,menus,games=games/kit"
-  "games/frame=engine/src,platform,app,menus,games=games/frame,games/kit"
+  "core=engine/src,platform,app,menus,games=games/assets"
+  "games/kit=engine/src,platform,app,menus,games=games/kit,games/assets"
+  "games/frame=engine/src,platform,app,menus,games=games/frame,games/kit,games/assets"
+  "games/assets=engine,platform,app,core,menus,games=games/assets"
   "games=engine/src,platform,app,menus"
-  "menus=engine/src,platform,app,games=games/frame,games/kit"
+  "menus=engine/src,platform,app,games=games/frame,games/kit,games/assets"
   "app=engine/src,platform")
 
 # The rules' folders, to find a deeper one holding a file.

@@ -6,11 +6,13 @@
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "engine/Content.hpp"
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Layout.hpp"
 #include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "engine/Resources.hpp"
 #include "engine/SpriteFrame.hpp"
 #include "engine/Transition.hpp"
 #include "engine/ui/Button.hpp"
@@ -73,7 +75,13 @@ MenuPage::GameOpener& gameOpener() {
 
 } // namespace
 
+MenuPage::GameGroups& gameGroups() {
+    static MenuPage::GameGroups groups;
+    return groups;
+}
+
 void MenuPage::setGameOpener(GameOpener opener) { gameOpener() = std::move(opener); }
+void MenuPage::setGameGroups(GameGroups groups) { gameGroups() = std::move(groups); }
 
 RefPtr<engine::Scene> createMenuPage(int page) {
     if (page == 1) return MainScene::createScene();
@@ -96,6 +104,8 @@ MenuPage::MenuPage(Page page)
 }
 
 bool MenuPage::init() {
+    // Looked up with the page's own files, so the web page fetches it before the menus show.
+    (void)engine::Resources::instance().exists(GameLoading::kDotPicture);
     if (!Layer::init()) return false;
     registerTouch();
 
@@ -236,6 +246,7 @@ void MenuPage::dropFlyer(std::size_t index) {
 }
 
 void MenuPage::update(float /*dt*/) {
+    if (const int ready = loading_.step(); ready && !popupOpen_) openGame(ready);
     const float width = visibleSize_.width;
     boat_.step(width, origin_.x);
 
@@ -262,6 +273,15 @@ void MenuPage::update(float /*dt*/) {
         dragging_ = false;
         unscheduleUpdate();
         openOtherPage(true);
+    }
+}
+
+void MenuPage::openGame(int tag) {
+    loading_.cancel();
+    // Made first: a game that cannot be made leaves the page as it is.
+    if (RefPtr<engine::Scene> game = gameOpener()(page_.number, tag)) {
+        SoundManager::getInstance()->stopMusic();
+        engine::Director::getInstance()->replaceScene(game);
     }
 }
 
@@ -380,11 +400,12 @@ void MenuPage::buttonEnded(engine::ui::Widget* widget) {
     const int tag = widget->getTag();
     if (tag >= 21 && tag <= 29) {
         if (popupOpen_ || !gameOpener()) return;
-        // Made first: a game that cannot be made leaves the page as it is.
-        if (RefPtr<engine::Scene> game = gameOpener()(page_.number, tag)) {
-            SoundManager::getInstance()->stopMusic();
-            engine::Director::getInstance()->replaceScene(game);
+        const std::string group = gameGroups() ? gameGroups()(page_.number, tag) : std::string();
+        if (!group.empty() && !engine::Content::isReady(group)) {
+            loading_.wait(this, widget, group, tag);
+            return;
         }
+        openGame(tag);
     } else if (tag == kArrowTag) {
         if (!popupOpen_) openOtherPage(false);
     } else if (tag == kSettingsTag) {

@@ -25,6 +25,7 @@
 #include "engine/ui/Widget.hpp"
 #include "games/kit/KeyPlay.hpp"
 #include "games/frame/Shared.hpp"
+#include "menus/GameLoading.hpp"
 
 #include <functional>
 #include <string>
@@ -53,6 +54,11 @@ public:
     using GameOpener = std::function<engine::RefPtr<engine::Scene>(int page, int iconTag)>;
     // For every page from now on; empty: the icons open nothing.
     static void setGameOpener(GameOpener opener);
+    // The files a game needs, by the name of its group (engine/Content.hpp): an icon whose
+    // game's files are still on their way waits for them (GameLoading) before it opens the
+    // game. Empty, or a function that gives "": every game opens at once.
+    using GameGroups = std::function<std::string(int page, int iconTag)>;
+    static void setGameGroups(GameGroups groups);
 
     bool init() override;
 
@@ -72,6 +78,7 @@ public:
     [[nodiscard]] std::size_t flyerCount() const { return flyers_.size(); }
     [[nodiscard]] float boatSpeed() const { return boat_.speed; }
     [[nodiscard]] float turtleSpeed() const { return turtleSpeed_; }
+    [[nodiscard]] const GameLoading& gameLoading() const { return loading_; }
 
 protected:
     explicit MenuPage(Page page);
@@ -91,6 +98,8 @@ private:
     // An icon, the arrow or the settings button was released (also the settings timer).
     void buttonEnded(engine::ui::Widget* widget);
     void openOtherPage(bool slide);
+    // Opens the game behind icon `tag`, if it can be made.
+    void openGame(int tag);
     // Frees the flyer at `index` from the lists and the layer.
     void dropFlyer(std::size_t index);
 
@@ -119,4 +128,5 @@ private:
     std::vector<std::string> tracks_;
     std::vector<std::string> boatSounds_;
     TapFeedback feedback_;
+    GameLoading loading_;
 };

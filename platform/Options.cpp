@@ -24,6 +24,7 @@ constexpr Spec kSpecs[] = {
     {"--clock", true, Scope::Headless},  {"--fullscreen", false, Scope::Desktop},
     {"--window", true, Scope::Desktop},  {"--monkey", true, Scope::Headless},
     {"--list-scenes", false, Scope::Both}, {"--tour", false, Scope::Headless},
+    {"--files-used", true, Scope::Headless},
 };
 
 const Spec* find(std::string_view name) {
@@ -95,6 +96,7 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
         else if (name == "--events") o.events = v;
         else if (name == "--fullscreen") o.fullscreen = true;
         else if (name == "--tour") o.tour = true;
+        else if (name == "--files-used") o.filesUsed = v;
         else if (name == "--seed") {
             o.seed = parseInteger<long>(value);
             if (!o.seed) return fail("--seed needs a whole number, not \"" + v + "\"");
@@ -155,6 +157,8 @@ std::string usage(std::string_view program) {
            "  --tour           with --monkey: every registered scene in turn, SECONDS each, in one\n"
            "                   process; a table of each scene's textures and the peak resident\n"
            "                   memory; exit code 1 also when over the memory goals\n"
+           "  --files-used FILE headless: every asset file the run opened, one a line, in the\n"
+           "                   order first opened (the web page loads by it)\n"
            "  --list-scenes    the layer classes --start accepts, one a line\n"
            "\n"
            "The window keeps the picture's shape on any screen: scaled to fit, centred, the\n"

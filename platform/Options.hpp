@@ -6,6 +6,7 @@
 //             [--settings FILE] [--res DIR] [--start SCENE]
 //   plumbrook --headless --monkey SECONDS [--seed N] [--start SCENE] [--events FILE]
 //   plumbrook --headless --monkey SECONDS --tour [--seed N]
+//   (headless, either way: [--files-used FILE])
 //   plumbrook --list-scenes
 //
 // Every option takes its value as the next argument or after '=' (--seed=3). Numbers are
@@ -37,6 +38,7 @@ struct Options {
     bool tour = false;     // --tour: the monkey in every registered scene in turn, --monkey seconds each
     std::string events;    // empty: standard output
     std::optional<std::int64_t> clockNs;
+    std::string filesUsed; // --files-used: where to list every asset file the run opens
 
     // desktop
     bool fullscreen = false;

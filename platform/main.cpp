@@ -4,11 +4,14 @@
 
 #include "platform/AppFactory.hpp"
 #include "platform/Options.hpp"
+#include "platform/Paths.hpp"
+#include "platform/headless/FilesUsed.hpp"
 #include "platform/headless/Monkey.hpp"
 #include "platform/headless/Runner.hpp"
 #include "platform/sdl/WindowHost.hpp"
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +24,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Options& options = parsed.options;
+    if (!options.res.empty() && options.mode != platform::Options::Mode::Help &&
+        options.mode != platform::Options::Mode::ListScenes) {
+        if (std::string problem = platform::assetRootProblem(options.res); !problem.empty()) {
+            std::cerr << "plumbrook: " << problem << '\n';
+            return 2;
+        }
+    }
     switch (options.mode) {
     case platform::Options::Mode::Help: std::cout << platform::usage(program); return 0;
     case platform::Options::Mode::ListScenes: return platform::listScenes(platform::makeApplication, std::cout);
-    case platform::Options::Mode::Headless:
-        if (options.monkeySeconds) return platform::headless::runMonkeyCommand(options, platform::makeApplication);
-        return platform::headless::runHeadless(options, platform::makeApplication);
+    case platform::Options::Mode::Headless: {
+        platform::headless::FilesUsed filesUsed(options.filesUsed);
+        const int code = options.monkeySeconds ? platform::headless::runMonkeyCommand(options, platform::makeApplication)
+                                               : platform::headless::runHeadless(options, platform::makeApplication);
+        return filesUsed.write() ? code : 2;
+    }
     case platform::Options::Mode::Desktop: return platform::sdl::runDesktop(options, platform::makeApplication);
     }
     return 2;

@@ -46,7 +46,7 @@ void LearningBoard::burstAt(Vec2 point, const std::string& image) {
 
 RefPtr<engine::Animation> LearningBoard::buildAnimation(const std::string& prefix, std::span<const int> frames,
                                                          float frameTime) {
-    firstFramePath_ = kit::framePath(prefix, 1);
+    firstFramePath_ = assets::framePath(prefix, 1);
     // Decoded on the texture cache's worker, like the frames below: the tap that chose
     // them has asked for its sound already and waits for no picture.
     picture_->setTexture(engine::TextureCache::instance().addImageAsync(firstFramePath_));
@@ -58,7 +58,7 @@ RefPtr<engine::Animation> LearningBoard::buildAnimation(const std::string& prefi
     std::vector<std::string> previous = std::move(framePaths_);
     framePaths_.clear();
     for (int n : frames) {
-        framePaths_.push_back(kit::framePath(prefix, n));
+        framePaths_.push_back(assets::framePath(prefix, n));
         RefPtr<engine::SpriteFrame> frame = engine::SpriteFrame::create(framePaths_.back(), rect);
         if (!frame) continue;
         frames_.push_back(frame);

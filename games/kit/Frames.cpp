@@ -10,38 +10,10 @@
 
 namespace kit {
 
-std::string formatFrame(std::string_view format, int n) {
-    std::string out(format);
-    const std::size_t at = out.find("%d");
-    if (at != std::string::npos) out.replace(at, 2, std::to_string(n));
-    return out;
-}
-
-std::string framePath(std::string_view low, std::string_view high, int n) {
-    return formatFrame(n < 10 ? low : high, n);
-}
-
-std::string framePath(std::string_view prefix, int n) {
-    std::string digits = std::to_string(n);
-    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    std::string out(prefix);
-    out += digits;
-    out += ".png";
-    return out;
-}
-
-std::vector<std::string> frameSeries(std::string_view low, std::string_view high, int count,
-                                     std::initializer_list<int> skip) {
+std::vector<std::string> frameSeries(const assets::Series& series, std::initializer_list<int> skip) {
     std::vector<std::string> paths;
-    for (int n = 1; n <= count; ++n)
-        if (std::find(skip.begin(), skip.end(), n) == skip.end()) paths.push_back(framePath(low, high, n));
-    return paths;
-}
-
-std::vector<std::string> frameSeries(std::string_view prefix, int count, std::initializer_list<int> skip) {
-    std::vector<std::string> paths;
-    for (int n = 1; n <= count; ++n)
-        if (std::find(skip.begin(), skip.end(), n) == skip.end()) paths.push_back(framePath(prefix, n));
+    for (int n = 1; n <= series.count; ++n)
+        if (std::find(skip.begin(), skip.end(), n) == skip.end()) paths.push_back(series.frame(n));
     return paths;
 }
 
@@ -65,9 +37,7 @@ engine::RefPtr<engine::Animation> makeAnimation(const std::vector<std::string>& 
 }
 
 int TapAnimator::add(engine::Sprite* s, const TapRow& row) {
-    std::vector<std::string> paths;
-    for (int n = 1; n <= row.frames; ++n)
-        if (n != row.skip) paths.push_back(framePath(row.low, row.high, n));
+    const std::vector<std::string> paths = row.skip ? frameSeries(row.frames, {row.skip}) : frameSeries(row.frames);
     entries_.push_back(Entry{s, makeAnimation(paths, row.frameTime, row.passes), row.sound, {}});
     return static_cast<int>(entries_.size()) - 1;
 }

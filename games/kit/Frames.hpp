@@ -1,11 +1,11 @@
 #pragma once
 // Frame series and the tap-to-animate table of the play scenes.
 //
-// A frame series is a list of picture paths with four-digit frame numbers, built from two
-// format strings: one for frames 1-9 (ending "000%d.png") and one for 10 and above
-// (ending "00%d.png"). Many series skip frame 0009.
+// A frame series is named by its assets::Series (games/assets/Paths.hpp): the path up to
+// the four-digit frame number and the number of frames. Many series skip frame 0009.
 //
-//   auto paths = kit::frameSeries("res/Cow/cow000%d.png", "res/Cow/cow00%d.png", 10, {9});
+//   constexpr assets::Series kCow{"res/Cow/cow", 10};
+//   auto paths = kit::frameSeries(kCow, {9});
 //   // res/Cow/cow0001.png ... res/Cow/cow0008.png, res/Cow/cow0010.png
 //   auto anim = kit::makeAnimation(paths, 0.15f, 2);
 //
@@ -25,6 +25,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/Types.hpp"
 #include "engine/WeakRef.hpp"
+#include "games/assets/Paths.hpp"
 #include "games/kit/Busy.hpp"
 
 #include <initializer_list>
@@ -34,18 +35,8 @@
 
 namespace kit {
 
-// The format with its first "%d" replaced by n (the format unchanged when it has none).
-[[nodiscard]] std::string formatFrame(std::string_view format, int n);
-// Frame n of a series given by its two formats: `low` for 1-9, `high` for 10 and above.
-[[nodiscard]] std::string framePath(std::string_view low, std::string_view high, int n);
-// Frame n of the series at `prefix`: prefix + four digits + ".png".
-[[nodiscard]] std::string framePath(std::string_view prefix, int n);
-
-// Frames 1 ... count without the skipped ones.
-[[nodiscard]] std::vector<std::string> frameSeries(std::string_view low, std::string_view high, int count,
-                                                   std::initializer_list<int> skip = {});
-[[nodiscard]] std::vector<std::string> frameSeries(std::string_view prefix, int count,
-                                                   std::initializer_list<int> skip = {});
+// The series' frames 1 ... count without the skipped ones.
+[[nodiscard]] std::vector<std::string> frameSeries(const assets::Series& series, std::initializer_list<int> skip = {});
 
 // The frames as whole pictures at `delay` seconds each, `passes` times
 // (engine::Animation::kLoopForever: without end).
@@ -54,9 +45,7 @@ namespace kit {
 
 // One row of a game's tap-to-animate table: constexpr data at the top of the game.
 struct TapRow {
-    const char* low;         // "…000%d.png", frames 1-9
-    const char* high;        // "…00%d.png", frames 10 and above
-    int frames;              // the last frame number
+    assets::Series frames;   // frames 1 ... its count
     int skip;                // a frame left out (9 in many series); 0: none
     float frameTime;         // seconds a frame
     unsigned passes;         // 1, 2, … or engine::Animation::kLoopForever

@@ -118,12 +118,12 @@ bool AlphabetScene::init() {
     songFlag_ = false;
     addHomeButton();
     // A0001, still and silent, until a letter or the song is chosen.
-    hangPicture(kit::framePath(kLetters[0].frames, 1));
+    hangPicture(assets::framePath(kLetters[0].frames, 1));
     setUpBoat();
     return true;
 }
 
-std::string AlphabetScene::firstFrameOf(int tag) const { return kit::framePath(letterOf(tag).frames, 1); }
+std::string AlphabetScene::firstFrameOf(int tag) const { return assets::framePath(letterOf(tag).frames, 1); }
 
 void AlphabetScene::SetAnimationParameters(int tag) {
     interruptSong();

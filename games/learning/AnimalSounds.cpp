@@ -3,6 +3,7 @@
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/TextureCache.hpp"
+#include "games/assets/AnimalSounds.hpp"
 #include "games/kit/SoundStep.hpp"
 #include "games/layouts/AnimalSoundLayout.hpp"
 
@@ -17,30 +18,22 @@ namespace {
 struct Animal {
     int tag;
     kit::TapRow frames;  // 0001-0008 and 0010 at 0.15 s; the sound is the cycle's
-    std::array<const char*, 3> sounds;
+    const std::array<const char*, 3>& sounds;
 };
 
 constexpr float kFrameTime = 0.15f;
 
+using assets::animals::kFrames;
+using assets::animals::kSounds;
 constexpr std::array<Animal, AnimalSounds::kAnimalCount> kAnimals{{
-    {87, {"res/N_Animal_sounds/monkey/monkey000%d.png", "res/N_Animal_sounds/monkey/monkey00%d.png", 10, 9, kFrameTime, 2, nullptr},
-     {"res/sounds/AnimalSound/monkey1.mp3", "res/sounds/AnimalSound/monkey2.mp3", "res/sounds/AnimalSound/monkey3.mp3"}},
-    {88, {"res/N_Animal_sounds/frog/frog000%d.png", "res/N_Animal_sounds/frog/frog00%d.png", 10, 9, kFrameTime, 1, nullptr},
-     {"res/sounds/AnimalSound/frog1.mp3", "res/sounds/AnimalSound/frog2.mp3", "res/sounds/AnimalSound/frog3.mp3"}},
-    // the rabbit's pictures are spelled "rabit", its sounds "rabbit"
-    {89, {"res/N_Animal_sounds/rabit/rabit000%d.png", "res/N_Animal_sounds/rabit/rabit00%d.png", 10, 9, kFrameTime, 2, nullptr},
-     {"res/sounds/AnimalSound/rabbit1.mp3", "res/sounds/AnimalSound/rabbit2.mp3", "res/sounds/AnimalSound/rabbit3.mp3"}},
-    {90, {"res/N_Animal_sounds/lion/lion000%d.png", "res/N_Animal_sounds/lion/lion00%d.png", 10, 9, kFrameTime, 2, nullptr},
-     {"res/sounds/AnimalSound/lion1.mp3", "res/sounds/AnimalSound/lion2.mp3", "res/sounds/AnimalSound/lion3.mp3"}},
-    {91, {"res/N_Animal_sounds/cow/cow000%d.png", "res/N_Animal_sounds/cow/cow00%d.png", 10, 9, kFrameTime, 1, nullptr},
-     {"res/sounds/AnimalSound/cow1.mp3", "res/sounds/AnimalSound/cow2.mp3", "res/sounds/AnimalSound/cow3.mp3"}},
-    // the dog barks with the puppy's sounds
-    {92, {"res/N_Animal_sounds/dog/dog000%d.png", "res/N_Animal_sounds/dog/dog00%d.png", 10, 9, kFrameTime, 1, nullptr},
-     {"res/sounds/AnimalSound/puppy1.mp3", "res/sounds/AnimalSound/puppy2.mp3", "res/sounds/AnimalSound/puppy3.mp3"}},
-    {93, {"res/N_Animal_sounds/goat/goat000%d.png", "res/N_Animal_sounds/goat/goat00%d.png", 10, 9, kFrameTime, 1, nullptr},
-     {"res/sounds/AnimalSound/goat1.mp3", "res/sounds/AnimalSound/goat2.mp3", "res/sounds/AnimalSound/goat3.mp3"}},
-    {94, {"res/N_Animal_sounds/pig/pig000%d.png", "res/N_Animal_sounds/pig/pig00%d.png", 10, 9, kFrameTime, 1, nullptr},
-     {"res/sounds/AnimalSound/pig1.mp3", "res/sounds/AnimalSound/pig2.mp3", "res/sounds/AnimalSound/pig3.mp3"}},
+    {87, {kFrames[0], 9, kFrameTime, 2, nullptr}, kSounds[0]},  // the monkey
+    {88, {kFrames[1], 9, kFrameTime, 1, nullptr}, kSounds[1]},  // the frog
+    {89, {kFrames[2], 9, kFrameTime, 2, nullptr}, kSounds[2]},  // the rabbit
+    {90, {kFrames[3], 9, kFrameTime, 2, nullptr}, kSounds[3]},  // the lion
+    {91, {kFrames[4], 9, kFrameTime, 1, nullptr}, kSounds[4]},  // the cow
+    {92, {kFrames[5], 9, kFrameTime, 1, nullptr}, kSounds[5]},  // the dog
+    {93, {kFrames[6], 9, kFrameTime, 1, nullptr}, kSounds[6]},  // the goat
+    {94, {kFrames[7], 9, kFrameTime, 1, nullptr}, kSounds[7]},  // the pig
 }};
 
 static_assert([] {
@@ -91,7 +84,7 @@ bool AnimalSounds::init() {
         const Animal& a = kAnimals[i];
         auto* sprite = layoutRoot_ ? layoutRoot_->getChildByTag<engine::Sprite>(a.tag) : nullptr;
         animals_.add(sprite, a.frames);
-        if (RefPtr<engine::Texture> first = engine::TextureCache::instance().addImage(kit::framePath(a.frames.low, a.frames.high, 1)))
+        if (RefPtr<engine::Texture> first = engine::TextureCache::instance().addImage(a.frames.frames.first()))
             frameSizes_[i] = first->contentSize();
     }
     addHomeButton();

@@ -97,7 +97,7 @@ bool NumberScene::init() {
     registerTouch();
     // 10001, still, until a number or the song is chosen. The picture carries the tag of
     // the first number's button.
-    hangPicture(kit::framePath(kNumbers[0].frames, 1));
+    hangPicture(assets::framePath(kNumbers[0].frames, 1));
     picture_->setTag(kFirstTag);
     addHomeButton();
     setUpBoat();  // at 3 units a frame from the start
@@ -105,7 +105,7 @@ bool NumberScene::init() {
     return true;
 }
 
-std::string NumberScene::firstFrameOf(int tag) const { return kit::framePath(numberOf(tag).frames, 1); }
+std::string NumberScene::firstFrameOf(int tag) const { return assets::framePath(numberOf(tag).frames, 1); }
 
 void NumberScene::numberSoundStep() {
     const Number& number = kNumbers[static_cast<std::size_t>(index_)];

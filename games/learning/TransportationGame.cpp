@@ -3,6 +3,7 @@
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/assets/TransportationGame.hpp"
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
@@ -33,10 +34,7 @@ struct VehicleRow {
     float dashTarget;
     float reach;
     double startAfterDash;
-    const char* low;   // frames 1-9
-    const char* high;  // frame 10
-    int frames;
-    std::array<const char*, 3> sounds;
+    const assets::transport::Vehicle& files;  // its frames and sounds
     int cycle;  // how many of the sounds take turns
     void (TG::*animate)();
     void (TG::*moved)();
@@ -44,44 +42,35 @@ struct VehicleRow {
 
 constexpr std::array<VehicleRow, TG::kVehicleCount> kVehicles{{
     {21, Cruise::Left, 0, 1.9, -100, 100, 1.9,
-     "res/J_Transport/VEHICLES-ANIMATIONS/boat/boat000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/boat/boat00%d.png", 10,
-     {"res/sounds/Transport/Sailboat1.mp3", "res/sounds/Transport/Sailboat2.mp3", "res/sounds/Transport/Sailboat3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kBoat], 3,
      &TG::BoatAnimation, &TG::BoatMoved},
     {22, Cruise::Right, 100, -0.3, 100, 100, -0.3,
-     "res/J_Transport/VEHICLES-ANIMATIONS/ship/ship000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/ship/ship00%d.png", 10,
-     {"res/sounds/Transport/Tugboat1.mp3", "res/sounds/Transport/Tugboat2.mp3", "res/sounds/Transport/Tugboat3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kShip], 3,
      &TG::ShipAnimation, &TG::ShipMoved},
     {23, Cruise::Right, 100, -0.9, 100, 100, -0.9,
-     "res/J_Transport/VEHICLES-ANIMATIONS/plane/plane000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/plane/plane00%d.png", 10,
-     {"res/sounds/Transport/Plane1.mp3", "res/sounds/Transport/Plane2.mp3", "res/sounds/Transport/Plane3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kPlane], 3,
      &TG::AeroplaneAnimation, &TG::AeroplaneMoved},
     {24, Cruise::Left, 0, 2.8, -100, 100, 2.8,
-     "res/J_Transport/VEHICLES-ANIMATIONS/ambulance/ambulance000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/ambulance/ambulance00%d.png", 10,
-     {"res/sounds/Transport/Ambulance1.mp3", "res/sounds/Transport/Ambulance2.mp3", "res/sounds/Transport/Ambulance3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kAmbulance], 3,
      &TG::AmbulanceAnimation, &TG::AmbulanceMoved},
     // the car comes back further out after a dash than after cruising off
     {25, Cruise::Left, 0, 1.3, -100, 100, 1.5,
-     "res/J_Transport/VEHICLES-ANIMATIONS/car/car000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/car/car00%d.png", 10,
-     {"res/sounds/Transport/Car1.mp3", "res/sounds/Transport/Car2.mp3", "res/sounds/Transport/Car3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kCar], 3,
      &TG::CarAnimation, &TG::CarMoved},
     // eight frames; two sounds take turns
     {26, Cruise::Left, 0, 1.3, -100, 100, 1.3,
-     "res/J_Transport/VEHICLES-ANIMATIONS/helicopter/helicopter000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/helicopter/helicopter000%d.png", 8,
-     {"res/sounds/Transport/Helicopter1.mp3", "res/sounds/Transport/Helicopter2.mp3", nullptr}, 2,
+     assets::transport::kVehicles[assets::transport::kHelicopter], 2,
      &TG::HelicoptorAnimation, &TG::HelicopterMoved},
     // the police car and the train dash 100 units further in the same time: a little faster
     {27, Cruise::Left, 0, 2.8, -200, 100, 2.8,
-     "res/J_Transport/VEHICLES-ANIMATIONS/police_car/police_car000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/police_car/police_car00%d.png", 10,
-     {"res/sounds/Transport/Police1.mp3", "res/sounds/Transport/Police2.mp3", "res/sounds/Transport/Police3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kPoliceCar], 3,
      &TG::PoliceCarAnimation, &TG::PoliceCarMoved},
     {28, Cruise::Right, 300, -0.3, 300, 300, -0.3,
-     "res/J_Transport/VEHICLES-ANIMATIONS/truck/truck000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/truck/truck00%d.png", 10,
-     {"res/sounds/Transport/Truck1.mp3", "res/sounds/Transport/Truck2.mp3", "res/sounds/Transport/Truck3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kTruck], 3,
      &TG::TruckAnimation, &TG::TruckMoved},
     // the train comes back nearer after a dash than after cruising off
     {29, Cruise::Right, 800, -1.9, 900, 800, -0.9,
-     "res/J_Transport/VEHICLES-ANIMATIONS/train/train000%d.png", "res/J_Transport/VEHICLES-ANIMATIONS/train/train00%d.png", 10,
-     {"res/sounds/Transport/Train1.mp3", "res/sounds/Transport/Train2.mp3", "res/sounds/Transport/Train3.mp3"}, 3,
+     assets::transport::kVehicles[assets::transport::kTrain], 3,
      &TG::TrainAnimation, &TG::TrainMoved},
 }};
 
@@ -177,14 +166,14 @@ void TransportationGame::startAnimation(int i) {
     if (!v || (i != kTrain && kit::isBusy(v))) return;
     const VehicleRow& r = row(i);
     RefPtr<engine::Animation> animation =
-        kit::makeAnimation(kit::frameSeries(r.low, r.high, r.frames), kFrameTime, engine::Animation::kLoopForever);
+        kit::makeAnimation(kit::frameSeries(r.files.frames), kFrameTime, engine::Animation::kLoopForever);
     v->runAction(engine::Animate::create(animation));
 }
 
 void TransportationGame::PreloadSound() {
     SoundManager* sound = SoundManager::getInstance();
     for (std::size_t k = 0; k < 3; ++k)
-        for (int i : kPreloadOrder) sound->PreloadEffect(row(i).sounds[k]);
+        for (int i : kPreloadOrder) sound->PreloadEffect(row(i).files.sounds[k]);
 }
 
 void TransportationGame::moveVehicles() {
@@ -250,9 +239,9 @@ void TransportationGame::playSounds(int i) {
     SoundManager* sound = SoundManager::getInstance();
     const VehicleRow& r = row(i);
     // The ship sails and hoots at once: a sailboat sound and the next tugboat one.
-    if (i == kShip) sound->playEffect(row(kBoat).sounds[static_cast<std::size_t>(lrand48() % 2)]);
+    if (i == kShip) sound->playEffect(row(kBoat).files.sounds[static_cast<std::size_t>(lrand48() % 2)]);
     int& counter = soundCounters_[static_cast<std::size_t>(i)];
-    sound->playEffect(r.sounds[static_cast<std::size_t>(kit::nextSound(counter, r.cycle))]);
+    sound->playEffect(r.files.sounds[static_cast<std::size_t>(kit::nextSound(counter, r.cycle))]);
 }
 
 bool TransportationGame::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -3,6 +3,7 @@
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/assets/BabyDress.hpp"
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
@@ -51,9 +52,6 @@ static_assert(garmentsFollowTheLayout());
 constexpr std::array<const char*, 2> kGiggles{"res/sounds/BearDressUp/cutebear1.mp3",
                                               "res/sounds/BearDressUp/cutebear2.mp3"};
 constexpr const char* kTickled = "res/sounds/BearDressUp/cutebeartickled.mp3";
-constexpr const char* kSmileFrames = "res/I_Dress_up/BEAR-FACE-ANIMATION/BEAR-01/bear_01";
-constexpr const char* kGiggleFrames = "res/I_Dress_up/BEAR-FACE-ANIMATION/BEAR-02/bear_02";
-constexpr int kFaceFrames = 10;
 constexpr float kFaceFrameTime = 0.2f;
 constexpr long kTickleVibration = 30;
 
@@ -94,8 +92,8 @@ bool BabyDress::init() {
     step_.reset();
     flags_ = {};
     // Both faces are made now, so a button or a tickle only starts prepared work.
-    smile_ = kit::makeAnimation(kit::frameSeries(kSmileFrames, kFaceFrames), kFaceFrameTime, 1);
-    giggle_ = kit::makeAnimation(kit::frameSeries(kGiggleFrames, kFaceFrames), kFaceFrameTime, 1);
+    smile_ = kit::makeAnimation(kit::frameSeries(assets::bear::kSmile), kFaceFrameTime, 1);
+    giggle_ = kit::makeAnimation(kit::frameSeries(assets::bear::kGiggle), kFaceFrameTime, 1);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/TextureCache.hpp"
+#include "games/assets/BubblesGame.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
@@ -19,11 +21,9 @@ using engine::Vec2;
 namespace {
 
 constexpr const char* kBackground = "res/R_Background_for_all/Find_difference_bg.png";
-constexpr const char* kBubbleFormat = "res/O_Bubble_game/bubble_0%d.png";  // 1-8
-constexpr int kBubblePictures = 8;
+constexpr const auto& kBubblePaths = assets::bubbles::kBubbles;
+constexpr int kBubblePictures = static_cast<int>(kBubblePaths.size());
 constexpr int kBurstPictures = 6;  // the burst takes its texture from pictures 01-06
-constexpr const char* kBlastPrefix = "res/O_Bubble_game/bubble_blast_animation/bubble_blast";
-constexpr int kBlastFrames = 7;
 constexpr float kBlastFrameTime = 0.05f;
 constexpr const char* kBurstFile = "res/Particles/particle_grape.plist";
 constexpr int kBurstZ = 3;
@@ -76,10 +76,9 @@ int BubblesGame::RandomRange(int a, int b) { return a + static_cast<int>(lrand48
 
 BubblesGame::BubblesGame() : GameFrame(bubblesProfile()) {
     for (int i = 1; i <= 4; ++i) popSounds_.push_back("res/sounds/BalloonPop/pop" + std::to_string(i) + ".mp3");
-    funnySounds_ = {"res/sounds/FunnySounds/Ding.mp3",    "res/sounds/FunnySounds/random1.mp3",
-                    "res/sounds/FunnySounds/random2.mp3", "res/sounds/FunnySounds/random3.mp3",
-                    "res/sounds/FunnySounds/random4.mp3", "res/sounds/FunnySounds/random5.mp3",
-                    "res/sounds/FunnySounds/SqueakyShoe.mp3"};
+    funnySounds_ = {assets::shared::kDing};
+    funnySounds_.insert(funnySounds_.end(), assets::shared::kFunnySounds.begin(), assets::shared::kFunnySounds.end());
+    funnySounds_.emplace_back(assets::shared::kSqueakyShoe);
 }
 
 bool BubblesGame::init() {
@@ -87,12 +86,12 @@ bool BubblesGame::init() {
     takeMeasuredSize();
     addBackground();
     chooseMusic();
-    blastFrames_ = kit::makeAnimation(kit::frameSeries(kBlastPrefix, kBlastFrames), kBlastFrameTime);
+    blastFrames_ = kit::makeAnimation(kit::frameSeries(assets::bubbles::kBlast), kBlastFrameTime);
     addObjects();
     makeBoat();
     registerTouch();  // the touch listener, and the key handler for the back key
     schedule([this](float) { step(); }, kStepSeconds, "bubbles");
-    for (int i = 1; i <= kBubblePictures; ++i) bubblePictures_.push_back(kit::formatFrame(kBubbleFormat, i));
+    for (int i = 1; i <= kBubblePictures; ++i) bubblePictures_.emplace_back(kBubblePaths[static_cast<std::size_t>(i - 1)]);
     popCounter_ = 0;
     boat_.speed = kBoatSpeed;
     return true;
@@ -101,7 +100,7 @@ bool BubblesGame::init() {
 void BubblesGame::addObjects() {
     bubbles_.clear();
     for (int t = 1; t <= kBubbles; ++t) {
-        RefPtr<engine::Sprite> bubble = engine::Sprite::create(kit::formatFrame(kBubbleFormat, (t - 1) % kBubblePictures + 1));
+        RefPtr<engine::Sprite> bubble = engine::Sprite::create(kBubblePaths[static_cast<std::size_t>((t - 1) % kBubblePictures)]);
         bubble->setTag(t);
         initializeBubblePostion(bubble.get());
         addChild(bubble, 0);
@@ -180,7 +179,7 @@ void BubblesGame::burst(Vec2 point) {
 
 void BubblesGame::blast(engine::Sprite* bubble) {
     bubble->setScale(1.0f);
-    RefPtr<engine::Sprite> flash = engine::Sprite::create(kit::framePath(kBlastPrefix, 1));
+    RefPtr<engine::Sprite> flash = engine::Sprite::create(assets::bubbles::kBlast.first());
     flash->setPosition(bubble->getPosition());
     addChild(flash, 0);
     if (blastFrames_) flash->runAction(engine::Sequence::create(engine::Animate::create(blastFrames_), engine::RemoveSelf::create()));

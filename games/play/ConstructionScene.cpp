@@ -3,6 +3,7 @@
 #include "core/SoundManager.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
+#include "games/assets/ConstructionScene.hpp"
 #include "games/layouts/ConstructionLayout.hpp"
 #include "games/play/PlayCommon.hpp"
 
@@ -14,27 +15,17 @@ namespace {
 
 constexpr float kFrameTime = 0.1f;
 
-constexpr kit::TapRow kBigDrill{"res/CONSTRUCTION/BIG-DRILL/big_drill000%d.png", "", 9, 0, kFrameTime, 2,
-                                "res/sounds/Update/Construction/Sec2_bigdrill.mp3"};
-constexpr kit::TapRow kCrane{"res/CONSTRUCTION/CRANE/CRANE000%d.png", "res/CONSTRUCTION/CRANE/CRANE00%d.png", 10, 0,
-                             kFrameTime, 2, "res/sounds/Update/Construction/Sec2_crane.mp3"};
-constexpr kit::TapRow kDigging{"res/CONSTRUCTION/DIGGING/digging000%d.png", "res/CONSTRUCTION/DIGGING/digging00%d.png",
-                               12, 0, kFrameTime, 2, "res/sounds/Update/Construction/Sec2_digging.mp3"};
-constexpr kit::TapRow kPainting{"res/CONSTRUCTION/PAINTING/painting000%d.png",
-                                "res/CONSTRUCTION/PAINTING/painting00%d.png", 18, 0, kFrameTime, 2,
-                                "res/sounds/Update/Construction/paintbrush1.mp3"};
-constexpr kit::TapRow kSmallDrill{"res/CONSTRUCTION/SMALL-DRILL/small_drill000%d.png", "", 7, 0, kFrameTime, 2,
-                                  "res/sounds/Update/Construction/Sec2_smalldrill.mp3"};
-constexpr kit::TapRow kStop{"res/CONSTRUCTION/STOP/stop000%d.png", "res/CONSTRUCTION/STOP/stop00%d.png", 18, 0,
-                            kFrameTime, 1, "res/sounds/Update/Construction/Sec2_stop.mp3"};
-constexpr kit::TapRow kTruck{"res/CONSTRUCTION/TRUCK/truck000%d.png", "res/CONSTRUCTION/TRUCK/truck00%d.png", 10, 0,
-                             kFrameTime, 2, "res/sounds/Update/Construction/truck.mp3"};
-constexpr kit::TapRow kCart{"res/CONSTRUCTION/WITH-CART/with_cart000%d.png",
-                            "res/CONSTRUCTION/WITH-CART/with_cart00%d.png", 13, 0, kFrameTime, 2,
-                            "res/sounds/Update/Construction/Sec2_cart.mp3"};
-constexpr kit::TapRow kBoard{"res/CONSTRUCTION/construction_board/construction_board000%d.png",
-                             "res/CONSTRUCTION/construction_board/construction_board00%d.png", 10, 0, kFrameTime, 2,
-                             "res/sounds/Update/Construction/Sec2_board.mp3"};
+namespace site = assets::construction;
+constexpr kit::TapRow row(const site::Machine& m, unsigned passes) { return {m.frames, 0, kFrameTime, passes, m.sound}; }
+constexpr kit::TapRow kBigDrill = row(site::kBigDrill, 2);
+constexpr kit::TapRow kCrane = row(site::kCrane, 2);
+constexpr kit::TapRow kDigging = row(site::kDigging, 2);
+constexpr kit::TapRow kPainting = row(site::kPainting, 2);
+constexpr kit::TapRow kSmallDrill = row(site::kSmallDrill, 2);
+constexpr kit::TapRow kStop = row(site::kStop, 1);
+constexpr kit::TapRow kTruck = row(site::kTruck, 2);
+constexpr kit::TapRow kCart = row(site::kCart, 2);
+constexpr kit::TapRow kBoard = row(site::kBoard, 2);
 
 // The targets in the order a touch tests them (the layout's names are in the same order).
 constexpr std::array<const kit::TapRow*, ConstructionScene::kTargets> kTargetRows{
@@ -52,11 +43,7 @@ SceneProfile constructionProfile() {
     p.homeTag = 68;
     p.returnPage = 2;
     p.feedback = play::ownParticleFeedback(
-        30, {"res/Particles/CONSTRUCTION/bigdrill/1.png", "res/Particles/CONSTRUCTION/board/1.png",
-             "res/Particles/CONSTRUCTION/crane/1.png", "res/Particles/CONSTRUCTION/DIGGING/1.png",
-             "res/Particles/CONSTRUCTION/painting/1.png", "res/Particles/CONSTRUCTION/stop/1.png",
-             "res/Particles/CONSTRUCTION/truck/1.png", "res/Particles/CONSTRUCTION/WITH-CART/1.png",
-             "res/Particles/CONSTRUCTION/WITH-CART/2.png"});
+        30, {site::kBurstBits.begin(), site::kBurstBits.end()});
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
+#include "games/assets/FeedDog.hpp"
 #include "games/layouts/FeedRabbitLayout.hpp"
 #include "games/play/PlayCommon.hpp"
 
@@ -22,23 +23,15 @@ struct Food {
     const char* eating;  // on arrival at the mouth
 };
 
+namespace garden = assets::feedrabbit;
+constexpr Food food(int tag, const garden::Food& f) { return {tag, f.name, f.eating}; }
 constexpr Food kFoodTable[FeedDog::kFoods] = {
-    {51, "res/sounds/RabbitEating/carrots.mp3", "res/sounds/RabbitEating/rabbiteatscarrots.mp3"},
-    {52, "res/sounds/RabbitEating/lettuce.mp3", "res/sounds/RabbitEating/rabbiteatinglettuce.mp3"},
-    {53, "res/sounds/RabbitEating/corn.mp3", "res/sounds/RabbitEating/rabbiteatingcorn.mp3"},
-    {54, "res/sounds/RabbitEating/acorns.mp3", "res/sounds/RabbitEating/rabbiteatsacorns.mp3"},
-    {55, "res/sounds/RabbitEating/nuts.mp3", "res/sounds/RabbitEating/rabbiteatsnuts.mp3"},
-    {56, "res/sounds/RabbitEating/leaves.mp3", "res/sounds/RabbitEating/rabbiteatsleaves.mp3"},
+    food(51, garden::kFoods[0]), food(52, garden::kFoods[1]), food(53, garden::kFoods[2]),
+    food(54, garden::kFoods[3]), food(55, garden::kFoods[4]), food(56, garden::kFoods[5]),
 };
 
-constexpr const char* kRabbitSounds[] = {
-    "res/sounds/RabbitEating/cuterabbit1.mp3",
-    "res/sounds/RabbitEating/cuterabbit2.mp3",
-    "res/sounds/RabbitEating/cuterabbittickled.mp3",
-};
+constexpr const auto& kRabbitSounds = garden::kGiggles;
 
-constexpr const char* kChewLow = "res/H_Feed_animal/Rabbit_animation/rabbit000%d.png";
-constexpr const char* kChewHigh = "res/H_Feed_animal/Rabbit_animation/rabbit00%d.png";
 constexpr float kChewFrameTime = 0.1f;
 constexpr float kFadeDelay = 1.0f;
 constexpr float kFadeSeconds = 2.0f;
@@ -84,7 +77,7 @@ bool FeedDog::initGame() {
         if (foods_[i]) homes_[i] = foods_[i]->getPosition();
     }
     // Frame 0009 is not part of the chewing.
-    chewing_ = kit::makeAnimation(kit::frameSeries(kChewLow, kChewHigh, 10, {9}), kChewFrameTime, 1);
+    chewing_ = kit::makeAnimation(kit::frameSeries(garden::kChewing, {9}), kChewFrameTime, 1);
     return true;
 }
 

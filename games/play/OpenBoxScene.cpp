@@ -5,6 +5,7 @@
 #include "engine/TextureCache.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
+#include "games/assets/OpenBoxScene.hpp"
 #include "games/play/PlayCommon.hpp"
 
 #include <algorithm>
@@ -15,36 +16,12 @@ using engine::Vec2;
 
 namespace {
 
-struct BoxRow {
-    const char* first;  // the picture the box takes as the surprise starts
-    const char* low;    // frames 1-9
-    const char* high;   // frames 10 and above
-    const char* sound;
-};
-
-constexpr const char* kBackground = "res/OPEN-GIFT-BOX/bg.png";
-constexpr const char* kClosedPicture = "res/OPEN-GIFT-BOX/CLOSEBOX/box_close0001.png";
-constexpr BoxRow kClosing{nullptr, "res/OPEN-GIFT-BOX/CLOSEBOX/box_close000%d.png",
-                          "res/OPEN-GIFT-BOX/CLOSEBOX/box_close00%d.png",
-                          "res/sounds/Update/OpenGiftBox/Sec4_closedbox.mp3"};
-constexpr int kClosingFrames = 16;
-
-constexpr BoxRow kSurpriseTable[OpenBoxScene::kSurprises] = {
-    {"res/OPEN-GIFT-BOX/BOX-OPEN-001/box_open_0010001.png", "res/OPEN-GIFT-BOX/BOX-OPEN-001/box_open_001000%d.png",
-     "res/OPEN-GIFT-BOX/BOX-OPEN-001/box_open_00100%d.png", "res/sounds/Update/OpenGiftBox/Sec4_jokeroutofbox.mp3"},
-    {"res/OPEN-GIFT-BOX/BOX-OPEN-002/box_open_0020001.png", "res/OPEN-GIFT-BOX/BOX-OPEN-002/box_open_002000%d.png",
-     "res/OPEN-GIFT-BOX/BOX-OPEN-002/box_open_00200%d.png", "res/sounds/Update/OpenGiftBox/Sec4_rabbitoutofbox.mp3"},
-    {"res/OPEN-GIFT-BOX/BOX-OPEN-003/box_open_0030001.png", "res/OPEN-GIFT-BOX/BOX-OPEN-003/box_open_003000%d.png",
-     "res/OPEN-GIFT-BOX/BOX-OPEN-003/box_open_00300%d.png", "res/sounds/Update/OpenGiftBox/helicopter.mp3"},
-    {"res/OPEN-GIFT-BOX/BOX-OPEN-004/box_open_0040001.png", "res/OPEN-GIFT-BOX/BOX-OPEN-004/box_open_004000%d.png",
-     "res/OPEN-GIFT-BOX/BOX-OPEN-004/box_open_00400%d.png", "res/sounds/Update/OpenGiftBox/frog.mp3"},
-    {"res/OPEN-GIFT-BOX/BOX-OPEN-005/box_open_0050001.png", "res/OPEN-GIFT-BOX/BOX-OPEN-005/box_open_005000%d.png",
-     "res/OPEN-GIFT-BOX/BOX-OPEN-005/box_open_00500%d.png", "res/sounds/Update/OpenGiftBox/emotions_happyVO.mp3"},
-};
-constexpr int kSurpriseFrames = 24;
+namespace box = assets::openbox;
+constexpr const char* kBackground = box::kBackground;
+static_assert(box::kSurprises.size() == OpenBoxScene::kSurprises);
 constexpr float kFrameTime = 0.1f;
 
-constexpr const char* kRibbonFile = "res/Particles/particle_ribbon.plist";
+constexpr const char* kRibbonFile = box::kRibbon;
 constexpr float kRibbonHeight = 0.7f;  // of the window height, above the box
 constexpr int kBoxZ = 1;
 constexpr int kRibbonZ = 5;
@@ -57,10 +34,7 @@ SceneProfile openBoxProfile() {
     p.homeTag = 68;
     p.returnPage = 2;
     p.feedback = play::ownParticleFeedback(
-        30, {"res/Particles/GIFTBOX/BOX-OPEN-001/1.png", "res/Particles/GIFTBOX/BOX-OPEN-001/2.png",
-             "res/Particles/GIFTBOX/BOX-OPEN-001/3.png", "res/Particles/GIFTBOX/BOX-OPEN-002/1.png",
-             "res/Particles/GIFTBOX/BOX-OPEN-002/2.png", "res/Particles/GIFTBOX/BOX-OPEN-002/3.png",
-             "res/Particles/GIFTBOX/BOX-OPEN-002/4.png"});
+        30, {box::kBurstBits.begin(), box::kBurstBits.end()});
     return p;
 }
 
@@ -68,10 +42,10 @@ SceneProfile openBoxProfile() {
 
 OpenBoxScene::OpenBoxScene() : GameFrame(openBoxProfile()) {
     for (std::size_t i = 0; i < frames_.size(); ++i) {
-        const BoxRow& row = kSurpriseTable[i];
-        surpriseFirstPictures_.emplace_back(row.first);
-        surpriseSounds_.emplace_back(row.sound);
-        frames_[i] = kit::frameSeries(row.low, row.high, kSurpriseFrames);
+        const box::Surprise& surprise = box::kSurprises[i];
+        surpriseFirstPictures_.emplace_back(surprise.frames.first());
+        surpriseSounds_.emplace_back(surprise.sound);
+        frames_[i] = kit::frameSeries(surprise.frames);
     }
 }
 
@@ -79,12 +53,12 @@ bool OpenBoxScene::initGame() {
     engine::TextureCache::instance().removeUnusedTextures();
     play::addSearchPathOnce("res");
 
-    closing_ = kit::makeAnimation(kit::frameSeries(kClosing.low, kClosing.high, kClosingFrames), kFrameTime,
+    closing_ = kit::makeAnimation(kit::frameSeries(box::kClosing), kFrameTime,
                                   engine::Animation::kLoopForever);
     for (const std::vector<std::string>& frames : frames_)
         preload_.start(this, {frames.begin(), frames.begin() + std::min<std::ptrdiff_t>(kHeadFrames, std::ssize(frames))});
 
-    RefPtr<engine::Sprite> box = engine::Sprite::create(kClosedPicture);
+    RefPtr<engine::Sprite> box = engine::Sprite::create(box::kClosing.first());
     box->setPosition(0.5f * measured_.width, 0.5f * measured_.height);
     box_ = box.get();
     addChild(box, kBoxZ);
@@ -98,7 +72,7 @@ bool OpenBoxScene::initGame() {
 
     SoundManager* sound = SoundManager::getInstance();
     for (std::size_t i : {4u, 3u, 2u}) sound->PreloadEffect(surpriseSounds_[i]);  // happy, frog, helicopter
-    sound->PreloadEffect(kClosing.sound);
+    sound->PreloadEffect(box::kClosingSound);
     for (std::size_t i : {0u, 1u}) sound->PreloadEffect(surpriseSounds_[i]);      // jack, rabbit
     return true;
 }
@@ -108,7 +82,7 @@ void OpenBoxScene::BoxCloseAnimation() {
     box_->stopAllActions();
     box_->runAction(engine::Animate::create(closing_));
     boxReady_ = true;
-    SoundManager::getInstance()->playEffect(kClosing.sound);
+    SoundManager::getInstance()->playEffect(box::kClosingSound);
 }
 
 void OpenBoxScene::openWith(int surprise) {

@@ -210,9 +210,9 @@ void WheelScene::Animations(int section) {
     if (section < 0 || section >= kSectionCount) return;
     const Section& s = kSections[static_cast<std::size_t>(section)];
     const std::string prefix = framePrefix(s);
-    picture_->setTexture(kit::framePath(prefix, 1));
+    picture_->setTexture(assets::framePath(prefix, 1));
     frameSize_ = picture_->getContentSize();
-    frames_ = kit::makeAnimation(kit::frameSeries(prefix, kFrames, {9}), kFrameTime, engine::Animation::kLoopForever);
+    frames_ = kit::makeAnimation(kit::frameSeries({prefix.c_str(), kFrames}, {9}), kFrameTime, engine::Animation::kLoopForever);
     picture_->runAction(engine::Sequence::create(engine::DelayTime::create(s.startDelay), engine::Animate::create(frames_)));
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace platform::sdl {
 namespace {
@@ -311,11 +312,27 @@ void WindowHost::run() {
     }
 }
 
+bool shownOnADisplay(const char* driver, const char* asked) {
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    return asked && SDL_strcasecmp(asked, driver) == 0;
+}
+
 int runDesktop(const Options& options, const AppFactory& makeApp) {
     if (options.seed) ::srand48(*options.seed);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "plumbrook: cannot start SDL video: " << SDL_GetError() << '\n';
-        return 1;
+        std::cerr << "plumbrook: no display could be opened (" << SDL_GetError() << ")\n";
+        return 2;
+    }
+    // With no display to reach, SDL falls back to drawing off screen: a window nobody
+    // sees. Only when that is asked for (SDL_VIDEODRIVER) is it a display.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !shownOnADisplay(driver, SDL_getenv("SDL_VIDEODRIVER"))) {
+        std::cerr << "plumbrook: no display could be opened (no X11 or Wayland display is set: DISPLAY, "
+                     "WAYLAND_DISPLAY; SDL found only its \""
+                  << (driver ? driver : "") << "\" driver)\n";
+        SDL_Quit();
+        return 2;
     }
     engine::Resources::instance().setAssetRoot(options.res.empty() ? defaultAssetRoot() : options.res);
     if (!options.settings.empty()) engine::SettingsStore::instance().open(options.settings);

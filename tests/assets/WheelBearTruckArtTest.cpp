@@ -6,6 +6,7 @@
 // builder's sixteen burst pictures are all there and all different.
 
 #include "engine/LayoutDocument.hpp"
+#include "engine/Math.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Texture.hpp"
 #include "engine/TextureCache.hpp"
@@ -26,7 +27,7 @@
 namespace {
 
 const std::string kRoot = PLUMBROOK_BINARY_DIR "/assets";
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 class PlayArt : public ::testing::Test {
 protected:

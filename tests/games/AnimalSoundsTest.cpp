@@ -8,6 +8,8 @@
 #include "engine/Sprite.hpp"
 #include "engine/ui/Widget.hpp"
 #include "games/BoardTestSupport.hpp"
+#include "games/assets/AnimalSounds.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/learning/AnimalSounds.hpp"
 #include "harness/Harness.hpp"
 
@@ -25,29 +27,20 @@ constexpr float kFreeX = 384, kFreeY = 560;  // the meadow between the rows of a
 
 struct AnimalRow {
     int tag;
-    const char* frames;  // folder and stem
-    const char* sounds;  // sound stem
     int passes;
 };
-const AnimalRow kAnimals[8] = {
-    {87, "monkey/monkey", "monkey", 2}, {88, "frog/frog", "frog", 1},   {89, "rabit/rabit", "rabbit", 2},
-    {90, "lion/lion", "lion", 2},       {91, "cow/cow", "cow", 1},      {92, "dog/dog", "puppy", 1},
-    {93, "goat/goat", "goat", 1},       {94, "pig/pig", "pig", 1},
-};
+// monkey, frog, rabbit, lion, cow, dog, goat, pig: the order of assets::animals' tables
+const AnimalRow kAnimals[8] = {{87, 2}, {88, 1}, {89, 2}, {90, 2}, {91, 1}, {92, 1}, {93, 1}, {94, 1}};
 
 AnimalSounds* scene() { return runningLayer<AnimalSounds>(); }
 engine::Sprite* animal(int i) { return scene()->animal(i); }
 engine::Node* boat(const Harness& h) { return h.nodeByName("kids_in_boat0001"); }
 
-std::string frameOf(int i, int n) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", n);
-    return std::string("res/N_Animal_sounds/") + kAnimals[i].frames + digits + ".png";
-}
+std::string frameOf(int i, int n) { return assets::animals::kFrames[static_cast<std::size_t>(i)].frame(n); }
 std::string soundOf(int i, int k) {
-    return std::string("res/sounds/AnimalSound/") + kAnimals[i].sounds + std::to_string(k + 1) + ".mp3";
+    return assets::animals::kSounds[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
 }
-std::string track(long k) { return "res/sounds/BGMusic/BGMusic" + std::to_string(k + 1) + ".mp3"; }
+std::string track(long k) { return assets::shared::kMusic[static_cast<std::size_t>(k)]; }
 
 // A point in the boat's box that no animal covers: its right end.
 engine::Vec2 onBoat(const Harness& h) {
@@ -108,7 +101,7 @@ TEST(AnimalSounds, EachAnimalPlaysItsFramesForItsPassesAndStaysOnTheLast) {
     const std::vector<int> frames{1, 2, 3, 4, 5, 6, 7, 8, 10};
     constexpr double kFrameTime = 0.15;
     for (int i = 0; i < 8; ++i) {
-        SCOPED_TRACE(kAnimals[i].frames);
+        SCOPED_TRACE(assets::animals::kFrames[static_cast<std::size_t>(i)].base);
         Harness h{"AnimalSounds", {.seed = 2}};
         const double t0 = release(h, animal(i));
         // The tap lands in the down frame; the animation runs from there.

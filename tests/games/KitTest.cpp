@@ -46,24 +46,26 @@ TEST(KitSoundStep, EntryZeroTwiceAtEveryWrap) {
     }
 }
 
-TEST(KitFrames, SeriesNamesFromTwoFormatsAndSkippedFrames) {
+TEST(KitFrames, SeriesNamesWithFourDigitsAndSkippedFrames) {
     struct Case {
         std::vector<std::string> got;
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {kit::frameSeries("a/cow000%d.png", "a/cow00%d.png", 10, {9}),
+        {kit::frameSeries({"a/cow", 10}, {9}),
          {"a/cow0001.png", "a/cow0002.png", "a/cow0003.png", "a/cow0004.png", "a/cow0005.png", "a/cow0006.png",
           "a/cow0007.png", "a/cow0008.png", "a/cow0010.png"}},
-        {kit::frameSeries("b/x", 12, {1, 11}),
+        {kit::frameSeries({"b/x", 12}, {1, 11}),
          {"b/x0002.png", "b/x0003.png", "b/x0004.png", "b/x0005.png", "b/x0006.png", "b/x0007.png", "b/x0008.png",
           "b/x0009.png", "b/x0010.png", "b/x0012.png"}},
-        {kit::frameSeries("c/000%d.png", "c/00%d.png", 3), {"c/0001.png", "c/0002.png", "c/0003.png"}},
-        {kit::frameSeries("d/0%d.png", "d/%d.png", 0), {}},
+        {kit::frameSeries({"c/", 3}), {"c/0001.png", "c/0002.png", "c/0003.png"}},
+        {kit::frameSeries({"d/x", 0}), {}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
-    EXPECT_EQ(kit::framePath("e/heli", 124), "e/heli0124.png");
-    EXPECT_EQ(kit::formatFrame("plain.png", 3), "plain.png");
+    EXPECT_EQ(assets::framePath("e/heli", 124), "e/heli0124.png");
+    EXPECT_EQ(assets::framePath("e/heli", 12345), "e/heli12345.png");
+    EXPECT_EQ((assets::Series{"f/T", 9}.first()), "f/T0001.png");
+    static_assert(std::string_view(assets::searched("res/sounds/x.mp3")) == "sounds/x.mp3");
 }
 
 // A scene of the app with a fixture layer of our own on top, so the kit runs on real
@@ -189,9 +191,8 @@ TEST_F(KitScene, BusyGuardIsReleasedWheneverItsActionEnds) {
 }
 
 TEST_F(KitScene, TapToAnimateSoundFirstNoRestartWhileAnimating) {
-    static constexpr kit::TapRow kRow{"res/K_Alphabet/ALPHABETS-ANIMATIONS/B/B000%d.png",
-                                      "res/K_Alphabet/ALPHABETS-ANIMATIONS/B/B00%d.png",
-                                      10, 9, 0.1f, 2, "res/sounds/Alphabets/B-baker.mp3"};
+    static constexpr kit::TapRow kRow{{"res/K_Alphabet/ALPHABETS-ANIMATIONS/B/B", 10},
+                                      9, 0.1f, 2, "res/sounds/Alphabets/B-baker.mp3"};
     kit::TapAnimator animator;
     engine::Sprite* s = piece({384, 640}, 0, "res/K_Alphabet/ALPHABETS-ANIMATIONS/B/B0001.png");
     ASSERT_EQ(animator.add(s, kRow), 0);

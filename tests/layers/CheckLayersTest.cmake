@@ -13,12 +13,15 @@ function(write_good_tree root)
   file(WRITE "${root}/engine/include/engine/Node.hpp" "#pragma once\n#include <vector>\n")
   file(WRITE "${root}/engine/src/audio/Mix.cpp"
        "#include \"engine/Node.hpp\"\n#include \"audio/Mix.hpp\"\n// #include \"platform/sdl/MixerAudio.hpp\"\n")
-  file(WRITE "${root}/core/Sound.cpp" "#include \"core/Sound.hpp\"\n#include \"engine/Node.hpp\"\n")
+  file(WRITE "${root}/games/assets/Shared.hpp" "#pragma once\n#include \"games/assets/Paths.hpp\"\n#include <string>\n")
+  file(WRITE "${root}/core/Sound.cpp"
+       "#include \"core/Sound.hpp\"\n#include \"engine/Node.hpp\"\n#include \"games/assets/Shared.hpp\"\n")
   file(WRITE "${root}/games/frame/Frame.cpp"
        "#include \"core/Sound.hpp\"\n#  include <engine/Node.hpp>\n#include \"games/kit/Drag.hpp\"\n")
   file(WRITE "${root}/menus/Page.cpp"
        "#include \"../games/frame/Frame.hpp\"\n#include \"games/kit/Drag.hpp\"\n#include \"core/Sound.hpp\"\n")
-  file(WRITE "${root}/games/kit/Drag.hpp" "#include \"games/kit/Hit.hpp\"\n#include \"core/Sound.hpp\"\n")
+  file(WRITE "${root}/games/kit/Drag.hpp"
+       "#include \"games/kit/Hit.hpp\"\n#include \"core/Sound.hpp\"\n#include \"games/assets/Shared.hpp\"\n")
   file(WRITE "${root}/games/puzzles/Jigsaw.cpp" "#include \"../frame/Frame.hpp\"\n#include \"games/kit/Drag.hpp\"\n")
   file(WRITE "${root}/app/Table.cpp" "#include \"games/kit/Drag.hpp\"\n#include \"games/frame/Frame.hpp\"\n#include \"menus/Page.hpp\"\n")
   file(WRITE "${root}/platform/Host.cpp" "#include \"engine/src/audio/Mix.hpp\"\n#include \"app/Table.hpp\"\n")
@@ -54,6 +57,9 @@ set(cases
   "games/frame/Bad.hpp|#include \"../puzzles/Jigsaw.hpp\"|games/frame/ may not include games/"
   "games/puzzles/Bad.cpp|#include \"menus/Page.hpp\"|games/puzzles/Bad.cpp: #include \"menus/Page.hpp\": games/ may not include menus/"
   "games/kit/Bad.hpp|#include \"../puzzles/Jigsaw.hpp\"|games/kit/ may not include games/"
+  "games/assets/Bad.hpp|#include \"core/Sound.hpp\"|games/assets/Bad.hpp: #include \"core/Sound.hpp\": games/assets/ may not include core/"
+  "games/assets/Bad.hpp|#include \"engine/Node.hpp\"|games/assets/ may not include engine/"
+  "games/assets/Bad.hpp|#include \"games/kit/Hit.hpp\"|games/assets/ may not include games/"
   "app/Bad.cpp|#include \"platform/Host.hpp\"|app/ may not include platform/"
   "engine/src/audio/Bad.cpp|#include \"platform/sdl/MixerAudio.hpp\"|engine/src/audio/Bad.cpp: #include \"platform/sdl/MixerAudio.hpp\": engine/ may not include platform/"
   "engine/include/engine/Bad.hpp|#include \"../../../core/Sound.hpp\"|engine/ may not include core/")

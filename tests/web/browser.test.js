@@ -30,7 +30,7 @@ function onPage(x, y, w = 768, h = 1280) {
 function runner(args, lines) {
   const script = path.join(scratch, `script-${process.hrtime.bigint()}.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', '/dev/null']);
+  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', script + '.events']);
 }
 
 // Where the nodes with tags sit once `lines` have run on `scene`: tag -> [wx, wy].
@@ -133,6 +133,7 @@ test('every menu page and game looks as the headless runner draws it', async () 
   const scenes = execFileSync(RUNNER, ['--list-scenes'], { encoding: 'utf8' }).split('\n').filter(Boolean);
   assert.ok(scenes.includes('MainScene') && scenes.includes('MainScene2') && scenes.length > 3, scenes.join());
   const { page, problems } = await openPage();
+  await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 60000 });
   await page.evaluate(() => plumbrook.test.pause());
   const seed = 7, clock = 1700000000000000000, frames = 120;
   // A stroke on the painting's canvas, so drawing into a texture is compared too: the
@@ -226,11 +227,9 @@ test('settings survive a reload, and the games start again with no network', asy
   // Everything is kept by the service worker: the server goes away and the page comes back.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 30000 });
-  await page.waitForFunction(async () => {
-    const names = await caches.keys();
-    const cache = names.length ? await caches.open(names[0]) : null;
-    return cache && (await cache.keys()).length > 1000;
-  }, { timeout: 60000, polling: 500 });
+  await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 60000 });
+  const kept = await page.evaluate(async () => (await (await caches.open('plumbrook')).keys()).length);
+  assert.ok(kept > 1000, `${kept} files kept`);
   server.closeAllConnections();
   await new Promise((r) => server.close(r));
   server = null;
@@ -241,6 +240,10 @@ test('settings survive a reload, and the games start again with no network', asy
   await play(page, 1);
   const music = await page.evaluate(() => plumbrook.audioCalls.filter((c) => c.op === 'play' && c.loop));
   assert.deepStrictEqual(music, [], 'the music stays off after the reload');
+  // A link to the page may carry a query: offline, the page is found all the same.
+  await page.goto(base + '?from=a-link');
+  await page.waitForFunction(() => window.plumbrook && window.plumbrook.ready, { timeout: 60000 });
+  await waitForScene(page, 'MainScene');
   assert.deepStrictEqual(problems, []);
   await page.close();
 });

@@ -77,7 +77,9 @@ class Page extends EventEmitter {
     this.sessionId = sessionId;
     this.targetId = targetId;
     this.loads = 0;  // load events so far
+    this.userGesture = true;  // evaluate() as if the user had just touched the page
     connection.on(sessionId, (method, params) => {
+      this.emit('cdp', method, params);  // every protocol event, for tests that count requests
       if (method === 'Page.loadEventFired') this.loads++;
       else if (method === 'Runtime.exceptionThrown') {
         const d = params.exceptionDetails;
@@ -164,9 +166,21 @@ class Page extends EventEmitter {
       { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   }
 
+  // A slow link: bits a second each way and a round trip's latency in ms.
+  setNetwork({ bitsPerSecond, latencyMs }) {
+    return this.send('Network.emulateNetworkConditions',
+      { offline: false, latency: latencyMs, downloadThroughput: bitsPerSecond / 8, uploadThroughput: bitsPerSecond / 8 });
+  }
+
+  // A finger: touches at (x, y) in CSS pixels, as a phone's screen sends them.
+  async tap(x, y) {
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
   async evaluate(fn, ...args) {
     const r = await this.send('Runtime.evaluate',
-      { expression: callOf(fn, args), awaitPromise: true, returnByValue: true, userGesture: true });
+      { expression: callOf(fn, args), awaitPromise: true, returnByValue: true, userGesture: this.userGesture });
     if (r.exceptionDetails) {
       const d = r.exceptionDetails;
       throw new Error(`in the page: ${(d.exception && d.exception.description) || d.text}`);

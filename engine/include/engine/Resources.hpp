@@ -6,6 +6,7 @@
 // A path that cannot be found is reported once as "missing" in the event log.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,28 @@ public:
     // As fullPathFor, but silent: for probing.
     [[nodiscard]] std::optional<std::string> find(std::string_view path) const;
     [[nodiscard]] bool exists(std::string_view path) const { return find(path).has_value(); }
+    // The whole paths `path` is looked for at, in order, joined by " nor " (the root's,
+    // then each search path's): what the "missing file" line names.
+    [[nodiscard]] std::string placesFor(std::string_view path) const;
 
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> readBytes(std::string_view path) const;
     [[nodiscard]] std::optional<std::string> readText(std::string_view path) const;
 
+    // Told the full path of every file found (probes too), on whichever thread looked
+    // (the texture cache decodes on a thread of its own): for listing the files a run uses.
+    // Set it before the run starts; the observer does its own locking.
+    using FoundObserver = std::function<void(const std::string& fullPath)>;
+    void setFoundObserver(FoundObserver observer) { observer_ = std::move(observer); }
+
 private:
     std::string root_ = ".";
     std::vector<std::string> searchPaths_;
+    FoundObserver observer_;
+
+    std::optional<std::string> found(std::string path) const {
+        if (observer_) observer_(path);
+        return path;
+    }
 };
 
 } // namespace engine

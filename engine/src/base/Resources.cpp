@@ -24,22 +24,33 @@ std::optional<std::string> Resources::find(std::string_view path) const {
     std::error_code ec;
     fs::path p(path);
     if (p.is_absolute()) {
-        if (fs::is_regular_file(p, ec)) return p.string();
+        if (fs::is_regular_file(p, ec)) return found(p.string());
         return std::nullopt;
     }
     fs::path direct = fs::path(root_) / p;
-    if (fs::is_regular_file(direct, ec)) return direct.string();
+    if (fs::is_regular_file(direct, ec)) return found(direct.string());
     for (const auto& sp : searchPaths_) {
         fs::path base = fs::path(sp).is_absolute() ? fs::path(sp) : fs::path(root_) / sp;
         fs::path candidate = base / p;
-        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+        if (fs::is_regular_file(candidate, ec)) return found(candidate.string());
     }
     return std::nullopt;
 }
 
+std::string Resources::placesFor(std::string_view path) const {
+    fs::path p(path);
+    if (p.empty() || p.is_absolute()) return p.string();
+    std::string places = (fs::path(root_) / p).string();
+    for (const auto& sp : searchPaths_) {
+        fs::path base = fs::path(sp).is_absolute() ? fs::path(sp) : fs::path(root_) / sp;
+        places += " nor " + (base / p).string();
+    }
+    return places;
+}
+
 std::optional<std::string> Resources::fullPathFor(std::string_view path) const {
     auto found = find(path);
-    if (!found) trace::missing(path);
+    if (!found) trace::missing(path, placesFor(path));
     return found;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Application.hpp"
 #include "engine/AudioEngine.hpp"
 #include "engine/Clock.hpp"
+#include "engine/Content.hpp"
 #include "engine/Device.hpp"
 #include "engine/DeviceBackend.hpp"
 #include "engine/Director.hpp"
@@ -92,6 +93,21 @@ EM_JS(void, js_ended, (), { Module.webShell.ended(); });
 EM_JS(void, js_cannot_start, (), { Module.webShell.cannotStart(); });
 EM_JS(void, js_event_line, (const char* line), { Module.webShell.eventLine(UTF8ToString(line)); });
 
+// The files that arrive while the app runs (the page's loader).
+EM_JS(double, js_content_progress, (const char* group), {
+    return Module.webContent ? Module.webContent.progress(UTF8ToString(group)) : 1;
+});
+EM_JS(void, js_content_request, (const char* group), {
+    if (Module.webContent) Module.webContent.request(UTF8ToString(group));
+});
+// The scene the page asks to start at (a menu page, when it has just taken up a new build).
+EM_JS(char*, js_start_scene, (), {
+    var s = String(Module.startScene || "");
+    var n = lengthBytesUTF8(s) + 1, p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+});
+
 namespace platform::web {
 namespace {
 
@@ -110,6 +126,12 @@ public:
     void stop(int id) override { js_audio_stop(id); }
     void stopAll() override { js_audio_stop_all(); }
     void setVolume(int id, float volume) override { js_audio_volume(id, volume); }
+};
+
+class PageContent final : public engine::ContentBackend {
+public:
+    float progress(std::string_view group) override { return float(js_content_progress(std::string(group).c_str())); }
+    void request(std::string_view group) override { js_content_request(std::string(group).c_str()); }
 };
 
 class LocalStorage final : public StorageSettings::Storage {
@@ -197,6 +219,7 @@ Host& host() {
 void startServices() {
     engine::JavaBridge::setAppMethods(engine::java_side::registerAppMethods);
     engine::Device::setBackend(std::make_unique<BrowserDevice>());
+    engine::Content::setBackend(std::make_unique<PageContent>());
     auto audio = std::make_unique<WebAudio>(std::make_unique<PageVoices>());
     host().audio = audio.get();
     engine::AudioEngine::setBackend(std::move(audio));
@@ -399,7 +422,10 @@ int main() {
     h.app = platform::makeApplication();
     if (h.app) h.app->initGLContextAttrs();
     std::string why;
-    if (!platform::launch(h.app.get(), "", why)) {
+    // Only a menu page: the page asks for one when it has just taken up a new build.
+    std::string start = platform::web::taken(js_start_scene());
+    if (start != "MainScene" && start != "MainScene2") start.clear();
+    if (!platform::launch(h.app.get(), start, why)) {
         engine::log("web: %s", why.c_str());
         js_cannot_start();
         return 1;

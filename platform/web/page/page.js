@@ -1,7 +1,14 @@
 // The page around the games: fetches the asset tree into the program's file system, starts
-// the program (plumbrook.js / plumbrook.wasm), and turns the browser's events into the
-// host's calls (platform/web/browser/WebHost.cpp). Sound is Web Audio; the service worker
-// (sw.js) keeps every file for playing offline.
+// the program, and turns the browser's events into the host's calls
+// (platform/web/browser/WebHost.cpp). Sound is Web Audio.
+//
+// Loading (tools/web/package.py lays the files out): what the splash's first frame draws
+// comes before the program starts, then the splash's and the menus' files (the splash waits
+// for them), then each game's files in the background, a game asked for first (its icon
+// shows a ring meanwhile), then the rest. Every file is named by its content and kept in the
+// cache "plumbrook" as it arrives, so each is fetched once, the games play offline after
+// the first visit (sw.js answers from that cache) and a new build downloads only what
+// changed; a new build is taken up at the next visit of a menu page.
 //
 // Nothing from outside the page (its address, a message, storage) is ever run as code or
 // used as a path: the only paths are the asset list's, checked below, and the program's.
@@ -85,6 +92,7 @@
       if (voice.gain) voice.gain.gain.value = clampVolume(volume);
     },
   };
+  plumbrook.audioState = () => (context ? context.state : 'none');
   // Browsers start sound only after a touch or a key. Sounds of a single play started long
   // before that would all burst out at once: they count as over; loops (the music) go on.
   function unlockAudio() {
@@ -93,6 +101,7 @@
       const now = performance.now();
       for (const [id, voice] of Array.from(voices))
         if (!voice.loop && now - voice.startedAt > 500) {
+          keep(plumbrook.audioCalls, { op: 'dropped', id: id, at: now }, 2000);
           if (voice.source) { voice.source.onended = null; voice.source.stop(); }
           finished(id, voice);
         }
@@ -169,11 +178,17 @@
     return (e) => {
       e.preventDefault();
       if (!plumbrook.ready) return;
-      if (phase === 0) { unlockAudio(); try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* gone already */ } }
+      if (phase === 0) { try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* gone already */ } }
       const p = canvasPoint(e);
       Module._web_pointer(phase, e.pointerId, phase === 0 ? e.button : 0, p[0], p[1]);
     };
   }
+  // Sound may start only in answer to an event that counts as the user's activation: a
+  // mouse's pointerdown, but a finger's pointerup or touchend (a touch's pointerdown does not
+  // count), a click, a key. The first tap's sound, started on its pointerdown, waits in the
+  // suspended context and is heard as soon as one of these lets it run.
+  for (const type of ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'])
+    document.addEventListener(type, unlockAudio, { capture: true, passive: true });
   canvas.addEventListener('pointerdown', pointer(0));
   canvas.addEventListener('pointermove', pointer(1));
   canvas.addEventListener('pointerup', pointer(2));
@@ -193,7 +208,6 @@
     Module._web_key_back(0);
   }
   document.addEventListener('keydown', (e) => {
-    unlockAudio();
     if (e.key === 'Escape' || e.key === 'Backspace') { e.preventDefault(); if (!e.repeat) backKey(); }
   });
   window.addEventListener('popstate', () => {
@@ -216,51 +230,221 @@
     shot() { const p = Module._web_test_shot(); return Module.HEAPU8.slice(p, p + 768 * 1280 * 4); },
   };
 
-  // --- start ---------------------------------------------------------------------------
-  // Asset paths come from our own list and must stay inside the asset tree.
+  // --- files ---------------------------------------------------------------------------
+  // Asset paths come from our own list and must stay inside the asset tree; the names
+  // files are fetched by are the list's content names.
   const safePath = (p) => typeof p === 'string' && /^res\/[A-Za-z0-9_.\- \/]+$/.test(p) && !p.split('/').includes('..');
+  const safeName = (n) => typeof n === 'string' && /^(files|app)\/[0-9a-f]{24}(\.[a-z0-9]{1,8})?$/.test(n);
+  const CACHE = 'plumbrook';
+  const store = ('caches' in window) ? caches.open(CACHE).catch(() => null) : Promise.resolve(null);
 
-  async function fetchAssets() {
-    const list = await (await fetch('assets.json', { cache: 'no-cache' })).json();
-    const files = list.files.filter((f) => safePath(f.path));
-    const total = files.reduce((n, f) => n + f.size, 0) || 1;
-    const bar = loading.firstElementChild;
-    let done = 0;
-    const out = new Array(files.length);
-    let next = 0;
-    async function worker() {
-      while (next < files.length) {
-        const i = next++;
-        const response = await fetch('assets/' + files[i].path.split('/').map(encodeURIComponent).join('/'));
-        if (!response.ok) throw new Error('cannot load ' + files[i].path);
-        out[i] = { path: files[i].path, data: new Uint8Array(await response.arrayBuffer()) };
-        done += files[i].size;
-        bar.style.width = (100 * done / total).toFixed(1) + '%';
-      }
+  // A file named by its content: from the cache when it is there, else fetched once and kept.
+  async function cachedFetch(url) {
+    const cache = await store;
+    const hit = cache && await cache.match(url).catch(() => null);
+    if (hit) return hit;
+    const response = await fetch(url);
+    // A service worker in charge keeps it itself (sw.js).
+    const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+    if (response.ok && cache && !worker) await cache.put(url, response.clone()).catch(() => { /* full: plays online */ });
+    return response;
+  }
+  // A file whose name stays from build to build: the network's copy, else the cache's.
+  async function freshFetch(url) {
+    const cache = await store;
+    try {
+      const response = await fetch(url, { cache: 'no-cache' });
+      if (response.ok && cache) await cache.put(url, response.clone()).catch(() => {});
+      if (response.ok || !cache) return response;
+    } catch (e) {
+      if (!cache) throw e;
     }
-    await Promise.all(Array.from({ length: 8 }, worker));
-    return out;
+    const hit = await cache.match(url);
+    if (!hit) throw new Error('offline, and ' + url + ' was never kept');
+    return hit;
   }
 
+  const loader = {
+    list: null,
+    files: [],         // the list's files that pass safePath / safeName
+    done: [],          // per file: arrived (or failed: skipped with a log line)
+    started: [],       // per file: fetching began
+    queue: [],         // file indices still to fetch, the next first
+    groups: new Map(), // name -> { files: [index], bytes, doneBytes }
+    fsReady: false,    // the program's file system takes files
+    held: [],          // files that came before it did
+    waiters: [],       // { group, resolve }
+    active: 0,
+  };
+  plumbrook.loading = { requests: [], failed: [], allDone: false };
+
+  function groupProgress(name) {
+    const g = loader.groups.get(name);
+    if (!g) return 1;
+    return g.bytes ? g.doneBytes / g.bytes : (g.files.every((i) => loader.done[i]) ? 1 : 0);
+  }
+  function writeFile(f, data) {
+    const full = '/assets/' + f.path;
+    Module.FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
+    Module.FS.writeFile(full, data);
+  }
+  function arrived(i, data) {
+    if (loader.done[i]) return;
+    loader.done[i] = true;
+    const f = loader.files[i];
+    if (data) { if (loader.fsReady) writeFile(f, data); else loader.held.push([f, data]); }
+    for (const g of loader.groups.values()) if (g.members.has(i)) g.doneBytes += f.size;
+    loader.waiters = loader.waiters.filter((w) => { if (groupProgress(w.group) < 1) return true; w.resolve(); return false; });
+    if (loader.done.every(Boolean)) finishedLoading();
+  }
+  async function fetchOne(i) {
+    const f = loader.files[i];
+    try {
+      const response = await cachedFetch(f.file);
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      arrived(i, new Uint8Array(await response.arrayBuffer()));
+    } catch (e) {
+      // Skipped, as the desktop skips a file it cannot read: the game plays on without it.
+      console.warn('web: cannot load ' + f.path + ' (' + (e && e.message || e) + ')');
+      plumbrook.loading.failed.push(f.path);
+      arrived(i, null);
+    }
+  }
+  function pump() {
+    while (loader.active < 6 && loader.queue.length) {
+      const i = loader.queue.shift();
+      if (loader.started[i]) continue;
+      loader.started[i] = true;
+      loader.active++;
+      fetchOne(i).finally(() => { loader.active--; pump(); });
+    }
+  }
+  // The group's files go before every other file still to come.
+  function request(name) {
+    const g = loader.groups.get(name);
+    if (!g) return;
+    keep(plumbrook.loading.requests, name, 100);
+    const mine = g.files.filter((i) => !loader.started[i]);
+    const set = new Set(mine);
+    loader.queue = mine.concat(loader.queue.filter((i) => !set.has(i)));
+    pump();
+  }
+  const whenLoaded = (name) => new Promise((resolve) => {
+    if (groupProgress(name) >= 1) resolve(); else loader.waiters.push({ group: name, resolve });
+  });
+  // The program's side (engine/Content.hpp through WebHost.cpp).
+  const webContent = {
+    progress: (name) => groupProgress(name),
+    request: (name) => request(name),
+  };
+
+  // Once every file is here, the files of earlier builds leave the cache.
+  async function finishedLoading() {
+    if (plumbrook.loading.allDone) return;
+    plumbrook.loading.allDone = true;
+    const cache = await store;
+    if (!cache) return;
+    const keepNames = new Set(loader.files.map((f) => f.file).concat(Object.values(loader.list.program || {}), [pageScript()]));
+    for (const request of await cache.keys()) {
+      const rel = new URL(request.url).pathname.replace(/^.*?\/(files|app)\//, '$1/');
+      if (/^(files|app)\//.test(rel) && !keepNames.has(rel)) await cache.delete(request);
+    }
+  }
+  const pageScript = () => {
+    const src = document.currentScript ? document.currentScript.getAttribute('src') : null;
+    return src || (Array.from(document.scripts).map((x) => x.getAttribute('src')).find((x) => x && x.startsWith('app/')) || '');
+  };
+  const thisScript = pageScript();
+
+  async function loadList() {
+    const list = await (await freshFetch('assets.json')).json();
+    loader.list = list;
+    plumbrook.version = list.version;
+    // The list's indices -> ours (an entry that fails the checks is dropped).
+    const ours = new Map();
+    list.files.forEach((f, i) => {
+      if (!safePath(f.path) || !safeName('files/' + f.file)) return;
+      ours.set(i, loader.files.length);
+      loader.files.push({ path: f.path, size: f.size, file: 'files/' + f.file });
+    });
+    loader.done = loader.files.map(() => false);
+    loader.started = loader.files.map(() => false);
+    const order = [];
+    for (const [name, members] of Object.entries(list.groups || {})) {
+      const files = members.filter((i) => ours.has(i)).map((i) => ours.get(i));
+      loader.groups.set(name, { files, members: new Set(files), bytes: files.reduce((b, i) => b + loader.files[i].size, 0), doneBytes: 0 });
+      order.push(...files);
+    }
+    const queued = new Set();
+    for (const i of order.concat(loader.files.map((_, i) => i))) if (!queued.has(i)) { queued.add(i); loader.queue.push(i); }
+  }
+
+  // --- a new build ------------------------------------------------------------------------
+  // Looked for each time a menu page opens; when there is one, the page starts again on
+  // that menu page (files that did not change come from the cache).
+  let looking = false;
+  async function lookForNewBuild(menu) {
+    if (!loader.list || looking) return;
+    looking = true;
+    try {
+      const build = await (await fetch('build.json', { cache: 'no-store' })).json();
+      if (!build.version || build.version === loader.list.version || plumbrook.ended) return;
+      sessionStorage.setItem('plumbrook-start', menu);
+      plumbrook.takingUpBuild = build.version;
+      window.location.reload();
+    } catch (e) {
+      /* offline: play on */
+    } finally {
+      looking = false;
+    }
+  }
+  const startScene = () => {
+    let s = null;
+    try { s = sessionStorage.getItem('plumbrook-start'); sessionStorage.removeItem('plumbrook-start'); } catch (e) { /* no storage */ }
+    return s === 'MainScene' || s === 'MainScene2' ? s : '';
+  };
+  const shellEventLine = webShell.eventLine;
+  webShell.eventLine = (line) => {
+    shellEventLine(line);
+    const m = /"ev":"scene".*"name":"(MainScene2?)"/.exec(line);
+    if (m) lookForNewBuild(m[1]);
+  };
+
+  // --- start ---------------------------------------------------------------------------
   if ('serviceWorker' in navigator && window.isSecureContext)
     navigator.serviceWorker.register('sw.js').catch(() => { /* plays online all the same */ });
 
   history.pushState({ plumbrook: true }, '');
   resize();
-  fetchAssets().then((files) => {
+  const bar = loading.firstElementChild;
+  (async () => {
+    await loadList();
+    request('first');
+    const first = loader.groups.has('first') ? 'first' : null;
+    const shown = setInterval(() => { bar.style.width = (100 * (first ? groupProgress(first) : 1)).toFixed(1) + '%'; }, 50);
+    const programFiles = loader.list.program || {};
+    if (!safeName(programFiles['plumbrook.js']) || !safeName(programFiles['plumbrook.wasm'])) throw new Error('the list names no program');
+    const [wasm] = await Promise.all([
+      cachedFetch(programFiles['plumbrook.wasm']).then((r) => { if (!r.ok) throw new Error('cannot load the program'); return r.arrayBuffer(); }),
+      cachedFetch(programFiles['plumbrook.js']),  // kept for offline; the script tag below reads it from the HTTP cache
+      first ? whenLoaded(first) : null,
+    ]);
+    clearInterval(shown);
+    if (thisScript) cachedFetch(thisScript).catch(() => {});
+    freshFetch('./').catch(() => {});
     window.Module = {
       canvas: canvas,
       webAudio: webAudio,
       webShell: webShell,
+      webContent: webContent,
+      startScene: startScene(),
+      wasmBinary: wasm,
       print: (t) => console.log(t),
       printErr: (t) => console.warn(t),
       preRun: [() => {
-        for (const f of files) {
-          const full = '/assets/' + f.path;
-          Module.FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
-          Module.FS.writeFile(full, f.data);
-        }
-        files.length = 0;
+        loader.fsReady = true;
+        for (const [f, data] of loader.held) writeFile(f, data);
+        loader.held.length = 0;
       }],
       onRuntimeInitialized: () => {
         loading.style.display = 'none';
@@ -274,11 +458,13 @@
       }],
       onAbort: () => webShell.cannotStart(),
     };
+    request('SplashScene');
+    pump();
     const script = document.createElement('script');
-    script.src = 'plumbrook.js';
+    script.src = programFiles['plumbrook.js'];
     document.body.appendChild(script);
-  }).catch((e) => {
-    console.warn(e);
-    loading.firstElementChild.style.background = '#c33';
+  })().catch((e) => {
+    console.warn('web: ' + (e && e.message || e));
+    bar.style.background = '#c33';
   });
 })();

@@ -4,6 +4,8 @@
 // box back at its place in the figure, so the clothes fit the bear by construction.
 #pragma once
 
+#include "games/assets/BabyDress.hpp"
+
 #include <array>
 
 namespace art::bear {
@@ -20,9 +22,10 @@ inline constexpr const char* kBackground = "res/I_Dress_up/dress_up_bg.png";
 inline constexpr const char* kBody = "res/I_Dress_up/teddy_bear.png";
 inline constexpr Box kBodyBox{20, 300, 420, 480};
 inline constexpr Box kHeadBox{85, 88, 290, 270};
-inline constexpr const char* kSmileBase = "res/I_Dress_up/BEAR-FACE-ANIMATION/BEAR-01/bear_01";
-inline constexpr const char* kGiggleBase = "res/I_Dress_up/BEAR-FACE-ANIMATION/BEAR-02/bear_02";
-inline constexpr int kFaceFrames = 10;
+inline constexpr const char* kSmileBase = assets::bear::kSmile.base;
+inline constexpr const char* kGiggleBase = assets::bear::kGiggle.base;
+inline constexpr int kFaceFrames = assets::bear::kSmile.count;
+static_assert(assets::bear::kGiggle.count == kFaceFrames);
 
 // The garments in the game's order (nodes 72-81, buttons 61-70).
 struct Garment {

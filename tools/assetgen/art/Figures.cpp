@@ -1,4 +1,5 @@
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ void worker(cairo_t* cr, double cx, double groundY, double h, double lx, double 
   cheeks(cr, cx - headR * 0.6, cx + headR * 0.6, headY + headR * 0.45, headR * 0.2);
   smile(cr, cx, headY + headR * 0.5, headR * 0.55, 0.4, lw * 0.8);
   cairo_new_path(cr);
-  cairo_arc(cr, cx, headY - headR * 0.15, headR * 1.05, 3.14159265358979323846, 2 * 3.14159265358979323846);
+  cairo_arc(cr, cx, headY - headR * 0.15, headR * 1.05, engine::kPi, 2 * engine::kPi);
   cairo_close_path(cr);
   paint(cr, pal::yellow, headY - headR * 1.2, headY - headR * 0.1, lw);
   roundedRect(cr, cx - headR * 1.35, headY - headR * 0.28, headR * 2.7, headR * 0.3, headR * 0.15);

@@ -1,9 +1,9 @@
 // What the kit's own files share and no picture needs: the circle constant and degrees.
 #pragma once
 
-#include <numbers>
+#include "engine/Math.hpp"
 
 namespace art::kit {
-inline constexpr double kPi = std::numbers::pi;
+using engine::kPi;
 inline double rad(double deg) { return deg * kPi / 180.0; }
 }  // namespace art::kit

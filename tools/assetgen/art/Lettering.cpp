@@ -2,6 +2,7 @@
 // without depending on installed fonts. Each glyph is a few polylines in a box one unit high
 // (y down); they are stroked three times: a thick outline, the fill colour, a faint shine.
 #include <cmath>
+#include "engine/Math.hpp"
 #include <map>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 struct Pt {
   double x, y;

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "Kit.hpp"
+#include "engine/Math.hpp"
 
 #include <cairo.h>
 
 namespace art {
 
-inline constexpr double kPiValue = 3.14159265358979323846;
-inline double degrees(double d) { return d * kPiValue / 180.0; }
+using engine::kPi;
+inline double degrees(double d) { return d * kPi / 180.0; }
 
 // Strokes the current path (and clears it): `width` of c inside an outline of lw a side.
 inline void strokeWithOutline(cairo_t* cr, double width, Color c, double lw) {

@@ -16,6 +16,8 @@
 #include "art/Kit.hpp"
 #include "art/Series.hpp"
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
+#include "games/assets/AnimalSounds.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +28,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 
 double rad(double deg) { return deg * kPi / 180.0; }
@@ -937,14 +939,11 @@ void background(cairo_t* cr, int w, int h) {
 }
 
 const Series kSeries[] = {
-    {"res/N_Animal_sounds/monkey/monkey", 9, 260, 300, monkey},
-    {"res/N_Animal_sounds/frog/frog", 9, 220, 230, frog},
-    {"res/N_Animal_sounds/rabit/rabit", 9, 210, 270, rabbit},
-    {"res/N_Animal_sounds/lion/lion", 9, 300, 250, lion},
-    {"res/N_Animal_sounds/cow/cow", 9, 290, 250, cow},
-    {"res/N_Animal_sounds/dog/dog", 9, 250, 220, dog},
-    {"res/N_Animal_sounds/goat/goat", 9, 240, 280, goat},
-    {"res/N_Animal_sounds/pig/pig", 9, 250, 210, pig},
+    // the played frames, 1-8 and 10, of the board's series
+    {assets::animals::kFrames[0].base, 9, 260, 300, monkey}, {assets::animals::kFrames[1].base, 9, 220, 230, frog},
+    {assets::animals::kFrames[2].base, 9, 210, 270, rabbit}, {assets::animals::kFrames[3].base, 9, 300, 250, lion},
+    {assets::animals::kFrames[4].base, 9, 290, 250, cow},    {assets::animals::kFrames[5].base, 9, 250, 220, dog},
+    {assets::animals::kFrames[6].base, 9, 240, 280, goat},   {assets::animals::kFrames[7].base, 9, 250, 210, pig},
 };
 
 }  // namespace
@@ -953,5 +952,5 @@ ASSETGEN_SET(animals_art) {
   using namespace assetgen;
   // the played frames skip 0009
   for (const Series& a : kSeries) addSeries(a, 14, {1, 2, 3, 4, 5, 6, 7, 8, 10});
-  picture("res/N_Animal_sounds/animal_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
+  picture(assets::animals::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

@@ -115,21 +115,21 @@ void bearHead(cairo_t* cr, const Face& f) {
 
 // How far into a face the frame is: 0 at frames 0001 and 0010 (the calm face), 1 halfway.
 double swell(double t) {
-  const double a = std::sin(kPiValue * t);
+  const double a = std::sin(kPi * t);
   return a < 1e-6 ? 0.0 : a;
 }
 // Ten frames, 0001 to 0010, t in 0..1. The smile: a broad grin, a wink and wiggling ears.
 Face smileFace(double t) {
   const double a = swell(t);
   return {.smile = 0.9 * a, .eyesShut = 0, .wink = std::clamp(2.0 * a - 1.0, 0.0, 1.0), .blush = a,
-          .ears = a * std::sin(2 * kPiValue * t), .sparkle = 0};
+          .ears = a * std::sin(2 * kPi * t), .sparkle = 0};
 }
 // The giggle: the eyes squeeze shut, the mouth laughs twice, stars of laughter pop.
 Face giggleFace(double t) {
   const double a = swell(t);
-  const double laugh = a * (0.55 + 0.45 * std::abs(std::sin(2 * kPiValue * t)));
+  const double laugh = a * (0.55 + 0.45 * std::abs(std::sin(2 * kPi * t)));
   return {.smile = laugh, .eyesShut = std::clamp(2.0 * a, 0.0, 1.0), .wink = 0, .blush = a,
-          .ears = -a * std::sin(4 * kPiValue * t), .sparkle = laugh};
+          .ears = -a * std::sin(4 * kPi * t), .sparkle = laugh};
 }
 
 // ---------------------------------------------------------------- the clothes

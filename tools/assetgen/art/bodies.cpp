@@ -2,6 +2,7 @@
 // 240 × 192 units: x from -120 to 120, y from -192 up to the ground at 0 (cairo's y grows
 // downwards), outlines 5 units thick; body() scales that box to the size asked for.
 #include "art/Bodies.hpp"
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kLw = 5;  // outline, in design units
 double rad(double deg) { return deg * kPi / 180.0; }
 

@@ -7,7 +7,9 @@
 // starts as the bubble wobbling out of round, breaks into rainbow arcs that fly apart and
 // ends in droplets and twinkles that fade.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/BubblesGame.hpp"
 
 #include <cmath>
 #include <string>
@@ -16,7 +18,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kBubbleSizes[8] = {150, 136, 160, 144, 170, 130, 156, 140};
 constexpr int kBlast = 240;
 
@@ -176,10 +178,10 @@ ASSETGEN_SET(bubbles_art) {
   using namespace assetgen;
   for (int i = 0; i < 8; ++i) {
     const int s = kBubbleSizes[i];
-    picture("res/O_Bubble_game/bubble_0" + std::to_string(i + 1) + ".png", s, s,
+    picture(assets::bubbles::kBubbles[std::size_t(i)], s, s,
             [s, i](cairo_t* cr, int, int) { bubble(cr, s, i * 2 * kPi / 8); });
   }
-  frames("res/O_Bubble_game/bubble_blast_animation/bubble_blast", 7, kBlast, kBlast,
+  frames(assets::bubbles::kBlast, kBlast, kBlast,
          [](cairo_t* cr, int w, int, int frame) { blast(cr, w, frame); });
   picture("res/R_Background_for_all/Find_difference_bg.png", 768, 1280,
           [](cairo_t* cr, int w, int h) { background(cr, w, h); });

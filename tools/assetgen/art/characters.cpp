@@ -2,6 +2,7 @@
 // walking turtle, the aeroplane and the sparrow. Each is a frame series whose last frame leads
 // smoothly back into the first: the drawing takes the frame's phase in the played loop.
 #include "Art.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 // The hull of the children's boat, as a path: gunwale at gunY, keel below it.
 void hullPath(cairo_t* cr, double w, double h, double gunY) {

@@ -11,6 +11,8 @@
 #include "art/Kit.hpp"
 #include "art/Series.hpp"
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
+#include "games/assets/ConstructionScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 constexpr double kLw = 4;
 
@@ -753,16 +755,16 @@ void site(cairo_t* cr, int w, int h) {
   }
 }
 
+namespace machines = assets::construction;
+Series series(const assets::Series& s, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
+  return {s.base, s.count, w, h, draw};
+}
 const Series kSeries[] = {
-    {"res/CONSTRUCTION/BIG-DRILL/big_drill", 9, 200, 300, bigDrill},
-    {"res/CONSTRUCTION/CRANE/CRANE", 10, 300, 560, crane},
-    {"res/CONSTRUCTION/DIGGING/digging", 12, 340, 270, digger},
-    {"res/CONSTRUCTION/PAINTING/painting", 18, 250, 300, painter},
-    {"res/CONSTRUCTION/SMALL-DRILL/small_drill", 7, 200, 250, smallDrill},
-    {"res/CONSTRUCTION/STOP/stop", 18, 110, 220, stopSign},
-    {"res/CONSTRUCTION/TRUCK/truck", 10, 330, 250, dumpTruck},
-    {"res/CONSTRUCTION/WITH-CART/with_cart", 13, 290, 220, cart},
-    {"res/CONSTRUCTION/construction_board/construction_board", 10, 160, 130, board},
+    series(machines::kBigDrill.frames, 200, 300, bigDrill),     series(machines::kCrane.frames, 300, 560, crane),
+    series(machines::kDigging.frames, 340, 270, digger),        series(machines::kPainting.frames, 250, 300, painter),
+    series(machines::kSmallDrill.frames, 200, 250, smallDrill), series(machines::kStop.frames, 110, 220, stopSign),
+    series(machines::kTruck.frames, 330, 250, dumpTruck),       series(machines::kCart.frames, 290, 220, cart),
+    series(machines::kBoard.frames, 160, 130, board),
 };
 
 }  // namespace
@@ -771,10 +773,8 @@ ASSETGEN_SET(construction_art) {
   using namespace assetgen;
   // a little room at every edge, so nothing of the machines is cut off
   for (const Series& s : kSeries) addSeries(s, 10);
-  const char* const bits[] = {"bigdrill/1", "board/1", "crane/1", "DIGGING/1", "painting/1",
-                              "stop/1",     "truck/1", "WITH-CART/1", "WITH-CART/2"};
   for (int i = 0; i < 9; ++i)
-    picture(std::string("res/Particles/CONSTRUCTION/") + bits[i] + ".png", 64, 64,
+    picture(machines::kBurstBits[std::size_t(i)], 64, 64,
             [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { burstBit(cr, i); }); });
-  picture("res/CONSTRUCTION/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
+  picture(machines::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
 }

@@ -5,8 +5,10 @@
 // The rabbit's mouth is the middle of its picture: the layout puts the picture's centre on
 // the screen's centre, the point the foods fly to.
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/FeedDog.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kRabbitW = 360, kRabbitH = 520;
 constexpr int kFood = 140;
 constexpr int kChewFrames[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
@@ -264,14 +266,14 @@ ASSETGEN_SET(feedrabbit_art) {
   const int played = int(std::size(kChewFrames));
   for (int i = 0; i < played; ++i) {
     const double t = double(i) / (played - 1);
-    picture(framePath("res/H_Feed_animal/Rabbit_animation/rabbit", kChewFrames[i]), kRabbitW, kRabbitH,
+    picture(assets::feedrabbit::kChewing.frame(kChewFrames[i]), kRabbitW, kRabbitH,
             [t](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { rabbit(cr, t); }); });
   }
-  for (const FoodPic& f : kFoods) {
-    auto draw = f.draw;
-    picture(std::string("res/H_Feed_animal/food/") + f.name + ".png", kFood, kFood, [draw](cairo_t* cr, int w, int h) {
+  for (std::size_t i = 0; i < std::size(kFoods); ++i) {
+    auto draw = kFoods[i].draw;
+    picture(assets::feedrabbit::kFoods[i].picture, kFood, kFood, [draw](cairo_t* cr, int w, int h) {
       withRoom(cr, w, h, 12, [&] { draw(cr); });
     });
   }
-  picture("res/H_Feed_animal/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { garden(cr, w, h); });
+  picture(assets::feedrabbit::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { garden(cr, w, h); });
 }

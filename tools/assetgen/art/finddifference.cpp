@@ -8,6 +8,7 @@
 //
 // The tiles touch each other in the grid: 234 units square, the grid 702 wide, centred.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kTile = 234;
 
 enum class Who { Cow, Dog, Elephant, Frog, Monkey, Pig, Rabbit, Rhino };

@@ -7,8 +7,10 @@
 // standing at the bottom of it with room above for what comes out. The ribbon bursts at
 // 0.7 of the screen's height, above the bow.
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/OpenBoxScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 constexpr int kW = 440, kH = 620;
 constexpr double kCx = kW / 2.0;
@@ -517,38 +519,28 @@ void partyRoom(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
-std::string boxFrame(const std::string& base, int f) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%04d", f);
-  return base + digits + ".png";
-}
-
 }  // namespace
 
 ASSETGEN_SET(giftbox_art) {
   using namespace assetgen;
   // the closed and the opening box are drawn with the same room at the edges, so the box
   // stays where it is from one series to the next
-  for (int f = 1; f <= 16; ++f)
-    picture(boxFrame("res/OPEN-GIFT-BOX/CLOSEBOX/box_close", f), kW, kH,
-            [f](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 8, [&] { closedBox(cr, (f - 1) / 16.0); }); });
-  for (int s = 0; s < 5; ++s) {
-    char base[64];
-    std::snprintf(base, sizeof base, "res/OPEN-GIFT-BOX/BOX-OPEN-%03d/box_open_%03d", s + 1, s + 1);
-    for (int f = 1; f <= 24; ++f)
-      picture(boxFrame(base, f), kW, kH,
-              [s, f](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 8, [&] { surpriseFrame(cr, s, f); }); });
-  }
+  namespace box = assets::openbox;
+  frames(box::kClosing, kW, kH, [n = box::kClosing.count](cairo_t* cr, int w, int h, int f) {
+    withRoom(cr, w, h, 8, [&] { closedBox(cr, (f - 1) / double(n)); });
+  });
+  for (int s = 0; s < int(box::kSurprises.size()); ++s)
+    frames(box::kSurprises[std::size_t(s)].frames, kW, kH,
+           [s](cairo_t* cr, int w, int h, int f) { withRoom(cr, w, h, 8, [&] { surpriseFrame(cr, s, f); }); });
   struct Bit {
     const char* path;
     void (*draw)(cairo_t*);
   };
-  for (const Bit& b : {Bit{"res/Particles/GIFTBOX/BOX-OPEN-001/1.png", starPic}, Bit{"res/Particles/GIFTBOX/BOX-OPEN-001/2.png", giftPic},
-                       Bit{"res/Particles/GIFTBOX/BOX-OPEN-001/3.png", candyPic}, Bit{"res/Particles/GIFTBOX/BOX-OPEN-002/1.png", balloonPic},
-                       Bit{"res/Particles/GIFTBOX/BOX-OPEN-002/2.png", heartPic}, Bit{"res/Particles/GIFTBOX/BOX-OPEN-002/3.png", bowPic},
-                       Bit{"res/Particles/GIFTBOX/BOX-OPEN-002/4.png", streamerPic}}) {
+  const auto& bits = box::kBurstBits;
+  for (const Bit& b : {Bit{bits[0], starPic}, Bit{bits[1], giftPic}, Bit{bits[2], candyPic}, Bit{bits[3], balloonPic},
+                       Bit{bits[4], heartPic}, Bit{bits[5], bowPic}, Bit{bits[6], streamerPic}}) {
     auto draw = b.draw;
     picture(b.path, 64, 64, [draw](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 6, [&] { burst(cr, draw); }); });
   }
-  picture("res/OPEN-GIFT-BOX/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { partyRoom(cr, w, h); });
+  picture(box::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { partyRoom(cr, w, h); });
 }

@@ -5,6 +5,7 @@
 // The icons are buttons that rest at scale 0.8 on the pages, so they are drawn at 225 × 225
 // to be seen at 180 × 180. Everything below is in the 225-pixel box (cairo's y down).
 #include "Art.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kSize = 225;
 constexpr double S = kSize;
 constexpr double LW = 5.0;  // the icons' outline width

@@ -6,6 +6,7 @@
 // 01 top left, 02 top right, 03 bottom left, 04 bottom right. Each picture has a sky at the
 // top and the ground at the bottom, so a child can tell when a tile stands upright.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 constexpr int kTile = 250;          // one tile; the whole picture is 2 x 2 tiles
 // The tray's centre, in design units from the bottom of the screen. Low enough that the

@@ -8,6 +8,7 @@
 // phase 0 is a calm rest pose for every letter. H has 8 frames, A and O 14, V to Z skip
 // frame 0009 (it is never drawn: the game plays 0001-0008, then 0010).
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 
 // The letter picture: it hangs from the top edge of the screen, centred.

@@ -6,6 +6,7 @@
 // and y = 896 - 250 r (design units, from the bottom), so a 180 x 230 card keeps the grid
 // centred with 50 units between columns and 20 between rows.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kCardW = 180, kCardH = 230;
 constexpr int kHint = 150;
 constexpr double kCardRadius = 26, kCardLine = 5;

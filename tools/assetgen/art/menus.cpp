@@ -6,6 +6,7 @@
 // the bank at 950-1100 where the turtle walks (y 180-330 from the bottom of the screen),
 // and the start of the water below it, covered by the water strip.
 #include "Art.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr int kW = 768, kH = 1280;
 constexpr double kBankTop = 950, kBankBottom = 1100;
 

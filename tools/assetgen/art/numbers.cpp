@@ -7,6 +7,7 @@
 // left to right, as if counted, and the numeral swells a little as they go; phase 0 is the
 // calm rest pose the picture shows during the pause before each pass.
 #include "art/Kit.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 
 constexpr int kPicW = 640, kPicH = 480;

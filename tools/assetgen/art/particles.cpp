@@ -4,6 +4,7 @@
 // their own colours. Every picture is square, with a little room round the shape, so a
 // particle looks the same whatever its size.
 #include <cairo.h>
+#include "engine/Math.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 double rad(double deg) { return deg * kPi / 180.0; }
 
 // ---------------------------------------------------------------- tinted shapes

@@ -5,6 +5,7 @@
 //
 // The buttons rest at scale 0.6 in the layout, so they are drawn at 240 to be seen at 144.
 #include "art/Figures.hpp"
+#include "engine/Math.hpp"
 #include "art/Kit.hpp"
 #include "core/Registry.hpp"
 
@@ -16,7 +17,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 enum class Who { Puppy, Joker, Bear, Rabbit, Tiger, Kitty };
 constexpr Who kWho[] = {Who::Puppy, Who::Joker, Who::Bear, Who::Rabbit, Who::Tiger, Who::Kitty};

@@ -180,7 +180,7 @@ void flag(cairo_t* cr, int n, double w, double h) {
     paintFlat(cr, pal::white, 2.5);
     break;
   case 2: {  // a chequered flag, waving
-    auto wave = [&](double x) { return 6 * std::sin((x - px) / (w - px) * 2 * kPiValue); };
+    auto wave = [&](double x) { return 6 * std::sin((x - px) / (w - px) * 2 * kPi); };
     cairo_move_to(cr, px + 4, top + wave(px + 4));
     for (double x = px + 4; x <= w - 6; x += 4) cairo_line_to(cr, x, top + wave(x));
     for (double x = w - 6; x >= px + 4; x -= 4) cairo_line_to(cr, x, bottom + wave(x));
@@ -344,7 +344,7 @@ void burstPicture(cairo_t* cr, int n) {
   case 11:  // a steering wheel
     circle(cr, c, c, 24);
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, 22, 0, 2 * kPiValue);
+    cairo_arc(cr, c, c, 22, 0, 2 * kPi);
     strokeWithOutline(cr, 6, pal::greyDark, lw);
     for (double a : {90.0, 210.0, 330.0}) thickLine(cr, c, c, c + 20 * std::cos(degrees(a)), c + 20 * std::sin(degrees(a)), 5, pal::greyDark, lw * 0.6);
     circle(cr, c, c, 7);

@@ -13,6 +13,8 @@
 #include "art/Kit.hpp"
 #include "art/Series.hpp"
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
+#include "games/assets/TransportationGame.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +25,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTau = 2 * kPi;
 constexpr double kLine = 4.0;  // outline width of the bodies
 
@@ -812,16 +814,18 @@ void background(cairo_t* cr, int w, int h) {
   waveCrests(cr, 0, w, 1170, 9, 0.5);
 }
 
+// In the order of the game's table (assets::transport::kVehicles).
+Series series(assets::transport::Kind k, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
+  const assets::Series& s = assets::transport::kVehicles[k].frames;
+  return {s.base, s.count, w, h, draw};
+}
+namespace v = assets::transport;
 const Series kSeries[] = {
-    {"res/J_Transport/VEHICLES-ANIMATIONS/boat/boat", 10, 210, 200, sailboat},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/ship/ship", 10, 300, 190, ship},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/plane/plane", 10, 300, 140, plane},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/ambulance/ambulance", 10, 260, 160, ambulance},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/car/car", 10, 220, 115, car},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/helicopter/helicopter", 8, 300, 150, helicopter},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/police_car/police_car", 10, 240, 140, policeCar},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/truck/truck", 10, 300, 150, truck},
-    {"res/J_Transport/VEHICLES-ANIMATIONS/train/train", 10, 650, 150, train},
+    series(v::kBoat, 210, 200, sailboat),       series(v::kShip, 300, 190, ship),
+    series(v::kPlane, 300, 140, plane),         series(v::kAmbulance, 260, 160, ambulance),
+    series(v::kCar, 220, 115, car),             series(v::kHelicopter, 300, 150, helicopter),
+    series(v::kPoliceCar, 240, 140, policeCar), series(v::kTruck, 300, 150, truck),
+    series(v::kTrain, 650, 150, train),
 };
 
 }  // namespace
@@ -830,5 +834,5 @@ ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
   // a little room at every edge, so the smoke, the lights and the water are not cut
   for (const art::Series& s : kSeries) art::addSeries(s, 10);
-  picture("res/J_Transport/transport_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
+  picture(assets::transport::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

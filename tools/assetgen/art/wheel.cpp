@@ -23,7 +23,7 @@ namespace {
 
 using namespace art;
 
-constexpr double kTwoPi = 2 * kPiValue;
+constexpr double kTwoPi = 2 * kPi;
 constexpr int kFrameW = 320, kFrameH = 240;  // the animation at the bottom of the screen
 constexpr int kWheelSize = 600;
 constexpr double kWheelRadius = 270;         // the sections; the rim of bulbs lies outside
@@ -250,8 +250,8 @@ void helicopter(cairo_t* cr, double s, double p) {
   const double a = kTwoPi * 2 * p;
   const Color ends[2][2] = {{pal::yellow, pal::red}, {pal::white, pal::lime}};
   for (int k = 0; k < 2; ++k) {
-    const double tipX = 0.55 * s * std::cos(a + k * kPiValue / 2);
-    const double depth = std::sin(a + k * kPiValue / 2);  // the nearer end is drawn larger
+    const double tipX = 0.55 * s * std::cos(a + k * kPi / 2);
+    const double depth = std::sin(a + k * kPi / 2);  // the nearer end is drawn larger
     thickLine(cr, -tipX, -0.21 * s, tipX, -0.21 * s, 0.03 * s, pal::greyDark, lw * 0.5);
     circle(cr, tipX, -0.21 * s, 0.03 * s * (1 + 0.3 * depth));
     paintFlat(cr, ends[k][0], lw * 0.5);
@@ -305,13 +305,13 @@ void train(cairo_t* cr, double s, double p) {
   paint(cr, pal::red, 0.15 * s, 0.23 * s, lw);
   cairo_restore(cr);
   // wheels whose spokes turn, and the rod that joins them
-  const double spin = kPiValue * p;  // half a turn a loop: the four spokes look the same after a quarter
+  const double spin = kPi * p;  // half a turn a loop: the four spokes look the same after a quarter
   const double xs[] = {-0.27, 0.0, 0.27};
   for (double x : xs) {
     circle(cr, x * s, 0.3 * s, 0.11 * s);
     paint(cr, pal::navy, 0.19 * s, 0.41 * s, lw);
     for (int k = 0; k < 2; ++k) {
-      const double a = spin + k * kPiValue / 2;
+      const double a = spin + k * kPi / 2;
       cairo_new_path(cr);
       cairo_move_to(cr, x * s - 0.08 * s * std::cos(a), 0.3 * s - 0.08 * s * std::sin(a));
       cairo_line_to(cr, x * s + 0.08 * s * std::cos(a), 0.3 * s + 0.08 * s * std::sin(a));
@@ -382,7 +382,7 @@ void rockingHorse(cairo_t* cr, double s, double p) {
 
 void ball(cairo_t* cr, double s, double p) {
   const double lw = lineWidth(s);
-  const double height = std::sin(kPiValue * p);  // one bounce a loop, on the floor at its ends
+  const double height = std::sin(kPi * p);  // one bounce a loop, on the floor at its ends
   const double floorY = 0.4 * s, r = 0.2 * s;
   double sx = 1, sy = 1;
   if (height < 0.2) sx = 1 + 0.18 * (1 - height / 0.2), sy = 1 / sx;

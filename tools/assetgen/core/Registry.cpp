@@ -60,11 +60,7 @@ std::string assetPath(const std::string& gamePath) {
     return "res/" + gamePath;
 }
 
-std::string framePath(const std::string& base, int frame) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", frame);
-    return base + digits + ".png";
-}
+std::string framePath(const std::string& base, int frame) { return assets::framePath(base, frame); }
 
 double cyclePhase(int frame, int count, std::initializer_list<int> skipped) {
     auto isSkipped = [&](int f) { return std::find(skipped.begin(), skipped.end(), f) != skipped.end(); };
@@ -102,6 +98,10 @@ void frames(std::string base, int count, int w, int h, FrameDrawFn draw) {
     auto shared = std::make_shared<FrameDrawFn>(std::move(draw));
     for (int f = 1; f <= count; ++f)
         picture(framePath(base, f), w, h, [shared, f](cairo_t* cr, int cw, int ch) { (*shared)(cr, cw, ch, f); });
+}
+
+void frames(const assets::Series& series, int w, int h, FrameDrawFn draw) {
+    frames(series.base, series.count, w, h, std::move(draw));
 }
 
 void sound(std::string path, SoundKind kind, AudioFn make) {

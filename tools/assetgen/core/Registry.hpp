@@ -35,6 +35,8 @@
 // and the tests fail on it). docs/art.md lists those names with the sizes the layouts
 // assume; pictureSize() lets a layout place children by the registered size.
 
+#include "games/assets/Paths.hpp"
+
 #include <cairo.h>
 
 #include <functional>
@@ -70,7 +72,11 @@ void exactPicture(std::string path, int w, int h, DrawFn draw);
 // gives T0001.png … T0009.png. Every frame is a separate job.
 void frames(std::string base, int count, int w, int h, FrameDrawFn draw);
 
-// The path of frame n of a series: framePath("res/x/T", 3) == "res/x/T0003.png".
+// The same for the series the games name too (games/assets/): all its frames.
+void frames(const assets::Series& series, int w, int h, FrameDrawFn draw);
+
+// The path of frame n of a series: framePath("res/x/T", 3) == "res/x/T0003.png"
+// (assets::framePath, the one format of the generator and the games).
 std::string framePath(const std::string& base, int frame);
 
 // For series whose animation skips frames (the boats play 1–8 and 10, never 0009): the

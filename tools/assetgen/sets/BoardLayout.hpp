@@ -4,6 +4,7 @@
 // Used by the letters, numbers and jigsaw layouts.
 
 #include "core/Registry.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,7 @@ namespace assetgen::board {
 using nlohmann::json;
 
 // The small boat every game board floats across the bottom of the screen.
-inline constexpr const char* kSmallBoat =
-    "res/R_Background_for_all/KIDS-BOAT-ANIMATION-SMALL/kids_in_boat0001.png";
+inline const std::string kSmallBoat = assets::shared::kSmallBoat.first();
 
 inline std::string document(json root) {
     return json{{"format", "plumbrook-layout"}, {"version", 1}, {"root", std::move(root)}}.dump(2) + "\n";

@@ -9,6 +9,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/AnimalSounds.hpp"
 #include "games/layouts/AnimalSoundLayout.hpp"
 
 #include <string>
@@ -18,34 +19,27 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kBackground = "res/N_Animal_sounds/animal_bg.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 struct Place {
   const char* name;
-  const char* firstFrame;
   double x, y;  // centre, design units (y up)
 };
 
-// In the order of the layout's tags.
+// In the order of the layout's tags; each shows its animal's first frame.
 constexpr Place kPlaces[] = {
-    {"monkey", "res/N_Animal_sounds/monkey/monkey0001.png", 150, 1110},
-    {"frog", "res/N_Animal_sounds/frog/frog0001.png", 125, 690},
-    {"rabbit", "res/N_Animal_sounds/rabit/rabit0001.png", 370, 720},
-    {"lion", "res/N_Animal_sounds/lion/lion0001.png", 560, 1010},
-    {"cow", "res/N_Animal_sounds/cow/cow0001.png", 620, 700},
-    {"dog", "res/N_Animal_sounds/dog/dog0001.png", 135, 380},
-    {"goat", "res/N_Animal_sounds/goat/goat0001.png", 392, 400},
-    {"pig", "res/N_Animal_sounds/pig/pig0001.png", 640, 370},
+    {"monkey", 150, 1110}, {"frog", 125, 690}, {"rabbit", 370, 720}, {"lion", 560, 1010},
+    {"cow", 620, 700},     {"dog", 135, 380},  {"goat", 392, 400},   {"pig", 640, 370},
 };
+static_assert(std::size(kPlaces) == assets::animals::kFrames.size());
 static_assert(std::size(kPlaces) == layout::animalsound::kAnimals.size());
 
 std::string animalLayout() {
   json children = json::array();
-  children.push_back(sprite("bg", kBackground, 384, 640));
+  children.push_back(sprite("bg", assets::animals::kBackground, 384, 640));
   for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
     const Place& p = kPlaces[i];
-    json animal = sprite(p.name, p.firstFrame, p.x, p.y);
+    json animal = sprite(p.name, assets::animals::kFrames[i].first(), p.x, p.y);
     animal["tag"] = layout::animalsound::kAnimals[i];
     children.push_back(std::move(animal));
   }
@@ -58,8 +52,8 @@ std::string animalLayout() {
 
 ASSETGEN_SET(animalsound_layout) {
   const std::string by = layout::animalsound::kFile;
-  needPicture(kBackground, by);
-  for (const Place& p : kPlaces) needPicture(p.firstFrame, by);
+  needPicture(assets::animals::kBackground, by);
+  for (const assets::Series& s : assets::animals::kFrames) needPicture(s.first(), by);
   needPicture(kHome, by);
   needPicture(kSmallBoat, by);
   file(layout::animalsound::kFile, animalLayout);

@@ -6,6 +6,7 @@
 #include "sets/BoardLayout.hpp"
 
 #include "art/BearArt.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/layouts/BabyDressLayout.hpp"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace b = art::bear;
 
 namespace {
 
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 constexpr double kColumns[2] = {85, 683};
 constexpr double kRows[5] = {960, 805, 650, 495, 340};
 constexpr double kUndoX = 384, kUndoY = 95;

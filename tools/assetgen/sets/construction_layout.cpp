@@ -11,6 +11,8 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
+#include "games/assets/ConstructionScene.hpp"
 #include "games/layouts/ConstructionLayout.hpp"
 
 #include <array>
@@ -21,35 +23,28 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kBackground = "res/CONSTRUCTION/bg.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+namespace site = assets::construction;
+constexpr const char* kBackground = site::kBackground;
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 struct Target {
-    const char* firstFrame;
+    const assets::Series& frames;  // the layout shows the first
     double x, y;
 };
 
 // In the order of layout::construction::kTargets.
 constexpr std::array<Target, 12> kTargets{{
-    {"res/CONSTRUCTION/BIG-DRILL/big_drill0001.png", 106, 832},
-    {"res/CONSTRUCTION/CRANE/CRANE0001.png", 612, 992},
-    {"res/CONSTRUCTION/DIGGING/digging0001.png", 210, 556},
-    {"res/CONSTRUCTION/PAINTING/painting0001.png", 345, 850},
-    {"res/CONSTRUCTION/SMALL-DRILL/small_drill0001.png", 104, 300},
-    {"res/CONSTRUCTION/STOP/stop0001.png", 257, 305},
-    {"res/CONSTRUCTION/STOP/stop0001.png", 350, 298},
-    {"res/CONSTRUCTION/TRUCK/truck0001.png", 566, 330},
-    {"res/CONSTRUCTION/WITH-CART/with_cart0001.png", 590, 575},
-    {"res/CONSTRUCTION/construction_board/construction_board0001.png", 92, 108},
-    {"res/CONSTRUCTION/construction_board/construction_board0001.png", 536, 108},
-    {"res/CONSTRUCTION/construction_board/construction_board0001.png", 688, 108},
+    {site::kBigDrill.frames, 106, 832},  {site::kCrane.frames, 612, 992},     {site::kDigging.frames, 210, 556},
+    {site::kPainting.frames, 345, 850},  {site::kSmallDrill.frames, 104, 300}, {site::kStop.frames, 257, 305},
+    {site::kStop.frames, 350, 298},      {site::kTruck.frames, 566, 330},     {site::kCart.frames, 590, 575},
+    {site::kBoard.frames, 92, 108},      {site::kBoard.frames, 536, 108},     {site::kBoard.frames, 688, 108},
 }};
 
 std::string constructionLayout() {
     json children = json::array();
     children.push_back(sprite("bg", kBackground, 384, 640));
     for (std::size_t i = kTargets.size(); i-- > 0;)
-        children.push_back(sprite(layout::construction::kTargets[i], kTargets[i].firstFrame, kTargets[i].x, kTargets[i].y));
+        children.push_back(sprite(layout::construction::kTargets[i], kTargets[i].frames.first(), kTargets[i].x, kTargets[i].y));
     children.push_back(button("btn_back", layout::construction::kHidden, 77, 1200, kHome, kHome));
     return document(screen(std::move(children)));
 }
@@ -59,7 +54,7 @@ std::string constructionLayout() {
 ASSETGEN_SET(construction_layout) {
     const std::string by = layout::construction::kFile;
     needPicture(kBackground, by);
-    for (const Target& t : kTargets) needPicture(t.firstFrame, by);
+    for (const Target& t : kTargets) needPicture(t.frames.first(), by);
     needPicture(kHome, by);
     file(layout::construction::kFile, constructionLayout);
 }

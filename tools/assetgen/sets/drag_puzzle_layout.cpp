@@ -8,6 +8,7 @@
 #include "sets/BoardLayout.hpp"
 
 #include "art/DragPuzzleArt.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/layouts/DragPuzzleLayout.hpp"
 
 #include <string>
@@ -17,7 +18,7 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 constexpr const char* kFirstOutline = "res/E_Drag_Puzzle/object_01/object_hidden.png";
 constexpr double kColumns[] = {200, 568};
 constexpr double kRows[] = {940, 660};

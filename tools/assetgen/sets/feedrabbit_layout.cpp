@@ -5,6 +5,8 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/FeedDog.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/layouts/FeedRabbitLayout.hpp"
 
 #include <string>
@@ -14,9 +16,9 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kBackground = "res/H_Feed_animal/bg.png";
-constexpr const char* kRabbit = "res/H_Feed_animal/Rabbit_animation/rabbit0001.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kBackground = assets::feedrabbit::kBackground;
+const std::string kRabbit = assets::feedrabbit::kChewing.first();
+constexpr const char* kHome = assets::shared::kHomeButton;
 struct Food {
     const char* name;
     double x, y;
@@ -25,7 +27,7 @@ struct Food {
 constexpr Food kFoods[] = {{"carrots", 112, 900}, {"lettuce", 96, 640}, {"corn", 112, 380},
                            {"acorns", 656, 900},  {"nuts", 672, 640},   {"leaves", 656, 380}};
 
-std::string food(int i) { return std::string("res/H_Feed_animal/food/") + kFoods[i].name + ".png"; }
+std::string food(int i) { return assets::feedrabbit::kFoods[std::size_t(i)].picture; }
 
 std::string feedLayout() {
     json children = json::array();

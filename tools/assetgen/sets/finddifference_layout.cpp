@@ -3,6 +3,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
 #include "games/layouts/FindDifferenceLayout.hpp"
 
 #include <string>
@@ -13,7 +14,7 @@ using namespace assetgen::board;
 namespace {
 
 constexpr const char* kBackground = "res/C_Find_Difference/find_difference_bg.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 std::string differenceLayout() {
     json children = json::array();
@@ -27,6 +28,6 @@ std::string differenceLayout() {
 
 ASSETGEN_SET(finddifference_layout) {
     const std::string by = layout::difference::kFile;
-    for (const char* picture : {kBackground, kHome, kSmallBoat}) needPicture(picture, by);
+    for (const char* picture : {kBackground, kHome, kSmallBoat.c_str()}) needPicture(picture, by);
     file(layout::difference::kFile, differenceLayout);
 }

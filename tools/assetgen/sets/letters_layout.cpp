@@ -9,6 +9,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
 #include "games/layouts/AlphabetLayout.hpp"
 
 #include <string>
@@ -20,7 +21,7 @@ namespace {
 
 constexpr const char* kButtons = "res/K_Alphabet/Buttons/";
 constexpr const char* kBackground = "res/K_Alphabet/alphabet_bg.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 // Seven columns 106 apart, rows from the top.
 constexpr double kColumn0 = 384 - 3 * 106.0, kColumnStep = 106;

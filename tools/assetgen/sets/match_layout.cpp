@@ -5,6 +5,7 @@
 #include "sets/BoardLayout.hpp"
 
 #include "art/MatchArt.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/layouts/MatchLayout.hpp"
 
 #include <string>
@@ -14,7 +15,7 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 std::string matchLayout() {
     namespace lay = layout::match;

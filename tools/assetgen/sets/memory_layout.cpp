@@ -4,6 +4,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
 #include "games/layouts/MemoryMatchLayout.hpp"
 
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kBackground = "res/M_Memory_match/memory_bg.png";
 constexpr const char* kHint = "res/M_Memory_match/hint_btn.png";
 constexpr const char* kHintOff = "res/M_Memory_match/hint_btn_d.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 std::string memoryLayout() {
     json children = json::array();
@@ -31,6 +32,6 @@ std::string memoryLayout() {
 
 ASSETGEN_SET(memory_layout) {
     const std::string by = layout::memory::kFile;
-    for (const char* picture : {kBackground, kHint, kHintOff, kHome, kSmallBoat}) needPicture(picture, by);
+    for (const char* picture : {kBackground, kHint, kHintOff, kHome, kSmallBoat.c_str()}) needPicture(picture, by);
     file(layout::memory::kFile, memoryLayout);
 }

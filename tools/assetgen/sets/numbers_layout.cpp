@@ -8,6 +8,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
 #include "games/layouts/NumberLayout.hpp"
 
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kButtons = "res/F_Game_counting/Buttons/";
 constexpr const char* kBackground = "res/F_Game_counting/counting_bg.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 // Five columns 140 apart; 1-5 on the upper row, 6-10 below, the song button under them.
 constexpr double kColumn0 = 384 - 2 * 140.0, kColumnStep = 140;

@@ -5,6 +5,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
 #include "games/layouts/PaintLayout.hpp"
 
 #include <string>
@@ -15,7 +16,7 @@ using namespace assetgen::board;
 namespace {
 
 constexpr const char* kTray = "res/D_Colour_drawing/tray.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 constexpr const char* kBin = "res/D_Colour_drawing/buttons/bin.png";
 constexpr const char* kSizeNames[] = {"small", "medium", "large"};
 constexpr double kUpperRow = 205, kLowerRow = 95;  // the tray's two rows of wells (art/paint.cpp)

@@ -4,6 +4,7 @@
 // (textureFileName) as a resource path; the game code often swaps in another picture.
 
 #include "core/Registry.hpp"
+#include "games/assets/OpenBoxScene.hpp"
 
 #include <cstdio>
 #include <cmath>
@@ -209,7 +210,7 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     ribbon.finishColor = {0.8, 0.7, 0.7, 0}, ribbon.finishColorVar = {0.2, 0.3, 0.3, 0};
     ribbon.gravityY = -520;
     ribbon.texture = "res/Particles/ribbon.png";
-    out.emplace_back("res/Particles/particle_ribbon.plist", ribbon);
+    out.emplace_back(assets::openbox::kRibbon, ribbon);
 
     // Card magic: golden twinkles swirling out of a matched card.
     Emitter magic;

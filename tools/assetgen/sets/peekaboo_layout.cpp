@@ -5,6 +5,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
 #include "games/layouts/BooLayout.hpp"
 
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kBackground = "res/PEEK-A-BOO/bg.png";
 constexpr const char* kFirstCharacter = "res/PEEK-A-BOO/001/peek.png";
 constexpr const char* kButtons[] = {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"};
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 constexpr double kCharacterY = 660;
 constexpr double kColumns[] = {174, 384, 594};
 constexpr double kRows[] = {300, 140};

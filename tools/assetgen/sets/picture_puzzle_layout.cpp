@@ -7,6 +7,7 @@
 #include "sets/BoardLayout.hpp"
 
 #include "art/PicturePuzzleArt.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/layouts/PuzzleLayerLayout.hpp"
 
 #include <cstdio>
@@ -19,7 +20,7 @@ namespace lay = layout::picturepuzzle;
 
 namespace {
 
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 std::string thumbPath(int n) { return "res/PUZZLE/Buttons/puzzle_" + std::to_string(n + 1) + ".png"; }
 

@@ -4,6 +4,7 @@
 // (sounds_finddifference.cpp).
 
 #include "core/Registry.hpp"
+#include "games/assets/AnimalSounds.hpp"
 #include "sound/Effects.hpp"
 
 #include <string>
@@ -11,9 +12,12 @@
 using namespace assetgen;
 
 ASSETGEN_SET(sounds_animals) {
-    for (const char* name : {"cow", "frog", "goat", "lion", "monkey", "pig", "puppy", "rabbit"})
-        for (int v = 1; v <= 3; ++v)
-            sound(std::string("res/sounds/AnimalSound/") + name + std::to_string(v) + ".mp3",
-                  v == 1 ? SoundKind::Effect : SoundKind::Speech, [name, v] { return effects::animal(name, v); });
-    sound("res/sounds/AnimalSound/T-turtle.mp3", SoundKind::Speech, [] { return effects::animal("turtle", 3); });
+    using namespace assets::animals;
+    for (std::size_t a = 0; a < kCount; ++a)
+        for (int v = 1; v <= 3; ++v) {
+            const char* name = kVoices[a];
+            sound(kSounds[a][v - 1], v == 1 ? SoundKind::Effect : SoundKind::Speech,
+                  [name, v] { return effects::animal(name, v); });
+        }
+    sound(kTurtle, SoundKind::Speech, [] { return effects::animal("turtle", 3); });
 }

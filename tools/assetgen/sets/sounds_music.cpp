@@ -1,6 +1,7 @@
 // The five background tracks.
 
 #include "core/Registry.hpp"
+#include "games/assets/Shared.hpp"
 #include "sound/Music.hpp"
 
 #include <string>
@@ -9,6 +10,5 @@ using namespace assetgen;
 
 ASSETGEN_SET(sounds_music) {
     for (int n = 1; n <= 5; ++n)
-        sound("res/sounds/BGMusic/BGMusic" + std::to_string(n) + ".mp3", SoundKind::Music,
-              [n] { return music::backgroundTrack(n); });
+        sound(assets::shared::kMusic[n - 1], SoundKind::Music, [n] { return music::backgroundTrack(n); });
 }

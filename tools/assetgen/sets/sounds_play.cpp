@@ -1,6 +1,9 @@
 // The sounds of peekaboo, the gift box, the construction site and the hungry rabbit.
 
 #include "core/Registry.hpp"
+#include "games/assets/ConstructionScene.hpp"
+#include "games/assets/FeedDog.hpp"
+#include "games/assets/OpenBoxScene.hpp"
 #include "sound/ToySounds.hpp"
 
 #include <string>
@@ -15,46 +18,45 @@ ASSETGEN_SET(sounds_peekaboo_box_site_rabbit) {
         sound(boo + "Sec3_B" + w + "aboo.mp3", SoundKind::Speech, [w] { return toys::aboo(w); });
     }
 
-    const std::string box = "res/sounds/Update/OpenGiftBox/";
-    sound(box + "Sec4_closedbox.mp3", SoundKind::Speech, [] { return toys::boxCloses(); });
+    const auto& box = assets::openbox::kSurprises;
+    sound(assets::openbox::kClosingSound, SoundKind::Speech, [] { return toys::boxCloses(); });
     struct Surprise {
         const char* file;
         const char* what;
     };
-    for (const Surprise s : {Surprise{"Sec4_jokeroutofbox", "jack"}, Surprise{"Sec4_rabbitoutofbox", "rabbit"},
-                             Surprise{"helicopter", "helicopter"}, Surprise{"frog", "frog"},
-                             Surprise{"emotions_happyVO", "happy"}})
-        sound(box + s.file + ".mp3", s.what == std::string("helicopter") ? SoundKind::Effect : SoundKind::Speech,
+    for (const Surprise s : {Surprise{box[0].sound, "jack"}, Surprise{box[1].sound, "rabbit"},
+                             Surprise{box[2].sound, "helicopter"}, Surprise{box[3].sound, "frog"},
+                             Surprise{box[4].sound, "happy"}})
+        sound(s.file, s.what == std::string("helicopter") ? SoundKind::Effect : SoundKind::Speech,
               [s] { return toys::surprise(s.what); });
 
-    const std::string site = "res/sounds/Update/Construction/";
+    namespace site = assets::construction;
     struct Machine {
         const char* file;
         const char* what;
         bool speaks;
     };
-    for (const Machine m : {Machine{"Sec2_bigdrill", "bigdrill", false}, Machine{"Sec2_crane", "crane", false},
-                            Machine{"Sec2_digging", "digging", false}, Machine{"paintbrush1", "paintbrush", false},
-                            Machine{"Sec2_smalldrill", "smalldrill", false}, Machine{"Sec2_stop", "stop", true},
-                            Machine{"truck", "truck", false}, Machine{"Sec2_cart", "cart", false},
-                            Machine{"Sec2_board", "board", false}})
-        sound(site + m.file + ".mp3", m.speaks ? SoundKind::Speech : SoundKind::Effect, [m] { return toys::machine(m.what); });
+    for (const Machine m : {Machine{site::kBigDrill.sound, "bigdrill", false}, Machine{site::kCrane.sound, "crane", false},
+                            Machine{site::kDigging.sound, "digging", false}, Machine{site::kPainting.sound, "paintbrush", false},
+                            Machine{site::kSmallDrill.sound, "smalldrill", false}, Machine{site::kStop.sound, "stop", true},
+                            Machine{site::kTruck.sound, "truck", false}, Machine{site::kCart.sound, "cart", false},
+                            Machine{site::kBoard.sound, "board", false}})
+        sound(m.file, m.speaks ? SoundKind::Speech : SoundKind::Effect, [m] { return toys::machine(m.what); });
 
-    const std::string rabbit = "res/sounds/RabbitEating/";
+    const auto& foods = assets::feedrabbit::kFoods;
     struct Food {
-        const char* name;    // its file and its word
-        const char* eating;  // the eating sound's file
+        const char* name;  // its word
+        const assets::feedrabbit::Food& files;
         bool crunchy;
     };
-    for (const Food f : {Food{"carrots", "rabbiteatscarrots", true}, Food{"lettuce", "rabbiteatinglettuce", false},
-                         Food{"corn", "rabbiteatingcorn", true}, Food{"acorns", "rabbiteatsacorns", true},
-                         Food{"nuts", "rabbiteatsnuts", true}, Food{"leaves", "rabbiteatsleaves", false}}) {
+    for (const Food f : {Food{"carrots", foods[0], true}, Food{"lettuce", foods[1], false},
+                         Food{"corn", foods[2], true}, Food{"acorns", foods[3], true},
+                         Food{"nuts", foods[4], true}, Food{"leaves", foods[5], false}}) {
         std::string word = f.name;
         word[0] = static_cast<char>(word[0] - 'a' + 'A');
-        sound(rabbit + f.name + ".mp3", SoundKind::Speech, [word] { return toys::foodName(word + "!"); });
-        sound(rabbit + f.eating + ".mp3", SoundKind::Speech, [f] { return toys::munching(f.name, f.crunchy); });
+        sound(f.files.name, SoundKind::Speech, [word] { return toys::foodName(word + "!"); });
+        sound(f.files.eating, SoundKind::Speech, [f] { return toys::munching(f.name, f.crunchy); });
     }
-    sound(rabbit + "cuterabbit1.mp3", SoundKind::Speech, [] { return toys::rabbitGiggle(1); });
-    sound(rabbit + "cuterabbit2.mp3", SoundKind::Speech, [] { return toys::rabbitGiggle(2); });
-    sound(rabbit + "cuterabbittickled.mp3", SoundKind::Speech, [] { return toys::rabbitGiggle(3); });
+    for (int i = 1; i <= 3; ++i)
+        sound(assets::feedrabbit::kGiggles[std::size_t(i - 1)], SoundKind::Speech, [i] { return toys::rabbitGiggle(i); });
 }

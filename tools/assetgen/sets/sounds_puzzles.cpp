@@ -4,6 +4,7 @@
 // call. (The shape puzzle's happy and grumpy calls are find the difference's.)
 
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Effects.hpp"
 #include "sound/Loudness.hpp"
@@ -18,7 +19,7 @@ using namespace assetgen::synth;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 // The words, then after a short breath the sound, never louder than the words.
 Audio wordsThen(const std::string& words, Audio sound, double gap = 0.15) {

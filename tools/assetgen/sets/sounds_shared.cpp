@@ -3,6 +3,8 @@
 // and the menu page's plane and bird.
 
 #include "core/Registry.hpp"
+#include "games/assets/Shared.hpp"
+#include "games/assets/TransportationGame.hpp"
 #include "sound/Effects.hpp"
 
 #include <string>
@@ -13,17 +15,17 @@ ASSETGEN_SET(sounds_shared) {
     for (int i = 1; i <= 4; ++i)
         sound("res/sounds/BalloonPop/pop" + std::to_string(i) + ".mp3", SoundKind::Effect, [i] { return effects::pop(i); });
 
-    sound("res/sounds/FunnySounds/Ding.mp3", SoundKind::Effect, [] { return effects::ding(); });
+    sound(assets::shared::kDing, SoundKind::Effect, [] { return effects::ding(); });
     for (int i = 1; i <= 5; ++i)
-        sound("res/sounds/FunnySounds/random" + std::to_string(i) + ".mp3", SoundKind::Effect,
+        sound(assets::shared::kFunnySounds[i - 1], SoundKind::Effect,
               [i] { return effects::funny(i); });
-    sound("res/sounds/FunnySounds/SqueakyShoe.mp3", SoundKind::Effect, [] { return effects::squeakyShoe(); });
+    sound(assets::shared::kSqueakyShoe, SoundKind::Effect, [] { return effects::squeakyShoe(); });
     for (int i = 1; i <= 6; ++i)
         sound("res/sounds/paint/funny_noises/funny-" + std::to_string(i) + ".mp3", SoundKind::Effect,
               [i] { return effects::funnyNoise(i); });
 
     for (int i = 1; i <= 3; ++i)
-        sound("res/sounds/BoatSound/rowboat" + std::to_string(i) + ".mp3", SoundKind::Effect,
+        sound(assets::shared::kBoatSounds[i - 1], SoundKind::Effect,
               [i] { return effects::rowing(i); });
     // 1–4: the common list's cheers; the match game's five by name
     struct Cheer {
@@ -32,10 +34,10 @@ ASSETGEN_SET(sounds_shared) {
         int chord;
     };
     static const Cheer cheers[] = {
-        {"res/sounds/BoatSound/1.mp3", "Yay!", 0},
-        {"res/sounds/BoatSound/2.mp3", "Wahoo!", 5},
-        {"res/sounds/BoatSound/3.mp3", "Go, go, go!", 7},
-        {"res/sounds/BoatSound/4.mp3", "Hooray!", 2},
+        {assets::shared::kBoatSounds[3], "Yay!", 0},
+        {assets::shared::kBoatSounds[4], "Wahoo!", 5},
+        {assets::shared::kBoatSounds[5], "Go, go, go!", 7},
+        {assets::shared::kBoatSounds[6], "Hooray!", 2},
         {"res/sounds/BoatSound/Gogogo.mp3", "Go go go go!", 9},
         {"res/sounds/BoatSound/iloveyou.mp3", "I love you!", 4},
         {"res/sounds/BoatSound/Wahoo.mp3", "Wa-hoooo!", 7},
@@ -51,6 +53,6 @@ ASSETGEN_SET(sounds_shared) {
         sound("res/sounds/Firecracker/FireworksVar" + std::to_string(i) + ".mp3", SoundKind::Celebration,
               [i] { return effects::firework(i); });
 
-    sound("res/sounds/Transport/Plane1.mp3", SoundKind::Effect, [] { return effects::plane(); });
+    sound(assets::transport::kVehicles[assets::transport::kPlane].sounds[0], SoundKind::Effect, [] { return effects::plane(); });
     sound("res/sounds/bird.mp3", SoundKind::Effect, [] { return effects::bird(); });
 }

@@ -3,6 +3,7 @@
 // helicopter. "Plane1", the propeller plane, is the menu's and lives in sounds_shared.
 
 #include "core/Registry.hpp"
+#include "games/assets/TransportationGame.hpp"
 #include "sound/Vehicles.hpp"
 
 #include <string>
@@ -10,22 +11,23 @@
 using namespace assetgen;
 
 ASSETGEN_SET(sounds_transport) {
+    using namespace assets::transport;
     struct Vehicle {
-        const char* stem;
+        Kind kind;
         int count;
         Audio (*make)(int variant);
     };
     static const Vehicle vehicles[] = {
-        {"Ambulance", 3, vehicles::ambulance}, {"Car", 3, vehicles::car},         {"Helicopter", 2, vehicles::helicopter},
-        {"Sailboat", 3, vehicles::sailboat},   {"Plane", 3, vehicles::plane},     {"Police", 3, vehicles::police},
-        {"Truck", 3, vehicles::truck},         {"Tugboat", 3, vehicles::tugboat}, {"Train", 3, vehicles::train},
+        {kAmbulance, 3, vehicles::ambulance}, {kCar, 3, vehicles::car},      {kHelicopter, 2, vehicles::helicopter},
+        {kBoat, 3, vehicles::sailboat},       {kPlane, 3, vehicles::plane},  {kPoliceCar, 3, vehicles::police},
+        {kTruck, 3, vehicles::truck},         {kShip, 3, vehicles::tugboat}, {kTrain, 3, vehicles::train},
     };
     for (const Vehicle& v : vehicles)
         for (int k = 1; k <= v.count; ++k) {
-            if (std::string(v.stem) == "Plane" && k == 1) continue;  // the menu's
+            if (v.kind == kPlane && k == 1) continue;  // the menu's
             // the naming voice is speech; the vehicle's own sounds are effects
             const bool spoken = k == v.count;
-            sound("res/sounds/Transport/" + std::string(v.stem) + std::to_string(k) + ".mp3",
+            sound(kVehicles[v.kind].sounds[std::size_t(k - 1)],
                   spoken ? SoundKind::Speech : SoundKind::Effect, [make = v.make, k] { return make(k); });
         }
 }

@@ -5,6 +5,7 @@
 // of the other games.
 
 #include "core/Random.hpp"
+#include "engine/Math.hpp"
 #include "core/Registry.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Speech.hpp"
@@ -20,7 +21,7 @@ using namespace assetgen::synth;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTwoPi = 2 * kPi;
 
 Audio blank(double seconds) { return Audio(static_cast<std::size_t>(seconds * kSampleRate)); }

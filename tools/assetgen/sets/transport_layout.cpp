@@ -9,6 +9,8 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Shared.hpp"
+#include "games/assets/TransportationGame.hpp"
 #include "games/layouts/TransportLayout.hpp"
 
 #include <string>
@@ -18,13 +20,12 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kBackground = "res/J_Transport/transport_bg.png";
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
-constexpr const char* kFrames = "res/J_Transport/VEHICLES-ANIMATIONS/";
+constexpr const char* kBackground = assets::transport::kBackground;
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 struct Place {
   int index;          // in the order of the layout's tags
-  const char* name;   // the folder and stem of its frames
+  const char* name;
   double x;
   double bottom;      // where the picture's bottom edge stands, design units (y up)
 };
@@ -45,7 +46,7 @@ constexpr Place kPlaces[] = {
 };
 static_assert(std::size(kPlaces) == layout::transport::kVehicles.size());
 
-std::string firstFrame(const Place& p) { return std::string(kFrames) + p.name + "/" + p.name + "0001.png"; }
+std::string firstFrame(const Place& p) { return assets::transport::kVehicles[std::size_t(p.index)].frames.first(); }
 
 std::string transportLayout() {
   json children = json::array();

@@ -8,6 +8,7 @@
 #include "sets/BoardLayout.hpp"
 
 #include "art/TruckArt.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/layouts/BuildTruckLayout.hpp"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace t = art::trucks;
 
 namespace {
 
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 
 std::string part(const char* stem, int n) {
     char digits[8];

@@ -6,6 +6,7 @@
 #include "sets/BoardLayout.hpp"
 
 #include "art/WheelArt.hpp"
+#include "games/assets/Shared.hpp"
 #include "games/layouts/WheelLayout.hpp"
 
 #include <string>
@@ -15,7 +16,7 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kHome = "res/Q_Well_done/home_btn.png";
+constexpr const char* kHome = assets::shared::kHomeButton;
 constexpr double kSectionsRadius = 270;  // the wheel picture's sections end there
 
 std::string wheelLayout() {

@@ -1,4 +1,5 @@
 #include "sound/Dsp.hpp"
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 // One channel read at fractional positions: out[i] = in(start + i * step), band-limited
 // to `cutoff` (a fraction of the input's Nyquist) with a Blackman-windowed sinc.

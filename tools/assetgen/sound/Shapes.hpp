@@ -4,13 +4,14 @@
 // silent stretch to mix into.
 
 #include "sound/Audio.hpp"
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace assetgen::synth {
 
-inline constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 inline constexpr double kTwoPi = 2 * kPi;
 
 // 0 below 0, 1 above 1, an S-curve between.

@@ -1,4 +1,5 @@
 #include "sound/Synth.hpp"
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,7 @@ namespace assetgen::synth {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 constexpr double kTwoPi = 2 * kPi;
 
 std::size_t framesFor(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate); }

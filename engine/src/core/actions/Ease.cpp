@@ -1,8 +1,8 @@
 #include "engine/actions/Ease.hpp"
+#include "engine/Math.hpp"
 
 #include <cassert>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 
@@ -15,7 +15,6 @@ RefPtr<ActionInterval> copied(const RefPtr<ActionInterval>& inner) {
     return detail::narrowed<ActionInterval>(inner->clone());
 }
 
-constexpr double kPi = std::numbers::pi;
 
 } // namespace
 

@@ -1,0 +1,159 @@
+// The web page as a phone meets it: a cold start on a slow link, a file that cannot be
+// had, the first touch heard, the home-screen manifest, a new build. Each test has its own
+// browser profile (a cold cache) and, where it changes the page's folder, its own copy.
+//
+//   PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook node --test tests/web/
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const s = require('./support.js');
+
+const scratch = s.scratchDir();
+const PROGRAM_DIR = process.env.PLUMBROOK_WEB_PROGRAM || 'build/web-build';
+const ASSETS_DIR = process.env.PLUMBROOK_ASSETS || 'build/dev/assets';
+const list = JSON.parse(fs.readFileSync(path.join(s.WEB_DIR, 'assets.json'), 'utf8'));
+// Menu page one's icons (tag -> the game's layer class).
+const PAGE_ONE = { 21: 'BubblesGame', 22: 'FindDifference', 23: 'Jigsaw', 24: 'MemoryMatch', 25: 'DragPuzzle',
+  26: 'PaintLayer', 27: 'AlphabetScene', 28: 'WheelScene', 29: 'NumberScene' };
+const menu = s.placesOf(scratch, 'MainScene', ['wait 1']);
+
+// A copy of the page's folder to change.
+function copyOfPage(name) {
+  const dir = path.join(scratch, name);
+  fs.cpSync(s.WEB_DIR, dir, { recursive: true });
+  return dir;
+}
+
+async function withBrowser(args, body) {
+  const browser = await s.startBrowser(scratch, args);
+  try { await body(browser); } finally { await browser.close(); }
+}
+async function withServer(dir, body) {
+  const server = await s.serve(dir, 0);
+  const sent = s.countRequests(server);
+  try { await body(`http://127.0.0.1:${server.address().port}/`, sent); } finally { server.closeAllConnections(); server.close(); }
+}
+
+test.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+
+test('a cold start on a slow link: the splash first, a game still coming shows its ring and opens when it is in, every file fetched once', async () => {
+  await withServer(s.WEB_DIR, (base, fetched) => withBrowser([], async (browser) => {
+    const { page, problems } = await s.newPage(browser, 412, 915);
+    await page.setNetwork({ bitsPerSecond: 9e6, latencyMs: 40 });
+    await page.goto(base);
+    await page.waitForFunction(() => window.plumbrook && plumbrook.ready, { timeout: 60000, polling: 20 });
+    assert.ok(!(await page.evaluate(() => plumbrook.loading.allDone)), 'the splash shows before every file has come');
+    await s.waitForScene(page, 'MainScene', 60000);
+
+    // The game of page one whose files come last, while they are still on their way.
+    const order = Object.keys(list.groups).filter((g) => Object.values(PAGE_ONE).includes(g));
+    const game = order[order.length - 1];
+    const tag = Object.keys(PAGE_ONE).find((t) => PAGE_ONE[t] === game);
+    const before = await page.evaluate((g) => Module.webContent.progress(g), game);
+    assert.ok(before < 1, `${game}'s files have all come already (${before}): the link is not slow`);
+    await page.mouse.click(...s.onPage(...menu[tag], 412, 915));
+    await page.waitForFunction((g) => plumbrook.loading.requests.includes(g), { timeout: 5000 }, game);
+    assert.ok(!(await page.evaluate(() => plumbrook.events.some((l) => l.includes('"ev":"scene"') && !/MainScene|Splash/.test(l)))),
+      'no game opens before its files are in');
+    await page.waitForFunction(() => plumbrook.events.some((l) => l.includes('"ev":"loading"')), { timeout: 5000 });
+    await s.waitForScene(page, game, 120000);
+    assert.strictEqual(await page.evaluate((g) => Module.webContent.progress(g), game), 1);
+
+    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 120000, polling: 200 });
+    const byContent = fetched.map((f) => new URL(f.url, base).pathname).filter((p) => /^\/(app|files)\//.test(p));
+    const twice = byContent.filter((p, i, all) => all.indexOf(p) !== i);
+    assert.deepStrictEqual(twice, [], 'fetched twice');
+    const used = list.bytes + ['plumbrook.js', 'plumbrook.wasm'].reduce((n, k) => n + fs.statSync(path.join(s.WEB_DIR, list.program[k])).size, 0);
+    const bytes = fetched.reduce((n, f) => n + f.bytes, 0);
+    assert.ok(bytes <= 1.1 * used, `first visit ${bytes} bytes for ${used} bytes of files`);
+    assert.deepStrictEqual(problems, []);
+  }));
+});
+
+test('a file that cannot be had is skipped with one line, and its game plays on', async () => {
+  const dir = copyOfPage('missing');
+  const letters = new Set(list.groups.AlphabetScene);
+  for (const i of list.groups.SplashScene) letters.delete(i);
+  const gone = list.files[[...letters][0]];
+  fs.rmSync(path.join(dir, 'files', gone.file));
+  await withServer(dir, (base) => withBrowser([], async (browser) => {
+    const { page, problems } = await s.newPage(browser);
+    await page.goto(base);
+    await s.waitForScene(page, 'MainScene', 60000);
+    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 60000, polling: 200 });
+    await page.mouse.click(...s.onPage(...menu[27]));
+    await s.waitForScene(page, 'AlphabetScene');
+    assert.deepStrictEqual(await page.evaluate(() => plumbrook.loading.failed), [gone.path]);
+    assert.deepStrictEqual(problems, [`web: cannot load ${gone.path} (HTTP 404)`]);
+  }));
+});
+
+test('the first touch is heard where sound needs the user\'s activation', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser(['--autoplay-policy=document-user-activation-required'], async (browser) => {
+    const { page, problems } = await s.newPage(browser, 412, 915);
+    page.userGesture = false;  // nothing but the touch below may count as the user's
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    await page.goto(base);
+    await s.waitForScene(page, 'MainScene', 60000);
+    assert.strictEqual(await page.evaluate(() => plumbrook.audioState()), 'suspended', 'sound waits for a touch');
+    await page.evaluate(() => { plumbrook.audioCalls.length = 0; });
+    await page.tap(...s.onPage(384, 1200, 412, 915));  // the sky: the menu's tap feedback
+    await page.waitForFunction(() => plumbrook.audioCalls.some((c) => c.op === 'sounding'), { timeout: 5000 });
+    const calls = await page.evaluate(() => plumbrook.audioCalls);
+    const tap = calls.find((c) => c.op === 'play' && !c.loop);
+    assert.ok(tap, JSON.stringify(calls));
+    assert.ok(!calls.some((c) => c.op === 'dropped' && c.id === tap.id), 'the first tap\'s sound is not dropped');
+    await page.waitForFunction(() => plumbrook.audioState() === 'running', { timeout: 5000 });
+    assert.deepStrictEqual(problems, []);
+  }));
+});
+
+test('the manifest makes the page installable, with the app\'s own icons', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser([], async (browser) => {
+    const { page } = await s.newPage(browser);
+    await page.goto(base);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, { timeout: 30000 });
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors', {});
+    assert.deepStrictEqual(installabilityErrors, []);
+    const manifest = JSON.parse(fs.readFileSync(path.join(s.WEB_DIR, 'manifest.webmanifest'), 'utf8'));
+    assert.deepStrictEqual(manifest.icons.map((i) => `${i.sizes} ${i.purpose}`), ['192x192 any', '512x512 any', '512x512 maskable']);
+    for (const icon of manifest.icons) assert.ok(fs.existsSync(path.join(s.WEB_DIR, icon.src)), icon.src);
+  }));
+});
+
+test('a new build downloads only what changed and is taken up at the next menu visit', async () => {
+  const dir = copyOfPage('rebuilt');
+  await withServer(dir, (base, sent) => withBrowser([], async (browser) => {
+    const { page, problems } = await s.newPage(browser);
+    await page.goto(base);
+    await s.waitForScene(page, 'MainScene', 60000);
+    await page.waitForFunction(() => plumbrook.loading.allDone && navigator.serviceWorker.controller, { timeout: 60000 });
+
+    // The page's script changes by one line; nothing else does.
+    const pageDir = path.join(scratch, 'page');
+    fs.cpSync('platform/web/page', pageDir, { recursive: true });
+    fs.appendFileSync(path.join(pageDir, 'page.js'), '// a new build\n');
+    execFileSync('python3', ['tools/web/package.py', '--program', PROGRAM_DIR, '--assets', ASSETS_DIR, '--page', pageDir,
+      '--reuse-groups', path.join(dir, 'assets.json'), '--out', dir]);
+    const version = JSON.parse(fs.readFileSync(path.join(dir, 'build.json'), 'utf8')).version;
+
+    sent.length = 0;
+    await page.mouse.click(...s.onPage(...menu[27]));  // a game, then back to the menu
+    await s.waitForScene(page, 'AlphabetScene');
+    const loads = page.loads;
+    await page.keyboard.press('Escape');
+    await page.waitForLoad(loads);
+    await page.waitForFunction((v) => window.plumbrook && plumbrook.ready && plumbrook.version === v, { timeout: 60000 }, version);
+    assert.deepStrictEqual(await page.evaluate(() => plumbrook.events.map((l) => JSON.parse(l)).filter((e) => e.ev === 'scene').map((e) => e.name)),
+      ['MainScene'], 'the new build starts on the menu page');
+    const names = sent.map((f) => new URL(f.url, base).pathname.replace(/^\//, ''));
+    const contentNamed = names.filter((n) => /^(app|files)\//.test(n));
+    assert.strictEqual(contentNamed.length, 1, `fetched by content: ${contentNamed}`);
+    assert.match(contentNamed[0], /^app\/[0-9a-f]{24}\.js$/);
+    assert.deepStrictEqual(problems, []);
+  }));
+});
