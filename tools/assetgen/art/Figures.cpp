@@ -54,10 +54,11 @@ void worker(cairo_t* cr, double cx, double groundY, double h, double lx, double 
   // head with a hard hat
   circle(cr, cx, headY, headR);
   paint(cr, look.skin, headY - headR, headY + headR, lw);
-  eye(cr, cx - headR * 0.38, headY + headR * 0.12, headR * 0.22, 0, 0, look.blink);
-  eye(cr, cx + headR * 0.38, headY + headR * 0.12, headR * 0.22, 0, 0, look.blink);
-  cheeks(cr, cx - headR * 0.6, cx + headR * 0.6, headY + headR * 0.45, headR * 0.2);
-  smile(cr, cx, headY + headR * 0.5, headR * 0.55, 0.4, lw * 0.8);
+  FaceRig f{"builder", cx, headY + headR * 0.12, headR * 0.38, headR * 0.22, headR * 0.38, headR * 0.55, lw * 0.8, 0, 0,
+            headR * 0.6, headR * 0.33, headR * 0.2};
+  f.mouthOpen = 0.4;
+  f.brows = false;  // under the hard hat's brim
+  face(cr, f, look.face, look.blink);
   cairo_new_path(cr);
   cairo_arc(cr, cx, headY - headR * 0.15, headR * 1.05, engine::kPi, 2 * engine::kPi);
   cairo_close_path(cr);

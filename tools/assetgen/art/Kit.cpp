@@ -922,6 +922,54 @@ void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw
   cairo_paint(cr);
 }
 
+void subject(cairo_t* cr, const char* name, const std::function<void()>& draw) {
+  assetgen::PictureAudit* audit = assetgen::currentAudit();
+  cairo_push_group(cr);
+  draw();
+  if (audit != nullptr) {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    groupPixels(cr, 128, [&](int x, int y, unsigned) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    });
+    assetgen::Subject s;
+    s.name = name;
+    if (x1 >= x0) {
+      constexpr int kGrid = 24;
+      const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+      s.aspect = double(bw) / bh;
+      std::vector<float> covered(kGrid * kGrid, 0), cells(kGrid * kGrid, 0);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) cells[std::size_t((y - y0) * kGrid / bh * kGrid + (x - x0) * kGrid / bw)] += 1;
+      s.colours.assign(64, 0);
+      double total = 0;
+      cairo_surface_t* g = cairo_get_group_target(cr);
+      const unsigned char* data = cairo_image_surface_get_data(g);
+      const int stride = cairo_image_surface_get_stride(g);
+      double ox = 0, oy = 0;
+      cairo_surface_get_device_offset(g, &ox, &oy);
+      groupPixels(cr, 128, [&](int x, int y, unsigned alpha) {
+        covered[std::size_t((y - y0) * kGrid / bh * kGrid + (x - x0) * kGrid / bw)] += 1;
+        const std::uint32_t px =
+            reinterpret_cast<const std::uint32_t*>(data + (y + int(oy)) * stride)[x + int(ox)];
+        auto channel = [&](int shift) { return std::min(255u, ((px >> shift) & 255u) * 255u / alpha); };
+        // the outlines are one colour in every picture: the colours are those of the fills
+        const int dr = int(channel(16)) - int(pal::ink.r * 255), dg = int(channel(8)) - int(pal::ink.g * 255),
+                  db = int(channel(0)) - int(pal::ink.b * 255);
+        if (std::abs(dr) + std::abs(dg) + std::abs(db) < 90) return;
+        const unsigned r = channel(16) / 64, gr = channel(8) / 64, b = channel(0) / 64;
+        s.colours[r * 16 + gr * 4 + b] += 1;
+        total += 1;
+      });
+      s.outline.resize(covered.size());
+      for (std::size_t i = 0; i < covered.size(); ++i) s.outline[i] = cells[i] > 0 ? covered[i] / cells[i] : 0;
+      for (auto& c : s.colours) c = total > 0 ? float(c / total) : 0.0f;
+    }
+    audit->subjects.push_back(std::move(s));
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
 void addFrames(std::vector<Picture>& out, const std::string& prefix, int width, int height,
                const std::vector<int>& frameNumbers,
                const std::function<void(cairo_t*, double)>& draw) {

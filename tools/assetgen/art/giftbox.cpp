@@ -9,6 +9,7 @@
 #include "art/Figures.hpp"
 #include "engine/Math.hpp"
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "core/Registry.hpp"
 #include "games/assets/OpenBoxScene.hpp"
 
@@ -46,6 +47,7 @@ struct Pose {
   double lidLift = 0;  // how far the lid rides above the box
   double lidTilt = 0;  // degrees
   double hinge = 0;    // 0 on the box … 1 popped off, up and away to the left
+  double lidFlight = 200;  // how high the popped lid flies above the box
   bool open = false;   // the inside shows (the lid is off)
 };
 
@@ -118,7 +120,7 @@ void box(cairo_t* cr, const Pose& p, Inside inside) {
     // flies back, behind whatever comes out
     const double f = p.hinge;
     cairo_save(cr);
-    cairo_translate(cr, -118 * f, top - kTopDepth * 0.6 - p.lidLift - 200 * f);
+    cairo_translate(cr, -118 * f, top - kTopDepth * 0.6 - p.lidLift - p.lidFlight * f);
     cairo_scale(cr, 1 - 0.42 * f, 1 - 0.42 * f);
     lid(cr, 0, 0, -28 * f, lw / (1 - 0.42 * f));
     cairo_restore(cr);
@@ -264,7 +266,8 @@ void rabbitOut(cairo_t* cr, double topY, double rise, double u) {
   const double wiggle = 8 * std::sin(kTau * 3 * u) * rise;
   cairo_translate(cr, kCx, headY);
   cairo_rotate(cr, wiggle * kPi / 180);
-  animalHead(cr, Animal::Rabbit, 0, 0, 62);
+  // wide-eyed as it pops up, laughing while it is out
+  animalHead(cr, Animal::Rabbit, 0, 0, 62, rise < 0.6 ? Expression::Surprised : Expression::Laughing);
   cairo_restore(cr);
   // paws on the rim, one waving
   const double wave = std::sin(kTau * 4 * u) * rise;
@@ -318,10 +321,17 @@ void helicopter(cairo_t* cr, double cx, double cy, double bladePhase, double til
   cairo_restore(cr);
 }
 
+// The helicopter hovers up at the right, low over the box and a little smaller than the
+// other surprises, its rotor well below the lid, which flies higher for it
+// (Pose::lidFlight), so the two never meet.
 void helicopterOut(cairo_t* cr, double topY, double rise, double u) {
-  const double y = topY + 40 - 300 * rise - 20 * std::sin(kTau * 2 * u) * rise;
-  const double x = kCx - 10 + 30 * std::sin(kTau * 1.5 * u) * rise;
-  helicopter(cr, x, y, u * 23 * 0.37, 8 * std::sin(kTau * 1.5 * u) * rise, 5);
+  const double y = topY + 30 - 140 * rise - 12 * std::sin(kTau * 2 * u) * rise;
+  const double x = kCx + 60 * rise + 24 * std::sin(kTau * 1.5 * u) * rise;
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 0.75, 0.75);
+  helicopter(cr, 0, 0, u * 23 * 0.37, 8 * std::sin(kTau * 1.5 * u) * rise, 5 / 0.75);
+  cairo_restore(cr);
 }
 
 // A frog mid-jump: legs tucked (spread 0) or flung out (spread 1).
@@ -372,6 +382,7 @@ void happyOut(cairo_t* cr, double topY, double rise, double u) {
 
 using OutFn = void (*)(cairo_t*, double, double, double);
 constexpr OutFn kSurprises[] = {jackOut, rabbitOut, helicopterOut, frogOut, happyOut};
+constexpr int kHelicopter = 2;
 
 // Frame f (1-24) of surprise s: the lid pops off and flies up, the surprise rises, plays,
 // sinks back and the lid comes down; frame 1 and frame 24 are the closed box at rest.
@@ -384,6 +395,7 @@ void surpriseFrame(cairo_t* cr, int s, int f) {
   p.open = off > 0.05;
   p.lidLift = 30 * std::sin(kPi * ramp(u, 0.04, 0.14));
   p.hinge = off;
+  if (s == kHelicopter) p.lidFlight = 260;
   const double rise = ramp(u, 0.14, 0.34) * (1 - ramp(u, 0.7, 0.88));
   p.squash = 0.06 * std::sin(kPi * ramp(u, 0.12, 0.24));
   box(cr, p, [s, rise, u](cairo_t* c, double topY) {

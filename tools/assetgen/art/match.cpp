@@ -36,10 +36,12 @@ void boardCard(cairo_t* cr, int k) {
   shadowOf(cr, kCardW, kCardH, [k](cairo_t* s) { animal(s, k); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.75));
 }
 
+constexpr const char* kNames[] = {"elephant", "rhino", "frog", "toad", "monkey", "rabbit", "cow", "pig"};
+
 void matchCard(cairo_t* cr, int k) {
   card(cr, lighter(pal::sky, 0.7));
   shine(cr, 50, 30, 40, 12, 0.5);
-  animal(cr, k);
+  subject(cr, kNames[k], [&] { animal(cr, k); });
 }
 
 // A wooden board standing in a meadow, its eight places waiting; the match card's home on

@@ -46,7 +46,7 @@ Fur furOf(Who who) {
 
 // A clown: a cream face, orange curls at the sides, a round red nose, a purple party hat
 // with a pompom and a wide smile.
-void jokerHead(cairo_t* cr, double cx, double cy, double r) {
+void jokerHead(cairo_t* cr, double cx, double cy, double r, Expression e) {
   const double lw = std::max(2.5, r * 0.08);
   for (int s : {-1, 1})
     for (int k = 0; k < 3; ++k) {
@@ -75,17 +75,17 @@ void jokerHead(cairo_t* cr, double cx, double cy, double r) {
     star(cr, cx + s * r * 0.38, cy - r * 0.18, r * 0.24, r * 0.13, 4, 0, 0.5);
     setColor(cr, withAlpha(pal::sky, 0.7));
     cairo_fill(cr);
-    eye(cr, cx + s * r * 0.38, cy - r * 0.18, r * 0.18, 0, 0.1);
   }
-  cheeks(cr, cx - r * 0.62, cx + r * 0.62, cy + r * 0.3, r * 0.22);
-  smile(cr, cx, cy + r * 0.42, r * 0.8, 0.55, lw);
+  FaceRig f{"joker", cx, cy - r * 0.18, r * 0.38, r * 0.18, r * 0.6, r * 0.8, lw, 0, 0.1, r * 0.62, r * 0.48, r * 0.22};
+  f.mouthOpen = 0.55;
+  face(cr, f, e);
   circle(cr, cx, cy + r * 0.15, r * 0.2);
   paint(cr, pal::red, cy - r * 0.05, cy + r * 0.35, lw);
   shine(cr, cx - r * 0.06, cy + r * 0.07, r * 0.07, r * 0.05, 0.8);
 }
 
 // A grey kitty with a pink bow on one ear, pink nose and whiskers.
-void kittyHead(cairo_t* cr, double cx, double cy, double r) {
+void kittyHead(cairo_t* cr, double cx, double cy, double r, Expression e) {
   const double lw = std::max(2.5, r * 0.08);
   for (int s : {-1, 1}) {
     cairo_new_path(cr);
@@ -108,11 +108,9 @@ void kittyHead(cairo_t* cr, double cx, double cy, double r) {
   setColor(cr, lighter(kKittyFur, 0.7));
   cairo_fill(cr);
   shine(cr, cx - r * 0.42, cy - r * 0.55, r * 0.3, r * 0.14, 0.35);
-  for (int s : {-1, 1}) eye(cr, cx + s * r * 0.38, cy - r * 0.14, r * 0.22, 0.1, 0.1);
-  cheeks(cr, cx - r * 0.62, cx + r * 0.62, cy + r * 0.3, r * 0.2);
+  face(cr, {"kitty", cx, cy - r * 0.14, r * 0.38, r * 0.22, r * 0.56, r * 0.32, lw * 0.8, 0.1, 0.1, r * 0.62, r * 0.44, r * 0.2}, e);
   heart(cr, cx, cy + r * 0.2, r * 0.2);
   paintFlat(cr, pal::rose, lw * 0.6);
-  smile(cr, cx, cy + r * 0.42, r * 0.32, 0, lw * 0.8);
   for (int s : {-1, 1})
     for (int k = 0; k < 3; ++k) {
       cairo_new_path(cr);
@@ -136,14 +134,14 @@ void kittyHead(cairo_t* cr, double cx, double cy, double r) {
   paintFlat(cr, pal::pink, lw * 0.6);
 }
 
-void head(cairo_t* cr, Who who, double cx, double cy, double r) {
+void head(cairo_t* cr, Who who, double cx, double cy, double r, Expression e = Expression::Happy) {
   switch (who) {
-    case Who::Puppy: animalHead(cr, Animal::Puppy, cx, cy, r); break;
-    case Who::Joker: jokerHead(cr, cx, cy, r); break;
-    case Who::Bear: animalHead(cr, Animal::Bear, cx, cy, r); break;
-    case Who::Rabbit: animalHead(cr, Animal::Rabbit, cx, cy, r); break;
-    case Who::Tiger: animalHead(cr, Animal::Tiger, cx, cy, r); break;
-    case Who::Kitty: kittyHead(cr, cx, cy, r); break;
+    case Who::Puppy: animalHead(cr, Animal::Puppy, cx, cy, r, e); break;
+    case Who::Joker: jokerHead(cr, cx, cy, r, e); break;
+    case Who::Bear: animalHead(cr, Animal::Bear, cx, cy, r, e); break;
+    case Who::Rabbit: animalHead(cr, Animal::Rabbit, cx, cy, r, e); break;
+    case Who::Tiger: animalHead(cr, Animal::Tiger, cx, cy, r, e); break;
+    case Who::Kitty: kittyHead(cr, cx, cy, r, e); break;
   }
 }
 
@@ -217,7 +215,8 @@ void character(cairo_t* cr, Who who, bool hiding) {
         cairo_stroke(cr);
       }
 
-  head(cr, who, cx, headY, r);
+  // behind the paws the eyes are shut and the smile is shy; at "boo!" they open wide
+  head(cr, who, cx, headY, r, hiding ? Expression::EyesClosed : Expression::Surprised);
 
   if (hiding) {
     // the paws meet over the eyes; the arms come up from the shoulders in front of the chin
@@ -262,6 +261,14 @@ void characterButton(cairo_t* cr, Who who, int size) {
 void burstFace(cairo_t* cr, Who who, int size) {
   const double c = size / 2.0;
   glow(cr, c, c, c, pal::white, 0.7);
+  if (who == Who::Kitty) {
+    // the kitty's pale fur and thin whiskers melt into a soft speck at a particle's size:
+    // she sits on a warm round badge, her head large in it, her ears standing out of it
+    circle(cr, c, c + size * 0.06, size * 0.34);
+    paint(cr, lighter(pal::yellow, 0.35), c - size * 0.28, c + size * 0.4, 2.5);
+    head(cr, who, c, c + size * 0.08, size * 0.27);
+    return;
+  }
   const bool tall = who == Who::Rabbit || who == Who::Joker;
   head(cr, who, c, c + (tall ? size * 0.15 : size * 0.04), size * (tall ? 0.2 : 0.28));
 }

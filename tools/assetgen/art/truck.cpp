@@ -321,7 +321,23 @@ void burstPicture(cairo_t* cr, int n) {
     circle(cr, 48, 16, 5);
     paintFlat(cr, pal::white, 0);
     break;
-  case 7: tyre(cr, 1, c, c); break;
+  case 7:  // a tyre, small enough to be whole: chunky tread blocks round a grey rim
+    for (int k = 0; k < 10; ++k) {
+      const double a = degrees(k * 36.0);
+      cairo_save(cr);
+      cairo_translate(cr, c + 23 * std::cos(a), c + 23 * std::sin(a));
+      cairo_rotate(cr, a);
+      roundedRect(cr, -4.5, -6, 9, 12, 2.5);
+      cairo_restore(cr);
+      paint(cr, kTyre, c - 28, c + 28, lw);
+    }
+    circle(cr, c, c, 23);
+    paint(cr, kTyre, c - 23, c + 23, lw);
+    circle(cr, c, c, 12);
+    paint(cr, lighter(pal::grey, 0.2), c - 12, c + 12, lw);
+    circle(cr, c, c, 4.5);
+    paintFlat(cr, pal::red, lw * 0.8);
+    break;
   case 8:  // a traffic cone
     cairo_new_path(cr);
     cairo_move_to(cr, c, 8);
