@@ -309,6 +309,7 @@ public:
         // Decoded (if it must be) outside the lock, as the mixer itself does it; then the
         // start and the probe together, so the mixer never sees the one without the other.
         inner_->preload(path);
+        (void)mixer_->isDecoded(path);
         SDL_LockAudio();
         const int id = inner_->play(path, loop, volume);
         if (id >= 0) Mix_RegisterEffect(mixer_->channelOf(id), &TimedAudio::listen, nullptr, probe.get());
@@ -442,6 +443,7 @@ void registerAll() {
                                  [](benchmark::State& st) { BM_SceneFrame(st, "MainScene", true); })
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.5);
+    registerSwitches(scenes);
     for (const std::string& s : scenes) {
         benchmark::RegisterBenchmark(("TapToSound/" + s).c_str(), [s](benchmark::State& st) { BM_TapToSound(st, s); })
             ->Iterations(1)

@@ -2,6 +2,7 @@
 //
 // The application both hosts and the test harness run comes from platform/AppFactory.hpp.
 
+#include "engine/Log.hpp"
 #include "platform/AppFactory.hpp"
 #include "platform/Options.hpp"
 #include "platform/Paths.hpp"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Options& options = parsed.options;
+    engine::setDebugLogging(options.debugLog);
     if (!options.res.empty() && options.mode != platform::Options::Mode::Help &&
         options.mode != platform::Options::Mode::ListScenes) {
         if (std::string problem = platform::assetRootProblem(options.res); !problem.empty()) {

@@ -125,7 +125,7 @@ TEST(AlphabetScene, EachLetterPlaysItsFramesAndSaysItsWord) {
         SCOPED_TRACE(std::string("letter ") + row.letter);
         const int tag = kA + (row.letter - 'A');
         const std::size_t before = h.events().size();
-        const double t0 = release(h, button(tag));
+        const double t0 = press(h, button(tag)).up;
         // The letter chosen before lets go of its frames: one letter's worth is held.
         if (previous) {
             for (int n : previous->frames)
@@ -161,7 +161,7 @@ TEST(AlphabetScene, SongShowsEachLetterOnItsStepAndReturnsToAAfterItsTail) {
     h.tap(button(kA + 12));  // M animates until the song stops it
     h.advance(0.3);
     const std::size_t before = h.events().size();
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     auto started = since(h, before);
     ASSERT_GE(started.size(), 2u);
     EXPECT_EQ(started[started.size() - 2].value("ev", ""), "stop_all");
@@ -241,7 +241,7 @@ TEST(AlphabetScene, ALetterTapInterruptsTheSongAndLeavesNoMusic) {
     EXPECT_EQ(shown(), frameOf('D', 1));
 
     const std::size_t before = h.events().size();
-    release(h, button(kA + 5));  // F
+    press(h, button(kA + 5));  // F
     std::vector<std::string> evs;
     for (const auto& e : since(h, before)) evs.push_back(e.value("ev", ""));
     EXPECT_EQ(evs, (std::vector<std::string>{"stop", "stop_all", "play"}));
@@ -397,7 +397,7 @@ TEST(AlphabetScene, BoatWaitsForItsTapAndWrapsByThePictureWidthOnceALetterIsChos
 
 TEST(AlphabetScene, TheTailLeavesZTouchableAndTheReturnRunsOnlyA) {
     Harness h{"AlphabetScene", {.seed = 6}};
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     h.frames(static_cast<std::uint64_t>(std::round((t0 + 15.0 - h.seconds()) * 60)));
     EXPECT_EQ(shown(), frameOf('Z', 1));
     EXPECT_TRUE(button(kZ)->isEnabled());

@@ -103,7 +103,7 @@ TEST(AnimalSounds, EachAnimalPlaysItsFramesForItsPassesAndStaysOnTheLast) {
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(assets::animals::kFrames[static_cast<std::size_t>(i)].base);
         Harness h{"AnimalSounds", {.seed = 2}};
-        const double t0 = release(h, animal(i));
+        const double t0 = press(h, animal(i)).up;
         // The tap lands in the down frame; the animation runs from there.
         const double start = t0 - 1.0 / 60;
         for (int pass = 0; pass < kAnimals[i].passes; ++pass)
@@ -122,10 +122,10 @@ TEST(AnimalSounds, EachAnimalPlaysItsFramesForItsPassesAndStaysOnTheLast) {
 TEST(AnimalSounds, ASecondTapOnAnAnimatingAnimalOnlyPlaysTheNextSound) {
     Harness h{"AnimalSounds", {.seed = 3}};
     constexpr int kCow = 4;  // one pass: 1.35 s
-    const double t0 = release(h, animal(kCow));
+    const double t0 = press(h, animal(kCow)).up;
     advanceTo(h, t0 + 0.7);
     const std::string midway = animal(kCow)->getResourcePath();
-    release(h, animal(kCow));
+    press(h, animal(kCow));
     EXPECT_EQ(h.playedSounds().back(), soundOf(kCow, 1));
     EXPECT_NE(animal(kCow)->getResourcePath(), frameOf(kCow, 1)) << "not restarted";
     EXPECT_GE(animal(kCow)->getResourcePath(), midway) << "the frames go on";

@@ -96,7 +96,7 @@ TEST(NumberScene, EachNumberPlaysItsNineFramesAfterItsPause) {
         SCOPED_TRACE(testing::Message() << "number " << number);
         const double pause = number == 4 ? 1.0 : 0.2, frameTime = 0.15;
         const std::size_t before = h.events().size();
-        const double t0 = release(h, button(kOne + number - 1));
+        const double t0 = press(h, button(kOne + number - 1)).up;
         EXPECT_EQ(evsSince(h, before), std::vector<std::string>{"play"}) << "nothing is stopped";
         EXPECT_EQ(h.playedSounds().back(), phraseOf(number, firstPhrase[number - 1]));
         EXPECT_EQ(buttonsDiffer(kOne + number - 1, true), "");
@@ -142,7 +142,7 @@ TEST(NumberScene, SongShowsEachNumberOnItsStepAndReturnsToOneAfterItsTail) {
     h.tap(button(kOne + 2));  // three: phrase 0; three animates until the song stops it
     h.advance(0.4);
     const std::size_t before = h.events().size();
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     auto started = since(h, before);
     ASSERT_GE(started.size(), 2u);
     EXPECT_EQ(started[started.size() - 2].value("ev", ""), "stop_all");
@@ -204,7 +204,7 @@ TEST(NumberScene, ANumberTapInterruptsTheSongAndLeavesNoMusic) {
     ASSERT_TRUE(engine::AudioEngine::isPlaying(songId));
 
     const std::size_t before = h.events().size();
-    release(h, button(kOne + 6));  // seven
+    press(h, button(kOne + 6));  // seven
     EXPECT_EQ(evsSince(h, before), (std::vector<std::string>{"stop", "play"}));
     EXPECT_EQ(since(h, before, "stop")[0].value("id", -2), songId);
     EXPECT_EQ(h.playedSounds().back(), phraseOf(7, 0));
@@ -357,7 +357,7 @@ TEST(NumberScene, BoatWrapsByThePictureWidthOnceANumberIsChosen) {
 
 TEST(NumberScene, TheTailLeavesTenTouchableAndTheReturnRunsOnlyOne) {
     Harness h{"NumberScene", {.seed = 6}};
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     advanceTo(h, t0 + 19.4);
     EXPECT_EQ(shown(), frameOf(10, 1));
     EXPECT_TRUE(button(kTen)->isEnabled());
@@ -382,11 +382,11 @@ TEST(NumberScene, TheTailLeavesTenTouchableAndTheReturnRunsOnlyOne) {
 // whole course, not cut short by the first song's return.
 TEST(NumberScene, ASongStartedInTheTailRunsToItsOwnReturn) {
     Harness h{"NumberScene", {.seed = 7}};
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     advanceTo(h, t0 + 19.4);
     h.tap(button(kOne + 4));
     const std::size_t before = h.events().size();
-    const double t1 = release(h, button(kSong));
+    const double t1 = press(h, button(kSong)).up;
     ASSERT_EQ(h.playedSounds().back(), "sounds/Numbers/CountingTrim.mp3") << "the song button answers";
     const int song = h.events("play").back().value("id", -1);
 

@@ -399,6 +399,7 @@ TEST(Options, CommandLineIsReadStrictly) {
     const std::vector<Case> cases = {
         {{"--headless", "--script", "s.txt", "--seed=3", "--clock", "0", "--start", "Match"}, ""},
         {{"--res", "assets", "--window", "600x1000", "--fullscreen"}, ""},
+        {{"--debug-log", "--debug-log"}, "--debug-log given twice"},
         {{"--headless"}, "--headless needs --script FILE or --monkey SECONDS"},
         {{"--headless", "--monkey", "3600", "--seed", "4", "--start", "Jigsaw"}, ""},
         {{"--headless", "--monkey", "60", "--script", "s.txt"}, "--script and --monkey cannot be given together"},
@@ -429,6 +430,8 @@ TEST(Options, CommandLineIsReadStrictly) {
     EXPECT_EQ(full.options.seed, 3);
     EXPECT_EQ(full.options.clockNs, 0);
     EXPECT_EQ(full.options.start, "Match");
+    EXPECT_FALSE(full.options.debugLog);
+    EXPECT_TRUE(platform::parseOptions(std::vector<std::string_view>{"--headless", "--monkey", "5", "--debug-log"}).options.debugLog);
 }
 
 } // namespace

@@ -191,6 +191,13 @@ bool TextureCache::removeTextureIfUnused(std::string_view path) {
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+std::vector<std::string> TextureCache::paths() const {
+    std::vector<std::string> keys;
+    keys.reserve(textures_.size());
+    for (const auto& [key, e] : textures_) keys.push_back(key);
+    return keys;
+}
+
 void TextureCache::setByteBudget(std::size_t bytes) {
     budget_ = bytes;
     trim();

@@ -45,7 +45,7 @@ void tuft(cairo_t* cr, double x, double y, double r, Color c) {
 
 // ---------------------------------------------------------------- animals
 
-void drawLion(cairo_t* cr) {
+void drawLion(cairo_t* cr, Expression e) {
   const Color coat = mix(pal::yellow, pal::orange, 0.35), far = darker(coat, 0.12);
   leg(cr, -38, -72, 26, far);
   leg(cr, 50, -72, 26, far);
@@ -59,7 +59,7 @@ void drawLion(cairo_t* cr) {
   shine(cr, -35, -112, 30, 9, 0.35);
   leg(cr, -64, -68, 26, coat);
   leg(cr, 24, -68, 26, coat);
-  animalHead(cr, Animal::Lion, 62, -126, 46);
+  animalHead(cr, Animal::Lion, 62, -126, 46, e);
 }
 
 void drawRhino(cairo_t* cr) {
@@ -275,7 +275,7 @@ void drawToad(cairo_t* cr) {
   cheeks(cr, 92, 92, -66, 7);
 }
 
-void drawMonkey(cairo_t* cr) {
+void drawMonkey(cairo_t* cr, Expression e) {
   const Color fur = pal::brown;
   // the long tail curling up behind
   cairo_new_path(cr);
@@ -307,10 +307,10 @@ void drawMonkey(cairo_t* cr) {
   paint(cr, pal::yellow, -150, -100, kLw);
   circle(cr, 66, -126, 9);
   paint(cr, pal::tan, -135, -117, kLw);
-  animalHead(cr, Animal::Monkey, -6, -146, 38);
+  animalHead(cr, Animal::Monkey, -6, -146, 38, e);
 }
 
-void drawGoat(cairo_t* cr) {
+void drawGoat(cairo_t* cr, Expression e) {
   const Color coat = pal::cream, far = darker(coat, 0.1), hoof = pal::greyDark;
   leg(cr, -40, -64, 18, far, hoof);
   leg(cr, 46, -64, 18, far, hoof);
@@ -334,7 +334,7 @@ void drawGoat(cairo_t* cr) {
   shine(cr, -40, -106, 26, 7, 0.35);
   leg(cr, -60, -62, 18, coat, hoof);
   leg(cr, 26, -62, 18, coat, hoof);
-  animalHead(cr, Animal::Goat, 76, -124, 38);
+  animalHead(cr, Animal::Goat, 76, -124, 38, e);
 }
 
 void drawPuppy(cairo_t* cr) {
@@ -448,7 +448,7 @@ void drawPig(cairo_t* cr) {
   pigHeadSide(cr, 62, -100, 38);
 }
 
-void drawRabbit(cairo_t* cr) {
+void drawRabbit(cairo_t* cr, Expression e) {
   const Color fur = mix(pal::white, pal::grey, 0.2);
   circle(cr, -72, -62, 20);
   paint(cr, pal::white, -82, -42, kLw);
@@ -462,7 +462,7 @@ void drawRabbit(cairo_t* cr) {
     ellipse(cr, x, -8, 12, 9);
     paint(cr, fur, -17, 1, kLw);
   }
-  animalHead(cr, Animal::Rabbit, 30, -118, 36);
+  animalHead(cr, Animal::Rabbit, 30, -118, 36, e);
 }
 
 void drawElephant(cairo_t* cr) {
@@ -530,7 +530,7 @@ void drawElephant(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void drawCow(cairo_t* cr) {
+void drawCow(cairo_t* cr, Expression e) {
   const Color coat = pal::white, far = darker(coat, 0.1), hoof = pal::brown;
   const Color spot{0.35, 0.25, 0.22};
   leg(cr, -56, -72, 22, far, hoof);
@@ -558,7 +558,7 @@ void drawCow(cairo_t* cr) {
   outline(cr, kLw);
   leg(cr, -72, -70, 22, coat, hoof);
   leg(cr, 22, -70, 22, coat, hoof);
-  animalHead(cr, Animal::Cow, 74, -128, 38);
+  animalHead(cr, Animal::Cow, 74, -128, 38, e);
 }
 
 void drawDuck(cairo_t* cr) {
@@ -823,23 +823,23 @@ void drawApple(cairo_t* cr) {
 
 }  // namespace
 
-void body(cairo_t* cr, Body b, double cx, double groundY, double size) {
+void body(cairo_t* cr, Body b, double cx, double groundY, double size, Expression e) {
   cairo_save(cr);
   cairo_translate(cr, cx, groundY);
   const double k = size / 240.0;
   cairo_scale(cr, k, k);
   switch (b) {
-    case Body::Lion: drawLion(cr); break;
+    case Body::Lion: drawLion(cr, e); break;
     case Body::Rhino: drawRhino(cr); break;
     case Body::Frog: drawFrog(cr); break;
     case Body::Toad: drawToad(cr); break;
-    case Body::Monkey: drawMonkey(cr); break;
-    case Body::Goat: drawGoat(cr); break;
+    case Body::Monkey: drawMonkey(cr, e); break;
+    case Body::Goat: drawGoat(cr, e); break;
     case Body::Puppy: drawPuppy(cr); break;
     case Body::Pig: drawPig(cr); break;
-    case Body::Rabbit: drawRabbit(cr); break;
+    case Body::Rabbit: drawRabbit(cr, e); break;
     case Body::Elephant: drawElephant(cr); break;
-    case Body::Cow: drawCow(cr); break;
+    case Body::Cow: drawCow(cr, e); break;
     case Body::Duck: drawDuck(cr); break;
     case Body::Fish: drawFish(cr); break;
     case Body::BigBoat: drawBigBoat(cr); break;

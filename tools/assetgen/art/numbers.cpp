@@ -92,7 +92,7 @@ void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, in
     case Thing::Lion: lion(cr, cx, groundY, s * 0.95, std::fmod(t * 2 + k * 0.3, 1.0)); break;
     // seven, eight and nine are counted in two crowded rows: whole animals standing on
     // their feet read far bigger there than heads would
-    case Thing::Cow: body(cr, Body::Cow, cx, groundY, s * 1.25); break;
+    case Thing::Cow: body(cr, Body::Cow, cx, groundY, s * 1.25, reaction(std::fmod(t + k * 0.13, 1.0))); break;
     case Thing::Puppy: body(cr, Body::Puppy, cx, groundY, s * 1.25); break;
     case Thing::Frog: body(cr, Body::Frog, cx, groundY, s * 1.2); break;
     case Thing::Ant: ant(cr, cx, groundY - s * 0.22, s * 1.1, std::fmod(t * 2 + k * 0.25, 1.0)); break;
