@@ -40,18 +40,18 @@ constexpr long kVibration = 50;
 
 SceneProfile booProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::boo::kFile;
     p.hiddenTag = layout::boo::kHidden;
     p.pressedScale = 0.7f;
     p.restScale = layout::boo::kButtonScale;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = 87;
     p.returnPage = 2;
     p.feedback = play::ownParticleFeedback(
         kVibration, {"res/Particles/PEEK-A-BOO/1.png", "res/Particles/PEEK-A-BOO/2.png", "res/Particles/PEEK-A-BOO/3.png",
                      "res/Particles/PEEK-A-BOO/4.png", "res/Particles/PEEK-A-BOO/5.png", "res/Particles/PEEK-A-BOO/6.png"});
     p.stopOnBack = SceneProfile::StopOnBack::AllSoundThenMusic;
+    p.tracks.clear();
+    p.adOnBack = false;
     return p;
 }
 

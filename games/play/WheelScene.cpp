@@ -81,14 +81,11 @@ SceneProfile wheelProfile() {
     p.measure = SceneProfile::Measure::Visible;
     p.layout = layout::wheel::kFile;
     p.hiddenTag = layout::wheel::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.1f, 0.91f};
     p.homeTag = layout::wheel::kSpare;
-    p.returnPage = 1;
-    // No music and no tap feedback: the scene's own touch handler decides every tap.
-    p.adOnBack = true;
-    p.stopOnBack = SceneProfile::StopOnBack::None;
+    // No music and no funny sound: the scene's own touch handler decides every tap.
+    p.tracks.clear();
+    p.feedback.effects.clear();
     p.transitionOnBack = true;
     return p;
 }
@@ -128,23 +125,24 @@ float WheelScene::turnFor(int section) {
 
 WheelScene::WheelScene() : GameFrame(wheelProfile()) {}
 
-bool WheelScene::init() {
-    if (!Layer::init()) return false;
+bool WheelScene::prepare() {
     engine::AudioEngine::preload(kSpinSound);
-    takeMeasuredSize();
-    registerTouch();
-    addBackground();
-    wireLayoutButtons();
+    return true;
+}
+
+bool WheelScene::initGame() {
     if (layoutRoot_) {
         wheel_ = layoutRoot_->getChildByName(layout::wheel::kWheel);
         lever_ = layoutRoot_->getChildByName(layout::wheel::kLever);
     }
     vibrateIfOn(kStartVibration);
+    return true;
+}
 
+bool WheelScene::initAfterHome() {
     RefPtr<engine::Sprite> picture = engine::Sprite::create();
     picture->setPosition(kPictureStart.x * measured_.width, kPictureStart.y * measured_.height);
     picture_ = picture.get();
-    addHomeButton();
     if (layoutRoot_) layoutRoot_->addChild(picture, kPictureZ);
     else addChild(picture, kPictureZ);
     scheduleUpdate();

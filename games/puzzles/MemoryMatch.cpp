@@ -72,12 +72,12 @@ MemoryMatch::MemoryMatch() : PuzzleFrame(memoryProfile(), memoryPuzzle()) {
     pictures_.assign(std::begin(kPictures), std::end(kPictures));
 }
 
-bool MemoryMatch::init() {
+bool MemoryMatch::prepare() {
     if (SoundManager::getInstance()->isSndEnable()) {
         engine::SimpleAudio::preloadEffect(kFlipSound);
         engine::SimpleAudio::preloadEffect(kMagicSound);
     }
-    return PuzzleFrame::init();
+    return PuzzleFrame::prepare();
 }
 
 bool MemoryMatch::initGame() {

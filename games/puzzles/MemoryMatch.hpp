@@ -39,7 +39,6 @@ public:
     MemoryMatch();
 
     // The preloads, then the frame's creation step.
-    bool init() override;
 
     // Chooses the window of four designs, shuffles it, lays out the cards and moves the
     // hint button into the middle cell.
@@ -73,6 +72,7 @@ public:
     [[nodiscard]] engine::ui::Widget* hintButton() const { return hint_; }
 
 protected:
+    bool prepare() override;
     bool initGame() override;
     // Cards (unless one is flipping or closing, or the hint runs), the boat, the feedback.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -8,6 +8,8 @@
 // nor the picture hung from the top edge; the jigsaw's tile places close into one grid by
 // the 10-unit slide, and its four tiles laid together are the whole picture.
 
+#include "games/assets/AlphabetScene.hpp"
+#include "games/assets/NumberScene.hpp"
 #include "engine/LayoutDocument.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Texture.hpp"
@@ -72,16 +74,13 @@ std::vector<Series> boardSeries() {
     const std::vector<int> skipsNine{1, 2, 3, 4, 5, 6, 7, 8, 10};
     std::vector<Series> all;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        const std::string base = std::string("res/K_Alphabet/ALPHABETS-ANIMATIONS/") + c + "/" + c;
+        const std::string base = assets::letters::kLetters[std::size_t(c - 'A')].frames.base;
         if (c == 'A' || c == 'O') all.push_back({base, upTo(14), 15});
         else if (c == 'H') all.push_back({base, upTo(8), 9});
         else if (c >= 'V') all.push_back({base, skipsNine, 9});
         else all.push_back({base, upTo(10), 11});
     }
-    for (int n = 1; n <= 10; ++n) {
-        const std::string v = std::to_string(n);
-        all.push_back({"res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v, skipsNine, 9});
-    }
+    for (const assets::numbers::Number& n : assets::numbers::kNumbers) all.push_back({n.frames.base, skipsNine, 9});
     for (const char* animal : {"monkey/monkey", "frog/frog", "rabit/rabit", "lion/lion", "cow/cow", "dog/dog", "goat/goat", "pig/pig"})
         all.push_back({std::string("res/N_Animal_sounds/") + animal, skipsNine, 9});
     for (const char* vehicle : {"boat/boat", "ship/ship", "plane/plane", "ambulance/ambulance", "car/car",
@@ -140,10 +139,8 @@ TEST_F(BoardArt, AnimationsMoveAndLoopWithoutAJump) {
 }
 
 TEST_F(BoardArt, ParticlePicturesOfEveryLetterAndNumber) {
-    for (char c = 'a'; c <= 'z'; ++c)
-        EXPECT_NE(picture(std::string("res/Particles/Alphabets/") + c + "_p.png"), nullptr) << c;
-    for (int n = 1; n <= 10; ++n)
-        EXPECT_NE(picture("res/Particles/counting/" + std::to_string(n) + "_p.png"), nullptr) << n;
+    for (const assets::letters::Letter& l : assets::letters::kLetters) EXPECT_NE(picture(l.particle), nullptr) << l.particle;
+    for (const assets::numbers::Number& n : assets::numbers::kNumbers) EXPECT_NE(picture(n.particle), nullptr) << n.particle;
 }
 
 // The boards' "btn" children carry exactly the scene's tags, each with its own normal and

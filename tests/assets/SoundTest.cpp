@@ -8,6 +8,9 @@
 
 #include "app/SplashScene.hpp"
 #include "engine/Resources.hpp"
+#include "games/assets/Shared.hpp"
+#include "games/assets/AlphabetScene.hpp"
+#include "games/assets/NumberScene.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -204,8 +207,8 @@ std::size_t count(const std::string& text, const std::string& what) {
 const std::vector<std::string>& otherGamePaths() {
     static const std::vector<std::string> paths = [] {
         std::vector<std::string> p = {
-            "sounds/Alphabets/AlphabetSong.mp3",      "sounds/Numbers/CountingTrim.mp3",
-            "res/sounds/FunnySounds/Ding.mp3",        "res/sounds/FunnySounds/SqueakyShoe.mp3",
+            assets::letters::kSong,      assets::numbers::kSong,
+            assets::shared::kDing,        assets::shared::kSqueakyShoe,
             "res/sounds/Firecracker/firecracker.mp3", "res/sounds/AnimalSound/T-turtle.mp3",
             "res/sounds/Transport/Plane1.mp3",        "res/sounds/bird.mp3",
             "res/sounds/FindDifference/elephantgood.mp3", "res/sounds/FindDifference/rhinogood.mp3",
@@ -311,8 +314,8 @@ TEST_F(Sounds, SongsFitTheirBoardsSchedules) {
         double tail;
     };
     const Case cases[] = {
-        {"sounds/Alphabets/AlphabetSong.mp3", 0.1, 0.55, 26, 12.0},
-        {"sounds/Numbers/CountingTrim.mp3", 0.1, 1.9, 10, 2.0},
+        {assets::letters::kSong, 0.1, 0.55, 26, 12.0},
+        {assets::numbers::kSong, 0.1, 1.9, 10, 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -1,7 +1,8 @@
 // Open the box: the closed gift box wobbling (16 frames, one loop), five surprise series of
 // 24 frames played once, in which the lid pops off, the surprise comes up out of the box,
 // plays and goes back in, and the lid comes down again (so the last frame leads into the
-// wobbling box); the burst pictures; the party room behind.
+// wobbling box) and the burst pictures; the party room behind is drawn in
+// art/backgrounds/party_room.cpp.
 //
 // Every box picture is one size (the scene cuts each frame with the box's size), the box
 // standing at the bottom of it with room above for what comes out. The ribbon bursts at
@@ -462,74 +463,6 @@ void burst(cairo_t* cr, void (*draw)(cairo_t*)) {
   draw(cr);
 }
 
-// A party room: a striped wall with bunting and balloons, a floor, a round rug under the
-// box and confetti.
-void partyRoom(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h, lighter(pal::sky, 0.45), lighter(pal::lemon, 0.55));
-  for (int i = 0; i < 8; ++i) {
-    cairo_rectangle(cr, i * w / 7.0 - 30, 0, 60, h * 0.7);
-    setColor(cr, withAlpha(pal::white, 0.25));
-    cairo_fill(cr);
-  }
-  // bunting in two swags across the top
-  const Color flags[] = {pal::red, pal::yellow, pal::green, pal::blue, pal::purple, pal::orange};
-  for (int swag = 0; swag < 2; ++swag) {
-    const double x0 = swag * w / 2.0, x1 = x0 + w / 2.0, y0 = 60;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y0 + 70, x0 + (x1 - x0) * 0.7, y0 + 70, x1, y0);
-    setColor(cr, pal::inkSoft);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    for (int k = 1; k < 6; ++k) {
-      const double f = k / 6.0, x = x0 + (x1 - x0) * f, y = y0 + 4 * 52.5 * f * (1 - f);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - 22, y);
-      cairo_line_to(cr, x + 22, y);
-      cairo_line_to(cr, x, y + 46);
-      cairo_close_path(cr);
-      paint(cr, flags[(k + swag * 3) % 6], y, y + 46, 4);
-    }
-  }
-  // balloons in the top corners
-  balloon(cr, 80, 250, 46, pal::pink, 5);
-  balloon(cr, 150, 300, 40, pal::lime, 5);
-  balloon(cr, 690, 240, 46, pal::sky, 5);
-  balloon(cr, 620, 300, 38, pal::orange, 5);
-  // confetti on the wall
-  Rng rng(77);
-  const Color bits[] = {pal::red, pal::yellow, pal::blue, pal::green, pal::pink};
-  for (int i = 0; i < 36; ++i) {
-    const double x = rng.range(20, w - 20), y = rng.range(380, h * 0.66);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, rng.range(0, kPi));
-    roundedRect(cr, -6, -3, 12, 6, 3);
-    cairo_restore(cr);
-    setColor(cr, withAlpha(bits[i % 5], 0.6));
-    cairo_fill(cr);
-  }
-  // the floor, and a round rug under the box (its shadow meets the rug)
-  const double floorY = h * 0.68;
-  cairo_rectangle(cr, 0, floorY, w, h - floorY);
-  shadeFill(cr, lighter(pal::tan, 0.2), floorY, h);
-  cairo_new_path(cr);
-  for (int i = 1; i < 9; ++i) {
-    cairo_move_to(cr, 0, floorY + i * 48);
-    cairo_line_to(cr, w, floorY + i * 48);
-  }
-  setColor(cr, withAlpha(pal::brown, 0.22));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 0, floorY - 8, w, 12);
-  paint(cr, pal::white, floorY - 8, floorY + 4, 4);
-  ellipse(cr, w / 2.0, h * 0.735, w * 0.42, 60);
-  paint(cr, lighter(pal::purple, 0.45), h * 0.735 - 60, h * 0.735 + 60, 6);
-  ellipse(cr, w / 2.0, h * 0.735, w * 0.34, 44);
-  setColor(cr, withAlpha(pal::white, 0.4));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-}
 
 }  // namespace
 
@@ -554,5 +487,4 @@ ASSETGEN_SET(giftbox_art) {
     auto draw = b.draw;
     picture(b.path, 64, 64, [draw](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 6, [&] { burst(cr, draw); }); });
   }
-  picture(box::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { partyRoom(cr, w, h); });
 }

@@ -11,6 +11,7 @@
 #include "art/Motion.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/AlphabetScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -958,40 +959,39 @@ void zooThing(cairo_t* cr, double cx, double cy, double s0, double t) {
 struct Letter {
   char ch;
   const char* word;
-  int frames;       // frames drawn: 1..frames, except 9 when skipsNine
-  bool skipsNine;
+  bool skipsNine;  // frames drawn: 1 … the series' count (assets::letters), except 9 when set
   Color colour;
   ThingFn thing;
 };
 
 const std::vector<Letter>& letters() {
   static const std::vector<Letter> table = {
-      {'A', "ant", 14, false, pal::red, antThing},
-      {'B', "baker", 10, false, pal::orange, bakerThing},
-      {'C', "cow", 10, false, pal::green, cowThing},
-      {'D', "dog", 10, false, pal::blue, dogThing},
-      {'E', "elephant", 10, false, pal::purple, elephantThing},
-      {'F', "frog", 10, false, pal::rose, frogThing},
-      {'G', "goat", 10, false, pal::teal, goatThing},
-      {'H', "helicopter", 8, false, pal::red, helicopterThing},
-      {'I', "icecream", 10, false, pal::orange, iceCreamThing},
-      {'J', "joker", 10, false, pal::green, jokerThing},
-      {'K', "kite", 10, false, pal::blue, kiteThing},
-      {'L', "lion", 10, false, pal::purple, lionThing},
-      {'M', "monkey", 10, false, pal::rose, monkeyThing},
-      {'N', "nest", 10, false, pal::teal, nestThing},
-      {'O', "owl", 14, false, pal::red, owlThing},
-      {'P', "pig", 10, false, pal::orange, pigThing},
-      {'Q', "queen", 10, false, pal::green, queenThing},
-      {'R', "rabbit", 10, false, pal::blue, rabbitThing},
-      {'S', "ship", 10, false, pal::purple, shipThing},
-      {'T', "truck", 10, false, pal::rose, truckThing},
-      {'U', "umbrella", 10, false, pal::teal, umbrellaThing},
-      {'V', "van", 10, true, pal::red, vanThing},
-      {'W', "whale", 10, true, pal::orange, whaleThing},
-      {'X', "xylophone", 10, true, pal::green, xylophoneThing},
-      {'Y', "yacht", 10, true, pal::blue, yachtThing},
-      {'Z', "zoo", 10, true, pal::purple, zooThing},
+      {'A', "ant", false, pal::red, antThing},
+      {'B', "baker", false, pal::orange, bakerThing},
+      {'C', "cow", false, pal::green, cowThing},
+      {'D', "dog", false, pal::blue, dogThing},
+      {'E', "elephant", false, pal::purple, elephantThing},
+      {'F', "frog", false, pal::rose, frogThing},
+      {'G', "goat", false, pal::teal, goatThing},
+      {'H', "helicopter", false, pal::red, helicopterThing},
+      {'I', "icecream", false, pal::orange, iceCreamThing},
+      {'J', "joker", false, pal::green, jokerThing},
+      {'K', "kite", false, pal::blue, kiteThing},
+      {'L', "lion", false, pal::purple, lionThing},
+      {'M', "monkey", false, pal::rose, monkeyThing},
+      {'N', "nest", false, pal::teal, nestThing},
+      {'O', "owl", false, pal::red, owlThing},
+      {'P', "pig", false, pal::orange, pigThing},
+      {'Q', "queen", false, pal::green, queenThing},
+      {'R', "rabbit", false, pal::blue, rabbitThing},
+      {'S', "ship", false, pal::purple, shipThing},
+      {'T', "truck", false, pal::rose, truckThing},
+      {'U', "umbrella", false, pal::teal, umbrellaThing},
+      {'V', "van", true, pal::red, vanThing},
+      {'W', "whale", true, pal::orange, whaleThing},
+      {'X', "xylophone", true, pal::green, xylophoneThing},
+      {'Y', "yacht", true, pal::blue, yachtThing},
+      {'Z', "zoo", true, pal::purple, zooThing},
   };
   return table;
 }
@@ -1084,32 +1084,29 @@ void songButton(cairo_t* cr, int w, int h, const char* label, Color c, bool dimm
 ASSETGEN_SET(letters_art) {
   using namespace assetgen;
   for (const Letter& l : letters()) {
-    const std::string base =
-        std::string("res/K_Alphabet/ALPHABETS-ANIMATIONS/") + l.ch + "/" + l.ch;
+    const assets::letters::Letter& files = assets::letters::kLetters[std::size_t(l.ch - 'A')];
     std::vector<int> played;
-    for (int f = 1; f <= l.frames; ++f)
+    for (int f = 1; f <= files.frames.count; ++f)
       if (!(l.skipsNine && f == 9)) played.push_back(f);
     for (std::size_t i = 0; i < played.size(); ++i) {
       const double phase = double(i) / double(played.size());
-      picture(framePath(base, played[i]), kPicW, kPicH,
+      picture(files.frames.frame(played[i]), kPicW, kPicH,
               [&l, phase](cairo_t* cr, int, int) { letterFrame(cr, l, phase); });
     }
-    const std::string button = std::string("res/K_Alphabet/Buttons/") + l.ch;
-    picture(button + ".png", kButton, kButton,
+    picture(files.button, kButton, kButton,
             [&l](cairo_t* cr, int w, int h) { letterButton(cr, w, h, l, false); });
-    picture(button + "_d.png", kButton, kButton,
+    picture(files.pressed, kButton, kButton,
             [&l](cairo_t* cr, int w, int h) { letterButton(cr, w, h, l, true); });
-    const char lower = char(l.ch - 'A' + 'a');
-    picture(std::string("res/Particles/Alphabets/") + lower + "_p.png", 64, 64,
+    picture(files.particle, 64, 64,
             [&l](cairo_t* cr, int w, int h) {
               glow(cr, w / 2.0, h / 2.0, w * 0.5, pal::white, 0.8);
               lettering(cr, std::string(1, l.ch), w / 2.0, h / 2.0, h * 0.62, l.colour, h * 0.05);
             });
   }
-  picture("res/K_Alphabet/Buttons/song.png", kSongW, kSongH, [](cairo_t* cr, int w, int h) {
+  picture(assets::letters::kSongButton, kSongW, kSongH, [](cairo_t* cr, int w, int h) {
     songButton(cr, w, h, "ABC", pal::purple, false);
   });
-  picture("res/K_Alphabet/Buttons/song_d.png", kSongW, kSongH, [](cairo_t* cr, int w, int h) {
+  picture(assets::letters::kSongButtonPressed, kSongW, kSongH, [](cairo_t* cr, int w, int h) {
     songButton(cr, w, h, "ABC", pal::purple, true);
   });
 }

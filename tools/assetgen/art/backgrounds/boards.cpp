@@ -6,6 +6,8 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/AlphabetScene.hpp"
+#include "games/assets/NumberScene.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -116,6 +118,6 @@ void countingBoard(cairo_t* cr, int w, int h) {
 }  // namespace
 
 ASSETGEN_SET(boards_art) {
-  assetgen::picture("res/K_Alphabet/alphabet_bg.png", 768, 1280, alphabetBoard);
-  assetgen::picture("res/F_Game_counting/counting_bg.png", 768, 1280, countingBoard);
+  assetgen::picture(assets::letters::kBackground, 768, 1280, alphabetBoard);
+  assetgen::picture(assets::numbers::kBackground, 768, 1280, countingBoard);
 }

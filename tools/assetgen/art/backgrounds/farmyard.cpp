@@ -8,6 +8,7 @@
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
 #include "games/assets/AnimalSounds.hpp"
+#include "engine/Math.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace art;
 namespace sc = art::scenery;
-constexpr double kPi = std::numbers::pi;
+using engine::kPi;
 
 void strokeLine(cairo_t* cr, double width, Color c) {
   setColor(cr, c);
