@@ -1,6 +1,7 @@
 #include "sound/Piper.hpp"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -242,8 +243,10 @@ private:
         const std::string speech = setting("PLUMBROOK_SPEECH_CACHE", "");
         speechDir_ = (speech.empty() ? cache / "speech" : fs::path(speech)) / name_;
         fs::create_directories(speechDir_, ec);
-        unsigned hw = std::thread::hardware_concurrency();
-        maxWorkers_ = std::clamp<std::size_t>(hw == 0 ? 2 : hw, 1, 6);
+        // one worker a core this process may run on (a build held to two cores runs two)
+        cpu_set_t cpus;
+        const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 2;
+        maxWorkers_ = std::clamp<std::size_t>(static_cast<std::size_t>(cores), 1, 6);
         std::cout << "assetgen: voice: Piper, " << name_ << " (cache " << cache.string() << ")\n";
         return true;
     }
