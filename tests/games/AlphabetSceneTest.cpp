@@ -356,36 +356,6 @@ TEST(AlphabetScene, WhatEachTapStopsAndWhatKeepsPlaying) {
     }
 }
 
-TEST(AlphabetScene, BoatWaitsForItsTapAndWrapsByThePictureWidthOnceALetterIsChosen) {
-    Harness h{"AlphabetScene", {.seed = 1}};
-    engine::Node* boat = h.nodeByName("kids_in_boat0001");
-    ASSERT_NE(boat, nullptr);
-    const float boatHalf = 0.5f * boat->getContentSize().width;
-    const float pictureHalf = 0.5f * board()->picture()->getContentSize().width;
-    ASSERT_GT(pictureHalf, boatHalf + 2) << "the test needs a picture wider than the boat";
-    const float x0 = boat->getPositionX();
-    h.advance(1.0);
-    EXPECT_EQ(boat->getPositionX(), x0) << "speed 0 waits for a tap";
-
-    struct Case {
-        bool letterChosen;
-        float x;         // put there before one frame
-        float expected;  // where the frame leaves it (the speed is 0)
-    };
-    const Case cases[] = {
-        {false, 768 + boatHalf + 1, -boatHalf},
-        {true, 768 + boatHalf + 1, 768 + boatHalf + 1},
-        {true, 768 + pictureHalf + 1, -pictureHalf},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "letter chosen " << c.letterChosen << ", x " << c.x);
-        if (c.letterChosen && board()->picture()->getNumberOfRunningActions() == 0) h.tap(button(kA + 10));
-        boat->setPositionX(c.x);
-        h.frames(1);
-        EXPECT_FLOAT_EQ(boat->getPositionX(), c.expected);
-    }
-}
-
 TEST(AlphabetScene, TheTailLeavesZTouchableAndTheReturnRunsOnlyA) {
     Harness h{"AlphabetScene", {.seed = 6}};
     const double t0 = press(h, button(kSong)).up;

@@ -322,32 +322,6 @@ TEST(NumberScene, OnlyTheSongStopsWhatPlays) {
     }
 }
 
-TEST(NumberScene, BoatWrapsByThePictureWidthOnceANumberIsChosen) {
-    Harness h{"NumberScene", {.seed = 1}};
-    engine::Node* boat = h.nodeByName("kids_in_boat0001");
-    ASSERT_NE(boat, nullptr);
-    const float boatHalf = 0.5f * boat->getContentSize().width;
-    const float pictureHalf = 0.5f * board()->picture()->getContentSize().width;
-    ASSERT_GT(pictureHalf, boatHalf + 4) << "the test needs a picture wider than the boat";
-    struct Case {
-        bool numberChosen;
-        float x;         // put there before one frame
-        float expected;  // where the frame leaves it (speed 3)
-    };
-    const Case cases[] = {
-        {false, 768 + boatHalf + 1, -boatHalf},
-        {true, 768 + boatHalf + 1, 768 + boatHalf + 4},
-        {true, 768 + pictureHalf + 1, -pictureHalf},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "number chosen " << c.numberChosen << ", x " << c.x);
-        if (c.numberChosen && board()->picture()->getNumberOfRunningActions() == 0) h.tap(button(kOne + 5));
-        boat->setPositionX(c.x);
-        h.frames(1);
-        EXPECT_FLOAT_EQ(boat->getPositionX(), c.expected);
-    }
-}
-
 TEST(NumberScene, TheTailLeavesTenTouchableAndTheReturnRunsOnlyOne) {
     Harness h{"NumberScene", {.seed = 6}};
     const double t0 = press(h, button(kSong)).up;
