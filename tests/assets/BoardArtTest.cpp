@@ -9,6 +9,7 @@
 // the 10-unit slide, and its four tiles laid together are the whole picture.
 
 #include "games/assets/AlphabetScene.hpp"
+#include "games/assets/Jigsaw.hpp"
 #include "games/assets/NumberScene.hpp"
 #include "engine/LayoutDocument.hpp"
 #include "engine/Resources.hpp"
@@ -208,7 +209,7 @@ TEST_F(BoardArt, JigsawTilePlacesCloseIntoOneGrid) {
     ASSERT_EQ(places.size(), 4u);
     EXPECT_TRUE(boat);
     EXPECT_TRUE(hidden);
-    const auto tile = picture("res/l_Animal_jigsaw/Cow/01.png");
+    const auto tile = picture(assets::jigsaw::kAnimals[0].tiles[0]);
     ASSERT_NE(tile, nullptr);
     const float w = float(tile->pixelsWide()), h = float(tile->pixelsHigh());
     const std::map<int, engine::Vec2> slide{{36, {10, -10}}, {37, {-10, -10}}, {38, {10, 10}}, {39, {-10, 10}}};
@@ -223,17 +224,13 @@ TEST_F(BoardArt, JigsawTilePlacesCloseIntoOneGrid) {
 }
 
 TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
-    const std::pair<const char*, const char*> animals[] = {
-        {"Cow", "Cow.png"},   {"Elephant", "elephant.png"}, {"Frog", "frog.png"},   {"Monkey", "monkey.png"},
-        {"Pig", "pig.png"},   {"Rabbit", "rabbit.png"},     {"Rhino", "rhino.png"}, {"Tortoise", "tortoise.png"},
-    };
-    for (auto [folder, wholeName] : animals) {
-        SCOPED_TRACE(folder);
-        const auto whole = picture(std::string("res/l_Animal_jigsaw/") + wholeName);
+    for (const assets::jigsaw::Animal& animal : assets::jigsaw::kAnimals) {
+        SCOPED_TRACE(animal.whole);
+        const auto whole = picture(animal.whole);
         ASSERT_NE(whole, nullptr);
         const int w = whole->pixelsWide() / 2, h = whole->pixelsHigh() / 2;
         for (int n = 1; n <= 4; ++n) {
-            const auto tile = picture(std::string("res/l_Animal_jigsaw/") + folder + "/0" + std::to_string(n) + ".png");
+            const auto tile = picture(animal.tiles[std::size_t(n - 1)]);
             ASSERT_NE(tile, nullptr) << n;
             ASSERT_EQ(tile->pixelsWide(), w);
             ASSERT_EQ(tile->pixelsHigh(), h);
@@ -248,8 +245,8 @@ TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
             EXPECT_EQ(worst, 0) << "tile " << n << " is not its quarter of the whole picture";
         }
         // the quarters are not all alike, so a turned tile shows
-        const auto first = picture(std::string("res/l_Animal_jigsaw/") + folder + "/01.png");
-        const auto third = picture(std::string("res/l_Animal_jigsaw/") + folder + "/03.png");
+        const auto first = picture(animal.tiles[0]);
+        const auto third = picture(animal.tiles[2]);
         EXPECT_GT(difference(*first, *third), 5.0);
     }
 }

@@ -9,6 +9,7 @@
 #include "art/Scenery.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/Jigsaw.hpp"
 
 #include <cmath>
 #include <tuple>
@@ -233,12 +234,12 @@ void jigsawBackground(cairo_t* cr, int w, int h) {
 ASSETGEN_SET(jigsaw_art) {
   using namespace assetgen;
   for (int i = 0; i < int(std::size(kAnimals)); ++i) {
-    const std::string dir = "res/l_Animal_jigsaw/";
-    exactPicture(dir + kAnimals[i].whole, kWhole, kWhole,
+    const assets::jigsaw::Animal& files = assets::jigsaw::kAnimals[std::size_t(i)];
+    exactPicture(files.whole, kWhole, kWhole,
             [i](cairo_t* cr, int, int) { wholePicture(cr, i); });
     for (int tileNo = 1; tileNo <= 4; ++tileNo) {
       const int col = (tileNo - 1) % 2, row = (tileNo - 1) / 2;
-      exactPicture(dir + kAnimals[i].folder + "/0" + std::to_string(tileNo) + ".png", kTile, kTile,
+      exactPicture(files.tiles[std::size_t(tileNo - 1)], kTile, kTile,
               [i, col, row](cairo_t* cr, int, int) {
                 // Drawn whole, then copied pixel for pixel: the rasteriser's edges are not
                 // exactly the same when a drawing is merely shifted.
@@ -253,6 +254,6 @@ ASSETGEN_SET(jigsaw_art) {
               });
     }
   }
-  picture("res/l_Animal_jigsaw/jigsaw_bg.png", 768, 1280,
+  picture(assets::jigsaw::kBackground, 768, 1280,
           [](cairo_t* cr, int w, int h) { jigsawBackground(cr, w, h); });
 }
