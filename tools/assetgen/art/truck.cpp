@@ -409,7 +409,7 @@ void workshop(cairo_t* cr, int w, int h) {
   hillBand(cr, w, 400, 26, 420, 0.2, 640);
   paint(cr, pal::lime, 360, 640, kLw);
   const double road = h - 690.0;
-  {
+  decoration(cr, "garage", [&] {
     const double gx = 520, gw = 220, gTop = road - 190;
     roundedRect(cr, gx, gTop, gw, road - 20 - gTop + 4, 8);
     paint(cr, lighter(pal::sand, 0.3), gTop, road - 16, kLw);
@@ -429,7 +429,7 @@ void workshop(cairo_t* cr, int w, int h) {
     setColor(cr, withAlpha(pal::greyDark, 0.6));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-  }
+  });
   for (double x : {40.0, 90.0}) {  // traffic cones at the road's edge
     cairo_move_to(cr, x - 14, road - 18);
     cairo_line_to(cr, x, road - 62);

@@ -93,7 +93,9 @@ void alphabetBoard(cairo_t* cr, int w, int h) {
   const Board b{0.335, 0.45, 10, 40, pal::yellow, 11};
   board(cr, w, h, b, [&] {
     sc::hills(cr, w, h * 0.33, 18, 360, 0.2, h, pal::green, 0.9);
-    schoolhouse(cr, 640, h * 0.34, 0.55);
+    decoration(cr, "schoolhouse", [&] {
+      schoolhouse(cr, 640, h * 0.34, 0.55);
+    });
   });
   front(cr, w, h, b.seed);
 }
