@@ -180,7 +180,7 @@ TEST(BabyDress, TheHeadTickles) {
             const auto buzz = since(h, from, "vibrate");
             ASSERT_EQ(buzz.size(), vibration ? 1u : 0u);
             if (vibration) {
-                EXPECT_EQ(buzz[0].value("seconds", 0), 3);
+                EXPECT_EQ(buzz[0].value("ms", 0), 30);
             }
         }
     }

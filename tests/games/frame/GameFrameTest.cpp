@@ -396,7 +396,7 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
         const std::size_t vibrateAt = indexOf(log, "vibrate");
         EXPECT_EQ(vibrateAt < log.size(), c.vibration);
         if (c.vibration) {
-            EXPECT_EQ(log[vibrateAt].value("seconds", 0.0), 50.0);
+            EXPECT_EQ(log[vibrateAt].value("ms", 0), 500);
             const std::size_t effectAt = indexOf(log, "play", indexOf(log, "play") + 1);
             EXPECT_EQ(vibrateAt < effectAt, c.vibrateFirst);
         }
