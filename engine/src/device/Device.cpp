@@ -1,5 +1,6 @@
 #include "engine/Device.hpp"
 
+#include "engine/Answers.hpp"
 #include "engine/DeviceBackend.hpp"
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
@@ -41,6 +42,7 @@ void Device::setBackend(std::unique_ptr<DeviceBackend> device) {
 void Device::vibrate(float hundredths) {
     // The platform's value counts hundredths of a second: 3.0 is a 30 ms buzz.
     trace::emit("vibrate", {{"ms", std::lround(hundredths * 10.0f)}});
+    answers::note();
 }
 
 void Device::messageBox(std::string_view text, std::string_view title) {
