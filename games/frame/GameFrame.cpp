@@ -275,12 +275,25 @@ void GameFrame::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEven
     auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
     if (!widget) return;
     using Type = engine::ui::Widget::TouchEventType;
+    // Under Parent Mode a button that leaves the game is held as the home button is: the
+    // same hint, and it leaves only if still held 2.5 s later (CommonLayer's hold).
+    const bool held = home_ && leavesGame(widget->getTag()) && GameData::instance()->isParentMode();
     switch (type) {
-    case Type::BEGAN: widget->setScale(profile_.pressedScale); break;
+    case Type::BEGAN:
+        widget->setScale(profile_.pressedScale);
+        if (held) home_->holdBackKey(true);
+        break;
     case Type::MOVED: break;
-    case Type::CANCELED: widget->setScale(profile_.restScale); break;
+    case Type::CANCELED:
+        widget->setScale(profile_.restScale);
+        if (held) home_->holdBackKey(false);
+        break;
     case Type::ENDED:
         widget->setScale(profile_.restScale);
+        if (held) {
+            home_->holdBackKey(false);  // what the hold did (or not) was done when it ended
+            break;
+        }
         onButtonReleased(widget, widget->getTag());
         break;
     }

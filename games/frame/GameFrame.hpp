@@ -176,6 +176,10 @@ protected:
     // onButtonReleased on ended; moved does nothing.
     virtual void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     virtual void onButtonReleased(engine::ui::Widget* /*widget*/, int /*tag*/) {}
+    // True for a layout or popup button that leaves the game (a well-done panel's home
+    // button): under Parent Mode it must be held 2.5 s, with the home button's hint, and
+    // then leaves through keyBackPressed(); its release does nothing then.
+    [[nodiscard]] virtual bool leavesGame(int /*tag*/) const { return false; }
 
     // --- the frame's reactions, for the games' own handlers -----------------------------
     // Play again: a fresh scene of the game from `createFresh` (its createScene) takes
