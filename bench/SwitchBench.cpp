@@ -6,7 +6,8 @@
 // engine's renderer onto the off-screen software surface, and each picture that frame
 // waited for decoded. Beside it, the decode of the same PNG files alone, one after the
 // other on one thread: what the switch cannot do without. Counters: switch_ms, decode_ms,
-// ratio = switch / decode (the goal: at most 1.3 for every scene), make_ms (of the
+// ratio = switch / decode (the median of each switch over the decode
+// that follows it, which shares its moment's machine; the goal: at most 1.3 for every scene), make_ms (of the
 // switch, the scene's creation before its first frame) and the PNGs decoded.
 //
 // The mixer plays into SDL's dummy device, so sounds a scene decodes count as they do in
@@ -75,7 +76,7 @@ void BM_ColdSwitch(benchmark::State& state, const std::string& scene) {
         renderer->endFrame();
         SDL_RenderFlush(renderer->sdlRenderer());
     };
-    std::vector<double> switches, makes, decodes;
+    std::vector<double> switches, makes, decodes, ratios;
     std::size_t pngs = 0;
     for (auto _ : state) {
         // Back to an empty scene with nothing kept: the switch starts cold.
@@ -111,6 +112,7 @@ void BM_ColdSwitch(benchmark::State& state, const std::string& scene) {
         const auto d0 = Clock::now();
         for (const std::string& f : files) benchmark::DoNotOptimize(engine::picture::decode(f));
         decodes.push_back(ms(Clock::now() - d0));
+        ratios.push_back(decodes.back() > 0 ? switches.back() / decodes.back() : 0);
         state.ResumeTiming();
         pngs = files.size();
     }
@@ -118,7 +120,7 @@ void BM_ColdSwitch(benchmark::State& state, const std::string& scene) {
     state.counters["switch_ms"] = sw;
     state.counters["make_ms"] = medianOf(makes);
     state.counters["decode_ms"] = dec;
-    state.counters["ratio"] = dec > 0 ? sw / dec : 0;
+    state.counters["ratio"] = medianOf(ratios);
     state.counters["pngs"] = double(pngs);
     director->replaceScene(engine::Scene::create());
     frame();
@@ -129,7 +131,7 @@ void BM_ColdSwitch(benchmark::State& state, const std::string& scene) {
 void registerSwitches(const std::vector<std::string>& scenes) {
     for (const std::string& s : scenes) {
         benchmark::RegisterBenchmark(("ColdSwitch/" + s).c_str(), [s](benchmark::State& st) { BM_ColdSwitch(st, s); })
-            ->Iterations(7)
+            ->Iterations(9)
             ->Unit(benchmark::kMillisecond);
     }
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.hpp"
 #include "menus/MainScene.hpp"
 #include "menus/MainScene2.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,10 +94,10 @@ RefPtr<engine::Scene> createMenuPage(int page) {
 
 MenuPage::MenuPage(Page page)
     : page_(page),
-      effects_{"res/sounds/FunnySounds/Ding.mp3",    "res/sounds/FunnySounds/random1.mp3",
-               "res/sounds/FunnySounds/random2.mp3", "res/sounds/FunnySounds/random3.mp3",
-               "res/sounds/FunnySounds/random4.mp3", "res/sounds/FunnySounds/random5.mp3",
-               "res/sounds/FunnySounds/SqueakyShoe.mp3"},
+      effects_{assets::shared::kDing,    assets::shared::kFunnySounds[0],
+               assets::shared::kFunnySounds[1], assets::shared::kFunnySounds[2],
+               assets::shared::kFunnySounds[3], assets::shared::kFunnySounds[4],
+               assets::shared::kSqueakyShoe},
       tracks_(sounds::backgroundTracks()),
       boatSounds_(sounds::boatSounds()) {
     feedback_.form = TapFeedback::Form::Common;

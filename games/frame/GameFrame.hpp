@@ -28,6 +28,7 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Widget.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <array>
 #include <functional>
@@ -93,7 +94,7 @@ class CommonLayer;
 
 class GameFrame : public engine::Layer {
 public:
-    static constexpr const char* kHomePicture = "res/Q_Well_done/home_btn.png";
+    static constexpr const char* kHomePicture = assets::shared::kHomeButton;
     static constexpr int kHomeZ = 5;
     static constexpr double kKeyFeedbackInterval = ::kKeyFeedbackInterval;
 

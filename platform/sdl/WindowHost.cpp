@@ -15,6 +15,7 @@
 #include "platform/Services.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -229,6 +230,14 @@ bool WindowHost::frame(float dt) {
     if (director->hasEnded()) return false;
     applyLock();
     if (!background_) drawFrame();
+    // The frame after a new scene's first: what the scene left freed is handed back to the
+    // system (the allocator keeps freed pages in the middle of its heap otherwise).
+    if (director->getRunningScene() != shownScene_) {
+        shownScene_ = director->getRunningScene();
+        trimAfter_ = 2;
+    } else if (trimAfter_ > 0 && --trimAfter_ == 0) {
+        malloc_trim(0);
+    }
     return true;
 }
 

@@ -124,6 +124,8 @@ private:
     bool keyboardHeld_ = false;
     bool cursorHidden_ = false;
     bool touchPlays_ = false;             // the last pointer input came from a touch screen
+    const void* shownScene_ = nullptr;    // the running scene at the last frame, compared only
+    int trimAfter_ = 0;                   // frames until freed memory goes back to the system
 };
 
 // Whether SDL's video driver `driver` shows windows on a display: its off-screen and dummy

@@ -415,7 +415,7 @@ Likeness likeness(const json& a, const json& b) {
 // colours of their subjects.
 TEST_F(ArtChecks, PicturesAChildTellsApartDifferInOutlineOrColour) {
     // alike in outline and colour at once: a child sees the same thing twice
-    constexpr double kOutlineAlike = 0.8, kColourAlike = 0.7;
+    constexpr double kOutlineAlike = 0.8, kColourAlike = 0.65;
     // two shadows this alike read as the same animal
     constexpr double kShadowsAlike = 0.8;
     struct Group {

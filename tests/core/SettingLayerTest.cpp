@@ -12,6 +12,7 @@
 #include "engine/SceneRegistry.hpp"
 #include "engine/ui/Button.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(SettingLayer, SwitchesWriteThroughAndMusicFollows) {
     Harness h{probe(), {.seed = kSeed}};
     SoundManager* sound = SoundManager::getInstance();
     GameData* data = GameData::instance();
-    sound->playMusic("res/sounds/BGMusic/BGMusic1.mp3", true);
+    sound->playMusic(assets::shared::kMusic[0], true);
     const int track = sound->musicId();
     sound->playEffect("res/sounds/BalloonPop/pop1.mp3");
     const int effect = h.events("play").back().value("id", -2);

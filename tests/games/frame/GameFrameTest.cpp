@@ -10,6 +10,7 @@
 #include "harness/Harness.hpp"
 #include "games/frame/GameFrame.hpp"
 #include "menus/MenuPage.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ SceneProfile baseProfile() {
     p.homePosition = {0.1f, 0.1f};
     p.homeTag = 1001;
     p.returnPage = 1;
-    p.tracks = {"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3"};
+    p.tracks = {assets::shared::kMusic[0], assets::shared::kMusic[1]};
     p.musicVolume = 0.2f;
     p.feedback.effects = {"sounds/FunnySounds/random1.mp3", "sounds/FunnySounds/random2.mp3",
                           "sounds/FunnySounds/random3.mp3", "sounds/FunnySounds/random4.mp3",
@@ -153,7 +154,7 @@ TEST(GameFrame, AnEmptyProfileFailsLoudlyAndAGamesOwnProfileFunctionIsTheOneCall
     // A background alone is a profile too.
     {
         SceneProfile p;
-        p.background = "res/Q_Well_done/home_btn.png";
+        p.background = assets::shared::kHomeButton;
         Harness h{probe(p)};
         EXPECT_NE(game(), nullptr);
     }
@@ -528,8 +529,8 @@ TEST(GameFrame, MusicStartsOnStageSoAScenePassedOverPlaysNone) {
     Harness h{probe(quiet)};
     ASSERT_TRUE(h.playingLoops().empty());
     SceneProfile first = baseProfile(), second = baseProfile();
-    first.tracks = {"res/sounds/BGMusic/BGMusic1.mp3"};
-    second.tracks = {"res/sounds/BGMusic/BGMusic2.mp3"};
+    first.tracks = {assets::shared::kMusic[0]};
+    second.tracks = {assets::shared::kMusic[1]};
     const std::size_t mark = h.events().size();
 
     // Two games asked for in one frame: only the second goes on stage.

@@ -1,6 +1,7 @@
 // The layers of a background (see Scenery.hpp).
 
 #include "Scenery.hpp"
+#include "engine/Math.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace art::scenery {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using engine::kPi;
 
 void strokeWith(cairo_t* cr, Color c, double width) {
   setColor(cr, c);

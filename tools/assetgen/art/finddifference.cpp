@@ -8,6 +8,7 @@
 //
 // The tiles touch each other in the grid: 234 units square, the grid 702 wide, centred.
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
@@ -305,8 +306,11 @@ void differenceBackground(cairo_t* cr, int w, int h) {
   cloud(cr, w * 0.7, h * 0.2, 120, 50);
   setColor(cr, pal::white);
   cairo_fill(cr);
+  // far pale hills and a tree line, the meadow nearer
+  scenery::hills(cr, w, h * 0.17, 20, 380, 0.2, h, pal::green, 0.9);
+  scenery::treeLine(cr, -20, w + 20, h * 0.19, 56, 0.75, 27);
   hillBand(cr, w, h * 0.3, 22, 400, 0.8, h);
-  paint(cr, pal::lime, h * 0.28, h, 0);
+  paint(cr, scenery::far(pal::lime, 0.2), h * 0.28, h, 0);
   hillBand(cr, w, h * 0.45, 14, 320, 2.1, h);
   paint(cr, pal::green, h * 0.43, h, 0);
 
@@ -341,6 +345,9 @@ void differenceBackground(cairo_t* cr, int w, int h) {
   shadeFill(cr, pal::water, h * 0.885, h);
   cairo_new_path(cr);
   waveCrests(cr, 20, w - 20, h * 0.89, 10, 0.3);
+  // long grass in front at both ends of the bank
+  scenery::foregroundGrass(cr, -10, 90, h * 0.897, 58, pal::leaf, 35);
+  scenery::foregroundGrass(cr, 680, w + 10, h * 0.897, 58, pal::leaf, 36);
 }
 
 }  // namespace

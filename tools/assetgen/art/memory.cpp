@@ -6,6 +6,7 @@
 // and y = 896 - 250 r (design units, from the bottom), so a 180 x 230 card keeps the grid
 // centred with 50 units between columns and 20 between rows.
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
@@ -266,8 +267,13 @@ void memoryBackground(cairo_t* cr, int w, int h) {
   cloud(cr, w * 0.55, h * 0.13, 120, 52);
   setColor(cr, pal::white);
   cairo_fill(cr);
+  // far pale hills and a tree line with a little farm, the meadow nearer
+  scenery::hills(cr, w, h * 0.16, 18, 360, 0.6, h, pal::green, 0.9);
+  scenery::treeLine(cr, -20, 470, h * 0.18, 54, 0.75, 31);
+  scenery::skyline(cr, 480, 620, h * 0.185, 52, 0.65, 3);
+  scenery::treeLine(cr, 630, w + 20, h * 0.18, 54, 0.75, 32);
   hillBand(cr, w, h * 0.3, 22, 380, 0.2, h);
-  paint(cr, pal::lime, h * 0.28, h, 0);
+  paint(cr, scenery::far(pal::lime, 0.2), h * 0.28, h, 0);
   hillBand(cr, w, h * 0.42, 14, 300, 1.3, h);
   paint(cr, pal::green, h * 0.4, h, 0);
   // the tray under the grid: cells from 63 to 705 across and from 269 to 1011 down (y down)
@@ -293,6 +299,9 @@ void memoryBackground(cairo_t* cr, int w, int h) {
   shadeFill(cr, pal::water, h * 0.885, h);
   cairo_new_path(cr);
   waveCrests(cr, 20, w - 20, h * 0.89, 10, 0.6);
+  // long grass in front at both ends of the bank
+  scenery::foregroundGrass(cr, -10, 90, h * 0.897, 58, pal::leaf, 33);
+  scenery::foregroundGrass(cr, 680, w + 10, h * 0.897, 58, pal::leaf, 34);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "art/Motion.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/NumberScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -223,24 +224,24 @@ ASSETGEN_SET(numbers_art) {
   using namespace assetgen;
   for (const Number& n : kNumbers) {
     const std::string v = std::to_string(n.value);
-    const std::string base = "res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v;
+    const assets::numbers::Number& files = assets::numbers::kNumbers[std::size_t(n.value - 1)];
     const int played = int(std::size(kPlayed));
     for (int i = 0; i < played; ++i) {
       const double phase = double(i) / played;
-      picture(framePath(base, kPlayed[i]), kPicW, kPicH,
+      picture(files.frames.frame(kPlayed[i]), kPicW, kPicH,
               [&n, phase](cairo_t* cr, int, int) { numberFrame(cr, n, phase); });
     }
-    picture("res/F_Game_counting/Buttons/" + v + ".png", kButton, kButton,
+    picture(files.button, kButton, kButton,
             [&n](cairo_t* cr, int w, int h) { numberButton(cr, w, h, n, false); });
-    picture("res/F_Game_counting/Buttons/" + v + "_d.png", kButton, kButton,
+    picture(files.pressed, kButton, kButton,
             [&n](cairo_t* cr, int w, int h) { numberButton(cr, w, h, n, true); });
-    picture("res/Particles/counting/" + v + "_p.png", 64, 64, [&n, v](cairo_t* cr, int w, int h) {
+    picture(files.particle, 64, 64, [&n, v](cairo_t* cr, int w, int h) {
       glow(cr, w / 2.0, h / 2.0, w * 0.5, pal::white, 0.8);
       letteringFit(cr, v, w / 2.0, h / 2.0, h * 0.62, w * 0.95, n.colour);
     });
   }
-  picture("res/F_Game_counting/Buttons/song.png", kSongW, kSongH,
+  picture(assets::numbers::kSongButton, kSongW, kSongH,
           [](cairo_t* cr, int w, int h) { songButton(cr, w, h, false); });
-  picture("res/F_Game_counting/Buttons/song_d.png", kSongW, kSongH,
+  picture(assets::numbers::kSongButtonPressed, kSongW, kSongH,
           [](cairo_t* cr, int w, int h) { songButton(cr, w, h, true); });
 }

@@ -7,6 +7,7 @@
 #include "art/Figures.hpp"
 #include "engine/Math.hpp"
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "core/Registry.hpp"
 
 #include <cmath>
@@ -293,13 +294,19 @@ void playroom(cairo_t* cr, int w, int h) {
   const double wx = 70, wy = 120, ww = 230, wh = 250;
   roundedRect(cr, wx, wy, ww, wh, 26);
   paint(cr, pal::white, wy, wy + wh, 6);
+  // outside: the sky, pale far hills and a tree line, a nearer green hill
+  cairo_save(cr);
   roundedRect(cr, wx + 16, wy + 16, ww - 32, wh - 32, 16);
-  shadeFill(cr, pal::sky, wy, wy + wh);
-  cairo_new_path(cr);
-  cloud(cr, wx + ww * 0.55, wy + wh * 0.4, 110, 46);
+  cairo_clip(cr);
+  vgradientRect(cr, wx, wy, ww, wh, lighter(pal::skyDeep, 0.3), scenery::kHaze);
+  cloud(cr, wx + ww * 0.55, wy + wh * 0.3, 110, 46);
   setColor(cr, pal::white);
   cairo_fill(cr);
-  sun(cr, wx + ww * 0.25, wy + wh * 0.28, 24, 0.0, false);
+  sun(cr, wx + ww * 0.25, wy + wh * 0.24, 24, 0.0, false);
+  scenery::hills(cr, w, wy + wh * 0.66, 14, 200, 0.2, wy + wh, pal::green, 0.85);
+  scenery::treeLine(cr, wx, wx + ww, wy + wh * 0.72, 42, 0.7, 5);
+  scenery::hills(cr, w, wy + wh * 0.84, 10, 260, 0.7, wy + wh, pal::lime, 0.3);
+  cairo_restore(cr);
   for (int s : {0, 1}) {
     const double x = s ? wx + ww - 30 : wx - 20;
     cairo_new_path(cr);
@@ -333,15 +340,17 @@ void playroom(cairo_t* cr, int w, int h) {
   cairo_rectangle(cr, 0, h * 0.66, w, h * 0.34);
   shadeFill(cr, lighter(pal::tan, 0.3), h * 0.66, h);
   cairo_new_path(cr);
-  for (int i = 0; i < 8; ++i) {
-    cairo_move_to(cr, 0, h * 0.66 + i * 58);
-    cairo_line_to(cr, w, h * 0.66 + i * 58);
+  // the floorboards run back to the wall
+  for (int k = -7; k <= 7; ++k) {
+    cairo_move_to(cr, w / 2.0 + k * 64, h * 0.66);
+    cairo_line_to(cr, w / 2.0 + k * 150, h);
   }
   setColor(cr, withAlpha(pal::brown, 0.25));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, h * 0.66 - 10, w, 14);
   paint(cr, pal::white, h * 0.66 - 10, h * 0.66 + 4, 4);
+  scenery::groundShadow(cr, w / 2.0, h * 0.68, 150, 20, 0.16);  // where the character stands
   ellipse(cr, w / 2.0, h * 0.86, w * 0.47, h * 0.12);
   paint(cr, lighter(pal::teal, 0.35), h * 0.664, h * 0.98, 6);
   ellipse(cr, w / 2.0, h * 0.86, w * 0.4, h * 0.09);

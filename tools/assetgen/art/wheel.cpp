@@ -14,6 +14,7 @@
 #include "art/Strokes.hpp"
 #include "art/WheelArt.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/WheelScene.hpp"
 #include "games/layouts/WheelLayout.hpp"
 
 #include <algorithm>
@@ -30,20 +31,11 @@ constexpr int kFrameW = 320, kFrameH = 240;  // the animation at the bottom of t
 constexpr int kWheelSize = 600;
 constexpr double kWheelRadius = 270;         // the sections; the rim of bulbs lies outside
 
-struct Thing {
-  const char* folder;
-  const char* stem;
-};
-// In wheel order (layout::wheel::kSectionFolders); the butterfly's stem has one t.
-constexpr Thing kThings[layout::wheel::kSections] = {
-    {"RATTLE", "rattle"},       {"JOKER", "joker"},         {"TURTLE", "turtle"},
-    {"BIRD", "bird"},           {"BUTTERFLY", "buterfly"},  {"HELICOPTER", "helicopter"},
-    {"TRAIN", "train"},         {"HORSE", "horse"},         {"BALL", "ball"},
-    {"SAXOPHONE", "saxophone"}, {"XYLOPHONE", "xylophone"}, {"DRUM", "drum"},
-};
 constexpr bool thingsInWheelOrder() {
   for (int s = 0; s < layout::wheel::kSections; ++s)
-    if (layout::wheel::kSectionFolders[s] != std::string_view(kThings[s].folder)) return false;
+    if (std::string_view(assets::wheel::kSections[std::size_t(s)].frames.base).find(layout::wheel::kSectionFolders[s]) ==
+        std::string_view::npos)
+      return false;
   return true;
 }
 static_assert(thingsInWheelOrder());
@@ -736,7 +728,7 @@ ASSETGEN_SET(wheel_art) {
   picture(art::wheel::kLever, kLeverW, kLeverH, [](cairo_t* cr, int w, int h) { lever(cr, w, h); });
   std::vector<Picture> frames;
   for (int s = 0; s < layout::wheel::kSections; ++s) {
-    const std::string prefix = std::string("res/WHEEL-PAGE/ANIMATIONS/") + kThings[s].folder + "/" + kThings[s].stem;
+    const std::string prefix = assets::wheel::kSections[std::size_t(s)].frames.base;
     const ThingFn draw = kDraw[s];
     addFrames(frames, prefix, kFrameW, kFrameH, {1, 2, 3, 4, 5, 6, 7, 8, 10}, [draw](cairo_t* cr, double phase) {
       withRoom(cr, kFrameW, kFrameH, 8, [&] {  // the joker's hat stays inside the picture

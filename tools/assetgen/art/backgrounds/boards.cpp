@@ -6,6 +6,8 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/AlphabetScene.hpp"
+#include "games/assets/NumberScene.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -91,7 +93,9 @@ void alphabetBoard(cairo_t* cr, int w, int h) {
   const Board b{0.335, 0.45, 10, 40, pal::yellow, 11};
   board(cr, w, h, b, [&] {
     sc::hills(cr, w, h * 0.33, 18, 360, 0.2, h, pal::green, 0.9);
-    schoolhouse(cr, 640, h * 0.34, 0.55);
+    decoration(cr, "schoolhouse", [&] {
+      schoolhouse(cr, 640, h * 0.34, 0.55);
+    });
   });
   front(cr, w, h, b.seed);
 }
@@ -116,6 +120,6 @@ void countingBoard(cairo_t* cr, int w, int h) {
 }  // namespace
 
 ASSETGEN_SET(boards_art) {
-  assetgen::picture("res/K_Alphabet/alphabet_bg.png", 768, 1280, alphabetBoard);
-  assetgen::picture("res/F_Game_counting/counting_bg.png", 768, 1280, countingBoard);
+  assetgen::picture(assets::letters::kBackground, 768, 1280, alphabetBoard);
+  assetgen::picture(assets::numbers::kBackground, 768, 1280, countingBoard);
 }

@@ -137,8 +137,10 @@ void site(cairo_t* cr, int w, int h) {
   outline(cr, 3);
   // middle layer: the building in its scaffold, and the shadows where the machines stand
   sc::groundShadow(cr, 415, 640, 170, 16, 0.2);
-  building(cr);
-  scaffold(cr);
+  decoration(cr, "building in its scaffold", [&] {
+    building(cr);
+    scaffold(cr);
+  });
   sc::groundShadow(cr, 106, 596, 100, 14);
   sc::groundShadow(cr, 612, 566, 90, 12);
   // the digger's pit and its heap, in the middle of the site, with tracks leading to it

@@ -8,6 +8,7 @@
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
 #include "games/assets/AnimalSounds.hpp"
+#include "engine/Math.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace art;
 namespace sc = art::scenery;
-constexpr double kPi = std::numbers::pi;
+using engine::kPi;
 
 void strokeLine(cairo_t* cr, double width, Color c) {
   setColor(cr, c);
@@ -125,15 +126,30 @@ void background(cairo_t* cr, int w, int h) {
   cairo_close_path(cr);
   paint(cr, lighter(pal::sand, 0.1), 600, 1140, 3);
   // a far farmhouse on the left, small and pale
-  roundedRect(cr, 20, 432, 70, 48, 4);
-  sc::paintFar(cr, pal::cream, 432, 480, 3, 0.55);
-  cairo_move_to(cr, 12, 436);
-  cairo_line_to(cr, 55, 404);
-  cairo_line_to(cr, 98, 436);
-  cairo_close_path(cr);
-  sc::paintFar(cr, pal::brown, 404, 436, 3, 0.55);
+  // (long and low, with a chimney and a tree at its end, so it never has the home button's
+  // house shape)
+  decoration(cr, "farmhouse", [&] {
+    roundedRect(cr, 14, 446, 118, 34, 4);
+    sc::paintFar(cr, pal::cream, 446, 480, 3, 0.55);
+    roundedRect(cr, 34, 412, 12, 24, 2);
+    sc::paintFar(cr, pal::red, 412, 436, 3, 0.55);
+    cairo_move_to(cr, 6, 450);
+    cairo_line_to(cr, 30, 424);
+    cairo_line_to(cr, 116, 424);
+    cairo_line_to(cr, 140, 450);
+    cairo_close_path(cr);
+    sc::paintFar(cr, pal::brown, 424, 450, 3, 0.55);
+    for (double x : {34.0, 70.0, 106.0}) {
+      roundedRect(cr, x - 8, 456, 16, 14, 2);
+      setColor(cr, sc::far(lighter(pal::sky, 0.3), 0.55));
+      cairo_fill(cr);
+    }
+    tree(cr, 150, 482, 66, sc::far(pal::green, 0.5));
+  });
   // the barn behind the cow, the focal point of the yard, and its hay
-  barn(cr, 560, 600);
+  decoration(cr, "barn", [&] {
+    barn(cr, 560, 600);
+  });
   hayBale(cr, 448, 604, 20);
   hayBale(cr, 700, 610, 18);
   // a fence along the back of the yard, broken by the barn's track

@@ -43,15 +43,17 @@ void background(cairo_t* cr, int w, int h) {
   sc::hills(cr, w, h - 330, 22, 420, 0.2, h, pal::green, 0.9);
   sc::treeLine(cr, 120, w + 30, h - 318, 60, 0.75, 19);
   // the garden's hedge, its picket fence and a little shed at the right
-  roundedRect(cr, 560, h - 400, 120, 96, 6);
-  sc::paintFar(cr, pal::teal, h - 400, h - 304, 3.5, 0.35);
-  cairo_move_to(cr, 548, h - 396);
-  cairo_line_to(cr, 620, h - 444);
-  cairo_line_to(cr, 692, h - 396);
-  cairo_close_path(cr);
-  sc::paintFar(cr, pal::red, h - 444, h - 396, 3.5, 0.35);
-  roundedRect(cr, 604, h - 372, 34, 68, 4);
-  sc::paintFar(cr, pal::cream, h - 372, h - 304, 3, 0.35);
+  decoration(cr, "shed", [&] {
+    roundedRect(cr, 560, h - 400, 120, 96, 6);
+    sc::paintFar(cr, pal::teal, h - 400, h - 304, 3.5, 0.35);
+    cairo_move_to(cr, 548, h - 396);
+    cairo_line_to(cr, 620, h - 444);
+    cairo_line_to(cr, 692, h - 396);
+    cairo_close_path(cr);
+    sc::paintFar(cr, pal::red, h - 444, h - 396, 3.5, 0.35);
+    roundedRect(cr, 604, h - 372, 34, 68, 4);
+    sc::paintFar(cr, pal::cream, h - 372, h - 304, 3, 0.35);
+  });
   for (int k = 0; k < 8; ++k) bush(cr, -30 + k * 110, h - 292, 130, sc::far(k % 2 ? pal::green : pal::leaf, 0.3));
   sc::fence(cr, -10, w + 10, h - 262, 48, 40, pal::white, 0.2);
   // a tall tree at the left edge, its crown partly off the picture

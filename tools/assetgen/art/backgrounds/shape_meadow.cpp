@@ -45,7 +45,9 @@ void background(cairo_t* cr, int w, int h) {
   }
   sc::hills(cr, w, h * 0.23, 24, 380, 0.3, h, pal::green, 0.9);
   sc::treeLine(cr, -20, 330, h * 0.245, 56, 0.75, 4);
-  farm(cr, 420, h * 0.25, 0.6);
+  decoration(cr, "farm", [&] {
+    farm(cr, 420, h * 0.25, 0.6);
+  });
   sc::treeLine(cr, 600, w + 20, h * 0.25, 56, 0.75, 6);
   // the meadow, paler at the back
   hillBand(cr, w, h * 0.28, 16, 300, 1.9, h);
