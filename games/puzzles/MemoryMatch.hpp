@@ -19,6 +19,7 @@
 
 #include "engine/Sprite.hpp"
 #include "engine/ui/Widget.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <array>
 #include <string>
@@ -31,7 +32,7 @@ public:
 
     static constexpr int kCards = 8;
     static constexpr int kPairs = kCards / 2;
-    static constexpr const char* kBack = "res/M_Memory_match/card_back.png";
+    static constexpr const char* kBack = assets::memory::kBack;
     static constexpr const char* kFlipSound = "res/sounds/MemoryMatch/flipCard.mp3";
     static constexpr const char* kMagicSound = "res/sounds/MemoryMatch/magic.mp3";
     static constexpr const char* kMagicParticle = "res/Particles/particle_CardMagic.plist";

@@ -264,6 +264,33 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
   cairo_stroke(cr);
 }
 
+void jointedLimb(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width, Color c,
+                 double lw) {
+  const double dx = x1 - x0, dy = y1 - y0, len = std::max(1e-6, std::hypot(dx, dy));
+  const double jx = (x0 + x1) / 2 - dy / len * bend, jy = (y0 + y1) / 2 + dx / len * bend;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // the outline under both segments, then the forearm (or shin), then the upper part over it
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, jx, jy);
+    setColor(cr, pass == 0 ? pal::ink : c);
+    cairo_set_line_width(cr, width * 1.1 + (pass == 0 ? lw * 2 : 0));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, jx, jy);
+    cairo_line_to(cr, x1, y1);
+    setColor(cr, pass == 0 ? pal::ink : c);
+    cairo_set_line_width(cr, width * 0.9 + (pass == 0 ? lw * 2 : 0));
+    cairo_stroke(cr);
+  }
+  // a soft shade where the two parts overlap, so the bend reads as a joint
+  circle(cr, jx, jy, width * 0.42);
+  setColor(cr, withAlpha(darker(c, 0.25), 0.35));
+  cairo_fill(cr);
+}
+
 // ---------------------------------------------------------------- nature
 
 void sun(cairo_t* cr, double cx, double cy, double r, double rayPhase, bool face) {

@@ -100,6 +100,12 @@ void vgradientRect(cairo_t* cr, double x, double y, double w, double h, Color to
 // A thick line with round ends, outlined (legs, arms, oar shafts): the outline colour
 // `lw` wide on each side under, the colour on top.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c, double lw);
+// A limb with a joint (an elbow, a knee) from (x0, y0) to (x1, y1): two segments meeting
+// at a point `bend` off the straight line's middle (to its right seen from the start for
+// bend > 0), the upper one a little thicker, one outline round both so the joint is one
+// rounded bend, not a tube.
+void jointedLimb(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width, Color c,
+                 double lw);
 
 // ---- faces ----
 // An eye: white ball, dark pupil looking at (lookX, lookY) in -1..1, two highlights.

@@ -9,6 +9,7 @@
 #include "art/Scenery.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <cmath>
 #include <string>
@@ -308,12 +309,12 @@ void memoryBackground(cairo_t* cr, int w, int h) {
 
 ASSETGEN_SET(memory_art) {
   using namespace assetgen;
-  const std::string dir = "res/M_Memory_match/";
-  picture(dir + "card_back.png", kCardW, kCardH, [](cairo_t* cr, int, int) { cardBack(cr); });
+  namespace files = assets::memory;
+  picture(files::kBack, kCardW, kCardH, [](cairo_t* cr, int, int) { cardBack(cr); });
   for (int i = 0; i < 8; ++i)
-    picture(dir + "card_front_0" + std::to_string(i + 1) + ".png", kCardW, kCardH,
+    picture(files::kFronts[std::size_t(i)], kCardW, kCardH,
             [i](cairo_t* cr, int, int) { cardFront(cr, i); });
-  picture(dir + "hint_btn.png", kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, true); });
-  picture(dir + "hint_btn_d.png", kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, false); });
-  picture(dir + "memory_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { memoryBackground(cr, w, h); });
+  picture(files::kHint, kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, true); });
+  picture(files::kHintOff, kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, false); });
+  picture(files::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { memoryBackground(cr, w, h); });
 }

@@ -9,6 +9,7 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/BooScene.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -22,7 +23,6 @@ using engine::kPi;
 
 enum class Who { Puppy, Joker, Bear, Rabbit, Tiger, Kitty };
 constexpr Who kWho[] = {Who::Puppy, Who::Joker, Who::Bear, Who::Rabbit, Who::Tiger, Who::Kitty};
-constexpr const char* kButtonNames[] = {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"};
 
 constexpr int kCharW = 460, kCharH = 520;
 constexpr int kButton = 240;
@@ -364,15 +364,14 @@ void playroom(cairo_t* cr, int w, int h) {
 ASSETGEN_SET(peekaboo_art) {
   using namespace assetgen;
   for (int i = 0; i < 6; ++i) {
-    char dir[32];
-    std::snprintf(dir, sizeof dir, "res/PEEK-A-BOO/%03d/", i + 1);
+    const assets::peekaboo::Character& files = assets::peekaboo::kCharacters[std::size_t(i)];
     const Who who = kWho[i];
-    picture(std::string(dir) + "peek.png", kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, true); });
-    picture(std::string(dir) + "boo.png", kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, false); });
-    picture(std::string("res/PEEK-A-BOO/Buttons/") + kButtonNames[i] + ".png", kButton, kButton,
+    picture(files.hiding, kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, true); });
+    picture(files.face, kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, false); });
+    picture(files.button, kButton, kButton,
             [who](cairo_t* cr, int w, int) { characterButton(cr, who, w); });
-    picture("res/Particles/PEEK-A-BOO/" + std::to_string(i + 1) + ".png", 64, 64,
+    picture(files.burst, 64, 64,
             [who](cairo_t* cr, int w, int) { burstFace(cr, who, w); });
   }
-  picture("res/PEEK-A-BOO/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { playroom(cr, w, h); });
+  picture(assets::peekaboo::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { playroom(cr, w, h); });
 }
