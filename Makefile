@@ -6,7 +6,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-de
             libcairo2-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev libimagequant-dev libpng-dev \
             libebur128-dev \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-comic-neue xvfb xauth
+            fonts-comic-neue xvfb xauth x11-utils
 
 # What the web page needs on top (make web, make test-web): Debian's emscripten (its
 # optimiser finds node-acorn through NODE_PATH), stb for pictures and fonts, Chromium for
