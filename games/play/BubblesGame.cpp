@@ -23,7 +23,7 @@ constexpr const auto& kBubblePaths = assets::bubbles::kBubbles;
 constexpr int kBubblePictures = static_cast<int>(kBubblePaths.size());
 constexpr int kBurstPictures = 6;  // the burst takes its texture from pictures 01-06
 constexpr float kBlastFrameTime = 0.05f;
-constexpr const char* kBurstFile = "res/Particles/particle_grape.plist";
+constexpr const char* kBurstFile = assets::shared::kParticleGrape;
 constexpr int kBurstZ = 3;
 constexpr long kBurstVibration = 30;
 

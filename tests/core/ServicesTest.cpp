@@ -11,6 +11,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -219,7 +220,7 @@ TEST(ParticleCollection, DrawsFileThenPictureForEachBurst) {
         EXPECT_EQ((*p)->getParent(), nullptr) << "the caller places and adds the burst";
     }
 
-    auto single = particles->createParticleWithSingleImage("res/Particles/Common/7.png");
+    auto single = particles->createParticleWithSingleImage(assets::shared::kParticlePictures[7]);
     EXPECT_PRED2(endsWith, texturePath(single), "Common/7.png");
     EXPECT_EQ(::lrand48(), draws[6]) << "the single-image burst draws nothing";
 }
@@ -231,7 +232,7 @@ TEST(ParticleCollection, BurstsLeaveTheirLayerByThemselves) {
     // Enough common bursts to draw every preset file, and each other kind.
     for (int i = 0; i < 12; ++i) layer->addChild(particles->createCommonParticle(), 3);
     for (int i = 0; i < 4; ++i) layer->addChild(particles->createTransportParticle(), 3);
-    layer->addChild(particles->createParticleWithSingleImage("res/Particles/Common/7.png"), 3);
+    layer->addChild(particles->createParticleWithSingleImage(assets::shared::kParticlePictures[7]), 3);
 
     h.advance(0.5);
     EXPECT_EQ(layer->getChildrenCount(), 17u) << "the bursts are still playing";

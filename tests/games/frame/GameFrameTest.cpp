@@ -337,9 +337,9 @@ TEST(GameFrame, BoatWaitsForItsFirstTapThenDriftsAndWraps) {
 
 TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
     using S = FeedbackStep;
-    const std::vector<std::string> ownPictures = {"res/Particles/Common/1.png", "res/Particles/Common/2.png",
-                                                  "res/Particles/Common/3.png", "res/Particles/Common/4.png",
-                                                  "res/Particles/Common/5.png", "res/Particles/Common/6.png"};
+    const std::vector<std::string> ownPictures = {assets::shared::kParticlePictures[1], assets::shared::kParticlePictures[2],
+                                                  assets::shared::kParticlePictures[3], assets::shared::kParticlePictures[4],
+                                                  assets::shared::kParticlePictures[5], assets::shared::kParticlePictures[6]};
     const std::vector<std::string> commonPictures = {
         "Common/ball.png", "Common/1.png", "Common/2.png", "Common/3.png", "Common/4.png",          "Common/5.png",
         "Common/6.png",    "Common/7.png", "Common/8.png", "Common/9.png", "Common/particle_heart.png"};
@@ -367,8 +367,8 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
         SceneProfile p = baseProfile();
         p.feedback.form = c.form;
         p.feedback.order = c.order;
-        p.feedback.particleFiles = {"res/Particles/particle_grape.plist", "res/Particles/particle_common.plist",
-                                    "res/Particles/particle_explosion.plist", "res/Particles/particle_heart.plist"};
+        p.feedback.particleFiles = {assets::shared::kParticleGrape, assets::shared::kParticleCommon,
+                                    assets::shared::kParticleExplosion, assets::shared::kParticleHeart};
         p.feedback.particlePictures = ownPictures;
         Harness h{probe(p), {.seed = kSeed, .settings = {{"vibration_status", c.vibration}}}};
         h.tap(kFreeX, kFreeY);
