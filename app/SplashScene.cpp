@@ -1,5 +1,7 @@
 #include "app/SplashScene.hpp"
 
+#include "games/frame/Ripple.hpp"
+
 #include "core/GameData.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
@@ -93,6 +95,7 @@ bool SplashScene::init() {
     bar->setScale(2.0f);
     bar_ = bar.get();
     addChild(bar);
+    TouchRipples::addTo(this);  // the splash answers no touch of its own
 
     preloadSounds();
 

@@ -11,6 +11,9 @@ namespace assets::shared {
 
 inline constexpr const char* kHomeButton = "res/Q_Well_done/home_btn.png";
 
+// The soft ring at a finger that nothing else answered (games/frame/Ripple.hpp).
+inline constexpr const char* kRipple = "res/R_Background_for_all/touch_ripple.png";
+
 // The small boat of the games, frames 1 … 10 (the row plays 1-8 and 10).
 inline constexpr Series kSmallBoat{"res/R_Background_for_all/KIDS-BOAT-ANIMATION-SMALL/kids_in_boat", 10};
 

@@ -59,7 +59,6 @@ SceneProfile bubblesProfile() {
     p.background = assets::bubbles::kBackground;
     p.homePosition = {0.9f, 0.92f};
     p.homeTag = 1000;
-    p.feedback.effects.clear();  // a key's feedback: the burst alone
     p.boat.speed = kBoatSpeed;  // the scene makes the boat itself and steps it with its bubbles
     return p;
 }

@@ -220,6 +220,8 @@ void PuzzleLayer::ChangePuzzle(float /*dt*/) {
     SetPieces(static_cast<int>(lrand48() % kRandomPuzzles));
 }
 
+bool PuzzleLayer::leavesGame(int tag) const { return tag == lay::kSpare; }
+
 void PuzzleLayer::onButtonReleased(engine::ui::Widget* /*widget*/, int tag) {
     if (isScheduled(kChangeKey)) unschedule(kChangeKey);
     if (tag >= lay::kFirstPuzzleButton && tag < lay::kFirstPuzzleButton + kPuzzles) SetPieces(tag - lay::kFirstPuzzleButton);

@@ -179,12 +179,13 @@ TEST(KZAdsHelper, JavaCallsAndVibrationTenths) {
     for (const auto& e : h.events("bridge")) methods.push_back(e.value("method", ""));
     EXPECT_EQ(methods, (std::vector<std::string>{"nativeShowFullPageAds", "OpenFacebookPage", "OpenYoutubePage"}));
 
-    const std::pair<long, double> cases[] = {{30, 3.0}, {50, 5.0}, {500, 50.0}, {39, 3.0}, {5, 0.0}};
-    for (auto [value, seconds] : cases) ads->vibrate(value);
+    // The value goes to the platform in tenths (3.0), read there as hundredths of a second.
+    const std::pair<long, long> cases[] = {{30, 30}, {50, 50}, {500, 500}, {39, 30}, {5, 0}};
+    for (auto [value, ms] : cases) ads->vibrate(value);
     auto vibrations = h.events("vibrate");
     ASSERT_EQ(vibrations.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(vibrations[i].value("seconds", -1.0), cases[i].second) << "vibrate(" << cases[i].first << ")";
+        EXPECT_EQ(vibrations[i].value("ms", -1L), cases[i].second) << "vibrate(" << cases[i].first << ")";
 }
 
 TEST(ParticleCollection, DrawsFileThenPictureForEachBurst) {
