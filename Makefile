@@ -101,7 +101,10 @@ test-web:
 .PHONY: web-test-run
 web-test-run: web
 	cmake --build --preset dev -j $(JOBS) --target plumbrook
-	PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook node --test tests/web/
+	# one file at a time: each starts its own Chromium
+	for f in tests/web/*.test.js; do \
+	  PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook node --test $$f || exit 1; \
+	done
 
 # Frames a second and the time a frame of every scene in the browser (headless Chromium)
 # beside the desktop host (a real window under Xvfb) on this machine; bench/web/README.md.

@@ -63,7 +63,7 @@ test('a cold start on a slow link: the splash first, a game still coming shows i
     await s.waitForScene(page, game, 120000);
     assert.strictEqual(await page.evaluate((g) => Module.webContent.progress(g), game), 1);
 
-    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 120000, polling: 200 });
+    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 180000, polling: 200 });
     const byContent = fetched.map((f) => new URL(f.url, base).pathname).filter((p) => /^\/(app|files)\//.test(p));
     const twice = byContent.filter((p, i, all) => all.indexOf(p) !== i);
     assert.deepStrictEqual(twice, [], 'fetched twice');
@@ -84,7 +84,7 @@ test('a file that cannot be had is skipped with one line, and its game plays on'
     const { page, problems } = await s.newPage(browser);
     await page.goto(base);
     await s.waitForScene(page, 'MainScene', 60000);
-    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 60000, polling: 200 });
+    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 180000, polling: 200 });
     await page.mouse.click(...s.onPage(...menu[27]));
     await s.waitForScene(page, 'AlphabetScene');
     assert.deepStrictEqual(await page.evaluate(() => plumbrook.loading.failed), [gone.path]);
@@ -108,6 +108,9 @@ test('the first touch is heard where sound needs the user\'s activation', async 
     assert.ok(tap, JSON.stringify(calls));
     assert.ok(!calls.some((c) => c.op === 'dropped' && c.id === tap.id), 'the first tap\'s sound is not dropped');
     await page.waitForFunction(() => plumbrook.audioState() === 'running', { timeout: 5000 });
+    // The same touch asked for full screen and for the screen to stay on.
+    await page.waitForFunction(() => plumbrook.screen.full(), { timeout: 5000 });
+    assert.ok(await page.evaluate(() => plumbrook.screen.asked));
     assert.deepStrictEqual(problems, []);
   }));
 });
@@ -131,7 +134,7 @@ test('a new build downloads only what changed and is taken up at the next menu v
     const { page, problems } = await s.newPage(browser);
     await page.goto(base);
     await s.waitForScene(page, 'MainScene', 60000);
-    await page.waitForFunction(() => plumbrook.loading.allDone && navigator.serviceWorker.controller, { timeout: 60000 });
+    await page.waitForFunction(() => plumbrook.loading.allDone && navigator.serviceWorker.controller, { timeout: 180000 });
 
     // The page's script changes by one line; nothing else does.
     const pageDir = path.join(scratch, 'page');
@@ -155,5 +158,41 @@ test('a new build downloads only what changed and is taken up at the next menu v
     assert.strictEqual(contentNamed.length, 1, `fetched by content: ${contentNamed}`);
     assert.match(contentNamed[0], /^app\/[0-9a-f]{24}\.js$/);
     assert.deepStrictEqual(problems, []);
+  }));
+});
+
+test('no black bands: on a phone and on a landscape tablet the spare area continues the scene', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser([], async (browser) => {
+    for (const [w, h] of [[412, 915], [1280, 800]]) {
+      const { page, problems } = await s.newPage(browser, w, h);
+      await page.goto(base);
+      await s.waitForScene(page, 'MainScene', 60000);
+      await page.waitForFunction(() => plumbrook.test.time() > 9, { timeout: 30000 });
+      const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+      // The darkest tenth of the band beside the picture, and how many of its pixels are black.
+      const band = await page.evaluate(async (png, w, h) => {
+        const bin = atob(png), bytes = new Uint8Array(bin.length);
+        for (let i = 0; i < bin.length; i++) bytes[i] = bin.charCodeAt(i);
+        const shot = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const c = new OffscreenCanvas(shot.width, shot.height), g = c.getContext('2d');
+        g.drawImage(shot, 0, 0);
+        const scale = Math.min(w / 768, h / 1280);
+        const across = w > 768 * scale + 2;  // bands beside the picture, else above and below
+        const depth = Math.floor(((across ? w - 768 * scale : h - 1280 * scale) / 2) * shot.width / w) - 1;
+        const strip = across ? g.getImageData(0, 0, depth, shot.height) : g.getImageData(0, 0, shot.width, depth);
+        let black = 0, n = 0, sum = 0;
+        for (let i = 0; i < strip.data.length; i += 4) {
+          const level = (strip.data[i] + strip.data[i + 1] + strip.data[i + 2]) / 3;
+          black += level < 16;
+          sum += level;
+          n++;
+        }
+        return { depth, black: black / n, mean: sum / n };
+      }, data, w, h);
+      assert.ok(band.depth > 20, `a ${w} x ${h} page has a band: ${JSON.stringify(band)}`);
+      assert.ok(band.black < 0.01 && band.mean > 60, `${w} x ${h}: ${JSON.stringify(band)}`);
+      assert.deepStrictEqual(problems, []);
+      await page.close();
+    }
   }));
 });

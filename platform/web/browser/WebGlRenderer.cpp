@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -218,6 +219,42 @@ void WebGlRenderer::beginFrame(engine::Color4B clear) {
 void WebGlRenderer::endFrame() {
     assert(!target_ && "endFrame() while drawing into a target; call endTarget() first");
     flush();
+}
+
+bool WebGlRenderer::readOutput(int x, int y, int w, int h, std::uint8_t* rgba) {
+    assert(!target_ && "readOutput() while drawing into a target");
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > outputWidth_ || y + h > outputHeight_) return false;
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(x, outputHeight_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // WebGL's rows run from the bottom.
+    const std::size_t row = std::size_t(w) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int r = 0; r < h / 2; ++r) {
+        std::uint8_t* a = rgba + std::size_t(r) * row;
+        std::uint8_t* b = rgba + std::size_t(h - 1 - r) * row;
+        std::copy(a, a + row, swap.data());
+        std::copy(b, b + row, a);
+        std::copy(swap.data(), swap.data() + row, b);
+    }
+    return true;
+}
+
+void WebGlRenderer::drawOnOutput(const engine::Texture& picture, float x, float y, float w, float h) {
+    assert(!target_ && "drawOnOutput() while drawing into a target");
+    flush();
+    scaleX_ = 1;
+    offsetX_ = 0;
+    scaleY_ = 1;
+    offsetY_ = 0;
+    glDisable(GL_SCISSOR_TEST);
+    const engine::Color4B white{255, 255, 255, 255};
+    const engine::Vertex quad[4] = {{{x, y}, {0, 0}, white}, {{x + w, y}, {1, 0}, white},
+                                    {{x, y + h}, {0, 1}, white}, {{x + w, y + h}, {1, 1}, white}};
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    drawTriangles(&picture, quad, indices, BlendFunc::NORMAL);
+    flush();
+    useOutput();
 }
 
 // --- device copies -------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "engine/TextureCache.hpp"
 #include "engine/Trace.hpp"
 #include "platform/AppFactory.hpp"
+#include "platform/LetterBox.hpp"
 #include "platform/Launch.hpp"
 #include "platform/java/AppJavaSide.hpp"
 #include "platform/web/PointerInput.hpp"
@@ -41,6 +42,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -194,8 +196,37 @@ private:
     std::string line_;
 };
 
+// The bands beside the picture on a phone or a wide screen, painted as the desktop paints
+// them: the scene's edges continued (platform/LetterBox.hpp).
+class PageBands final : public EdgeBands::Canvas {
+public:
+    explicit PageBands(WebGlRenderer& renderer) : renderer_(renderer) {}
+    void finishScene() override { renderer_.endFrame(); }
+    bool read(int x, int y, int w, int h, std::uint8_t* rgba) override { return renderer_.readOutput(x, y, w, h, rgba); }
+    bool upload(int band, int w, int h, const std::uint8_t* rgba) override {
+        engine::RefPtr<engine::Texture>& picture = pictures_[std::size_t(band)];
+        if (!picture || picture->pixelsWide() != w || picture->pixelsHigh() != h) {
+            picture = engine::make<engine::Texture>(w, h, std::vector<std::uint8_t>(rgba, rgba + std::size_t(w) * h * 4));
+            picture->keepPixels();
+        } else {
+            std::copy(rgba, rgba + std::size_t(w) * h * 4, picture->mutablePixels());
+            picture->markDirty();
+        }
+        return true;
+    }
+    void draw(int band, float x, float y, float w, float h) override {
+        if (const engine::Texture* picture = pictures_[std::size_t(band)].get()) renderer_.drawOnOutput(*picture, x, y, w, h);
+    }
+
+private:
+    WebGlRenderer& renderer_;
+    std::array<engine::RefPtr<engine::Texture>, 2> pictures_;
+};
+
 struct Host {
     std::unique_ptr<WebGlRenderer> renderer;
+    std::unique_ptr<PageBands> bandCanvas;
+    platform::EdgeBands bands;
     std::unique_ptr<engine::Application> app;
     WebAudio* audio = nullptr;  // owned by the audio engine
     PointerInput input{[](engine::TouchPhase phase, int id, engine::Vec2 at) {
@@ -284,6 +315,9 @@ EMSCRIPTEN_KEEPALIVE int web_frame(double dt) {
     if (!h.hidden) {
         h.renderer->beginFrame({0, 0, 0, 255});
         director->drawScene(*h.renderer);
+        if (!h.bandCanvas) h.bandCanvas = std::make_unique<platform::web::PageBands>(*h.renderer);
+        h.bands.paint(*h.bandCanvas, platform::LetterBox::fit(h.renderer->letterbox().design,
+                                                              {float(h.renderer->outputWidth()), float(h.renderer->outputHeight())}));
         h.renderer->endFrame();
     }
     return 1;

@@ -189,6 +189,29 @@
   // suspended context and is heard as soon as one of these lets it run.
   for (const type of ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'])
     document.addEventListener(type, unlockAudio, { capture: true, passive: true });
+  // A phone plays full screen, its screen kept on: asked for on the first touch (both need
+  // the user's activation), and the wake lock again each time the page is shown (the
+  // browser lets it go while the page is in the background).
+  let wakeLock = null, wantWake = false;
+  function keepAwake() {
+    if (!wantWake || wakeLock || document.hidden || !navigator.wakeLock) return;
+    navigator.wakeLock.request('screen').then((lock) => {
+      wakeLock = lock;
+      lock.addEventListener('release', () => { wakeLock = null; });
+    }, () => { /* refused: the screen may dim */ });
+  }
+  function firstTouch(e) {
+    if (e.pointerType !== 'touch' || wantWake) return;
+    wantWake = true;
+    plumbrook.screen.asked = true;
+    const root = document.documentElement;
+    if (!document.fullscreenElement && root.requestFullscreen)
+      root.requestFullscreen({ navigationUI: 'hide' }).catch(() => { /* refused: plays in the page */ });
+    keepAwake();
+  }
+  plumbrook.screen = { asked: false, awake: () => !!wakeLock, full: () => !!document.fullscreenElement };
+  canvas.addEventListener('pointerup', firstTouch);
+  document.addEventListener('visibilitychange', keepAwake);
   canvas.addEventListener('pointerdown', pointer(0));
   canvas.addEventListener('pointermove', pointer(1));
   canvas.addEventListener('pointerup', pointer(2));
@@ -240,13 +263,13 @@
 
   // A file named by its content: from the cache when it is there, else fetched once and kept.
   async function cachedFetch(url) {
+    // A service worker in charge answers from the cache and keeps what it fetches (sw.js).
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) return fetch(url);
     const cache = await store;
     const hit = cache && await cache.match(url).catch(() => null);
     if (hit) return hit;
     const response = await fetch(url);
-    // A service worker in charge keeps it itself (sw.js).
-    const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
-    if (response.ok && cache && !worker) await cache.put(url, response.clone()).catch(() => { /* full: plays online */ });
+    if (response.ok && cache) await cache.put(url, response.clone()).catch(() => { /* full: plays online */ });
     return response;
   }
   // A file whose name stays from build to build: the network's copy, else the cache's.
@@ -276,7 +299,10 @@
     waiters: [],       // { group, resolve }
     active: 0,
   };
-  plumbrook.loading = { requests: [], failed: [], allDone: false };
+  plumbrook.loading = {
+    requests: [], failed: [], allDone: false,
+    count: () => ({ files: loader.files.length, done: loader.done.filter(Boolean).length, active: loader.active, queued: loader.queue.length }),
+  };
 
   function groupProgress(name) {
     const g = loader.groups.get(name);
@@ -311,7 +337,7 @@
     }
   }
   function pump() {
-    while (loader.active < 6 && loader.queue.length) {
+    while (loader.active < 8 && loader.queue.length) {
       const i = loader.queue.shift();
       if (loader.started[i]) continue;
       loader.started[i] = true;
