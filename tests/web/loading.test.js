@@ -196,3 +196,35 @@ test('no black bands: on a phone and on a landscape tablet the spare area contin
     }
   }));
 });
+
+test('a lost WebGL context comes back with the scene drawn again', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser([], async (browser) => {
+    const { page, problems } = await s.newPage(browser);
+    await page.goto(base);
+    await s.waitForScene(page, 'MainScene', 60000);
+    // The mean level of a frame drawn now (read before the browser shows it).
+    const level = () => page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+      Module._web_frame(0);
+      const px = new Uint8Array(canvas.width * canvas.height * 4);
+      gl.readPixels(0, 0, canvas.width, canvas.height, gl.RGBA, gl.UNSIGNED_BYTE, px);
+      let sum = 0;
+      for (let i = 0; i < px.length; i += 4) sum += px[i] + px[i + 1] + px[i + 2];
+      return sum / (px.length / 4) / 3;
+    });
+    const before = await level();
+    assert.ok(before > 60, `the menu is drawn: ${before}`);
+    await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      window.loseContext = (canvas.getContext('webgl2') || canvas.getContext('webgl')).getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    await page.waitForFunction(() => plumbrook.context.lost === 1, { timeout: 10000 });
+    await page.evaluate(() => window.loseContext.restoreContext());
+    await page.waitForFunction(() => plumbrook.context.restored === 1, { timeout: 10000 });
+    const after = await level();
+    assert.ok(Math.abs(after - before) < 12, `before ${before}, after ${after}`);
+    assert.deepStrictEqual(problems, []);
+  }));
+});

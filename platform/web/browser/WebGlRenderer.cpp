@@ -143,24 +143,45 @@ private:
 
 std::unique_ptr<WebGlRenderer> WebGlRenderer::create() {
     std::unique_ptr<WebGlRenderer> r(new WebGlRenderer());
-    r->gl_ = std::make_unique<Gl>();
-    Gl& g = *r->gl_;
+    if (!r->build()) return nullptr;
+    r->batch_.reserve(4096);
+    return r;
+}
+
+bool WebGlRenderer::build() {
+    gl_ = std::make_unique<Gl>();
+    Gl& g = *gl_;
     g.textured = link(kTexturedShader);
     g.plain = link(kPlainShader);
-    if (!g.textured || !g.plain) return nullptr;
+    if (!g.textured || !g.plain) return false;
     g.texturedClip = glGetUniformLocation(g.textured, "uClip");
     g.plainClip = glGetUniformLocation(g.plain, "uClip");
     g.sampler = glGetUniformLocation(g.textured, "uTexture");
     glGenBuffers(1, &g.buffer);
-    glGenFramebuffers(1, &r->framebuffer_);
+    glGenFramebuffers(1, &framebuffer_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    r->batch_.reserve(4096);
-    r->useOutput();
-    return r;
+    useOutput();
+    return true;
+}
+
+bool WebGlRenderer::restoreContext() {
+    // Everything the old context held is gone: the device copies are made again from the
+    // pictures' pixels when next drawn (a picture from a file decodes again, a render
+    // texture keeps its pixels).
+    batch_.clear();
+    batchTexture_ = nullptr;
+    target_ = nullptr;
+    targetCopy_ = nullptr;
+    while (!copies_.empty()) release(copies_.back());
+    framebuffer_ = 0;
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}  // what the lost context left flagged
+    if (build()) return true;
+    engine::log("renderer: cannot draw again after the page's WebGL came back");
+    return false;
 }
 
 WebGlRenderer::~WebGlRenderer() {

@@ -69,6 +69,10 @@ public:
     // (the test hooks' pictures, compared with the runner's).
     void setSmoothing(bool smooth) { smooth_ = smooth; }
 
+    // After the browser gave back a lost WebGL context: programs and buffers made again,
+    // every picture uploaded again when next drawn. False, with a log line, when it cannot.
+    bool restoreContext();
+
     // Device copies currently held.
     [[nodiscard]] std::size_t deviceCopyCount() const { return copies_.size(); }
 
@@ -87,6 +91,7 @@ private:
     static void destroyCopy(void* handle);
     void flush();
     void useOutput();
+    bool build();  // the programs, buffers and state on the current context
     void applyBlend(engine::BlendFunc blend);
 
     std::unique_ptr<Gl> gl_;

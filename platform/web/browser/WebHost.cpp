@@ -236,6 +236,7 @@ struct Host {
     std::ostream log{&logBuffer};
     bool hidden = false;
     bool ended = false;
+    bool contextLost = false;  // nothing is drawn until the browser gives WebGL back
     // Test runs: frames counted for the pinned clock.
     std::uint64_t testFrames = 0;
     std::string text;  // the last string handed to the page
@@ -312,7 +313,9 @@ EMSCRIPTEN_KEEPALIVE int web_frame(double dt) {
     director->mainLoop(float(std::clamp(dt, 0.0, 0.1)));
     platform::web::finishFrame();
     if (h.ended) return 0;
-    if (!h.hidden) {
+    // Lost before the page has heard of it: nothing to draw into either.
+    if (!h.contextLost && emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context())) h.contextLost = true;
+    if (!h.hidden && !h.contextLost) {
         h.renderer->beginFrame({0, 0, 0, 255});
         director->drawScene(*h.renderer);
         if (!h.bandCanvas) h.bandCanvas = std::make_unique<platform::web::PageBands>(*h.renderer);
@@ -343,6 +346,20 @@ EMSCRIPTEN_KEEPALIVE void web_key_back(int pressed) {
 }
 
 // The page was hidden (another tab, the phone locked) or shown again.
+// The browser took the page's WebGL context (a GPU reset, memory pressure): the games and
+// their sound go on, nothing is drawn.
+EMSCRIPTEN_KEEPALIVE void web_context_lost() { host().contextLost = true; }
+
+// It came back: everything is uploaded again and the next frame shows the scene.
+EMSCRIPTEN_KEEPALIVE int web_context_restored() {
+    auto& h = host();
+    h.contextLost = false;
+    if (!h.renderer) return 0;
+    h.bands.reset();
+    h.bandCanvas.reset();
+    return h.renderer->restoreContext() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void web_visibility(int visible) {
     auto& h = host();
     if (h.ended || (visible != 0) != h.hidden) return;

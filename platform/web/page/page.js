@@ -24,7 +24,7 @@
   // it), every call the audio side received, and frame timings.
   const plumbrook = window.plumbrook = {
     ready: false, ended: false, events: [], audioCalls: [],
-    frames: { count: 0, busyMs: [], intervalsMs: [], finish: false, finishedMs: [] },
+    frames: { count: 0, doubled: 0, busyMs: [], intervalsMs: [], finish: false, finishedMs: [] },
   };
 
   // --- sound ---------------------------------------------------------------------------
@@ -140,13 +140,31 @@
     if (plumbrook.ready) Module._web_resize(w, h);
   }
   window.addEventListener('resize', resize);
+  // A lost WebGL context (a GPU reset, memory pressure) is asked back, and when the browser
+  // gives it back the program uploads everything again; the games and their sound play on
+  // meanwhile.
+  plumbrook.context = { lost: 0, restored: 0 };
+  canvas.addEventListener('webglcontextlost', (e) => {
+    e.preventDefault();
+    plumbrook.context.lost++;
+    if (plumbrook.ready) Module._web_context_lost();
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    if (plumbrook.ready && Module._web_context_restored()) plumbrook.context.restored++;
+  });
   window.addEventListener('orientationchange', () => setTimeout(resize, 100));
 
   // --- frames --------------------------------------------------------------------------
-  let last = 0;
+  // One loop at a time: each start makes a new loop and the one before ends at its next
+  // frame, even when a pause and a resume come in the same task (the old loop's frame is
+  // already asked for then). Two ticks in one animation frame would mean two loops:
+  // frames.doubled counts them, and the benchmark fails on any.
+  let last = 0, loop = 0, lastStamp = -1;
   const onePixel = new Uint8Array(4);
-  function tick(now) {
-    if (!running || paused) return;
+  function tick(now, mine) {
+    if (mine !== loop || !running || paused) return;
+    if (now === lastStamp) plumbrook.frames.doubled++;
+    lastStamp = now;
     const dt = last ? (now - last) / 1000 : 1 / 60;
     if (last) keep(plumbrook.frames.intervalsMs, now - last, 600);
     last = now;
@@ -160,13 +178,14 @@
       keep(plumbrook.frames.finishedMs, performance.now() - t0, 600);
     }
     plumbrook.frames.count++;
-    if (alive) requestAnimationFrame(tick);
+    if (alive) requestAnimationFrame((t) => tick(t, mine));
   }
   function startFrames() {
     if (running || plumbrook.ended) return;
     running = true;
     last = 0;
-    requestAnimationFrame(tick);
+    const mine = ++loop;
+    requestAnimationFrame((t) => tick(t, mine));
   }
 
   // --- input ---------------------------------------------------------------------------
