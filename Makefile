@@ -53,6 +53,7 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/plumbrook_bench
 	./build/bench/plumbrook --headless --monkey 60 --tour
+	xvfb-run -a -s '-screen 0 1024x1400x24' ./build/bench/bench/plumbrook_window_tour build/bench/assets 10
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

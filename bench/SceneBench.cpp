@@ -16,6 +16,9 @@
 // (heard_ms: the first mixed buffer holding a sample above -40 dBFS, plus the device
 // buffer). The mixer plays into SDL's dummy device.
 //
+// MenuIconTap/<page>: each game icon of a menu page tapped, from the release to the opened
+// game's first sound handed to the mixer (to_mixer_ms, median and max).
+//
 // A scene that does not load (a missing file, nothing drawn) fails the benchmark and the
 // program's exit code.
 
@@ -31,6 +34,7 @@
 #include "engine/SdlRenderer.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
+#include "engine/TextureCache.hpp"
 #include "engine/ui/Widget.hpp"
 #include "platform/AppFactory.hpp"
 #include "platform/headless/Monkey.hpp"
@@ -309,6 +313,7 @@ public:
         // Decoded (if it must be) outside the lock, as the mixer itself does it; then the
         // start and the probe together, so the mixer never sees the one without the other.
         inner_->preload(path);
+        (void)mixer_->isDecoded(path);
         SDL_LockAudio();
         const int id = inner_->play(path, loop, volume);
         if (id >= 0) Mix_RegisterEffect(mixer_->channelOf(id), &TimedAudio::listen, nullptr, probe.get());
@@ -425,6 +430,57 @@ void BM_TapToSound(benchmark::State& state, const std::string& scene) {
                    (slow.empty() ? "" : ", slowest " + slow));
 }
 
+// A widget of the running scene by its tag, searched through the whole tree.
+engine::Node* byTag(engine::Node& node, int tag) {
+    for (const auto& child : node.getChildren()) {
+        if (child->getTag() == tag && dynamic_cast<engine::ui::Widget*>(child.get())) return child.get();
+        if (engine::Node* found = byTag(*child, tag)) return found;
+    }
+    return nullptr;
+}
+
+// Each icon of a menu page (tags 21 to 29), tapped on the page freshly opened with no
+// picture of the game cached: the time from the finger's release (the icon acts then) to
+// the opened game's first sound handed to the mixer. Goal: at most 5 ms for every icon.
+void BM_MenuIconTap(benchmark::State& state, const std::string& page) {
+    Opened o;
+    TimedAudio* audio = nullptr;
+    std::vector<double> taps;
+    std::string slowest;
+    double worst = 0;
+    for (auto _ : state) {
+        for (int tag = 21; tag <= 29; ++tag) {
+            open(o, page, false);
+            if (!opened(state, o, "MenuIconTap/" + page)) return;
+            auto timed = std::make_unique<TimedAudio>();
+            audio = timed.get();
+            engine::AudioEngine::setBackend(std::move(timed));
+            engine::TextureCache::instance().removeUnusedTextures();
+            engine::Node* icon = byTag(*engine::Director::getInstance()->getRunningScene(), tag);
+            if (!icon || !icon->getParent()) continue;
+            const engine::Rect box = icon->getBoundingBox();
+            const engine::Vec2 at = icon->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+            (void)o.runner->apply({.kind = Command::Kind::Down, .a = at});
+            (void)o.runner->apply({.kind = Command::Kind::Frames, .frames = 1});
+            audio->forget();
+            const auto up = Clock::now();
+            (void)o.runner->apply({.kind = Command::Kind::Up, .a = at});
+            (void)o.runner->apply({.kind = Command::Kind::Frames, .frames = 1});
+            if (audio->probes().empty()) continue;  // a game that starts no sound as it opens (no music)
+            const TimedAudio::Probe& first = *audio->probes().front();
+            taps.push_back(std::chrono::duration<double, std::milli>(first.started - up).count());
+            if (taps.back() >= worst) {
+                worst = taps.back();
+                slowest = shownScene();
+            }
+        }
+    }
+    state.counters["icons"] = double(taps.size());
+    state.counters["to_mixer_ms"] = median(taps);
+    state.counters["to_mixer_ms_max"] = worst;
+    state.SetLabel("slowest " + slowest);
+}
+
 } // namespace
 
 void registerAll() {
@@ -442,6 +498,12 @@ void registerAll() {
                                  [](benchmark::State& st) { BM_SceneFrame(st, "MainScene", true); })
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.5);
+    registerSwitches(scenes);
+    for (const char* page : {"MainScene", "MainScene2"})
+        benchmark::RegisterBenchmark((std::string("MenuIconTap/") + page).c_str(),
+                                     [page](benchmark::State& st) { BM_MenuIconTap(st, page); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     for (const std::string& s : scenes) {
         benchmark::RegisterBenchmark(("TapToSound/" + s).c_str(), [s](benchmark::State& st) { BM_TapToSound(st, s); })
             ->Iterations(1)

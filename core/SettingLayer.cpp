@@ -2,6 +2,7 @@
 
 #include "core/GameData.hpp"
 #include "core/KZAdsHelper.hpp"
+#include "core/ParentGate.hpp"
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Device.hpp"
@@ -110,10 +111,15 @@ void SettingLayer::act(engine::ui::Widget* widget) {
         break;
     }
     case 38: ShowInfo(); break;
-    case 39: KZAdsHelper::getAdsHelper()->OpenFBPage(); break;
-    case 40: KZAdsHelper::getAdsHelper()->OpenYoutube(); break;
+    case 39: openGate([] { KZAdsHelper::getAdsHelper()->OpenFBPage(); }); break;
+    case 40: openGate([] { KZAdsHelper::getAdsHelper()->OpenYoutube(); }); break;
     default: break;
     }
+}
+
+void SettingLayer::openGate(std::function<void()> wayOut) {
+    // The gate takes every touch while it is shown, so no second one can be asked for.
+    if (RefPtr<ParentGate> gate = ParentGate::create(std::move(wayOut))) addChild(gate, ParentGate::kZOrder);
 }
 
 void SettingLayer::CloseSettingPopUp(engine::Ref* /*sender*/) {

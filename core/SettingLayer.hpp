@@ -3,7 +3,8 @@
 // backdrop, the layout "SettingLayer.csb" with switches for sound effects (tag 31), music
 // (32) and vibration (33), the Parent Mode switch (37) and its info button (38), the
 // maker's social page (39) and video channel (40), and a close button (35). Switches
-// write through at once. Closing dispatches "PopUp" (the page clears its popup-open flag)
+// write through at once. The social page and the video channel lead out of the app: each
+// first shows the grown-up gate (core/ParentGate.hpp) and opens only once it is passed. Closing dispatches "PopUp" (the page clears its popup-open flag)
 // and removes the popup; "Close_Setting_Popup" closes it from outside.
 //
 // The popup does not claim touches outside its buttons. The layout's nodes belong to the
@@ -12,6 +13,7 @@
 #include "engine/Layer.hpp"
 #include "engine/ui/Button.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ public:
 
 private:
     void act(engine::ui::Widget* widget);
+    // The grown-up gate over the popup; `wayOut` runs once it is passed.
+    void openGate(std::function<void()> wayOut);
 
     std::vector<std::string> tracks_;
     engine::Node* layoutRoot_ = nullptr;

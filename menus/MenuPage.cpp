@@ -18,6 +18,7 @@
 #include "engine/ui/Button.hpp"
 #include "menus/MainScene.hpp"
 #include "menus/MainScene2.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,10 +92,10 @@ RefPtr<engine::Scene> createMenuPage(int page) {
 
 MenuPage::MenuPage(Page page)
     : page_(page),
-      effects_{"res/sounds/FunnySounds/Ding.mp3",    "res/sounds/FunnySounds/random1.mp3",
-               "res/sounds/FunnySounds/random2.mp3", "res/sounds/FunnySounds/random3.mp3",
-               "res/sounds/FunnySounds/random4.mp3", "res/sounds/FunnySounds/random5.mp3",
-               "res/sounds/FunnySounds/SqueakyShoe.mp3"},
+      effects_{assets::shared::kDing,    assets::shared::kFunnySounds[0],
+               assets::shared::kFunnySounds[1], assets::shared::kFunnySounds[2],
+               assets::shared::kFunnySounds[3], assets::shared::kFunnySounds[4],
+               assets::shared::kSqueakyShoe},
       tracks_(sounds::backgroundTracks()),
       boatSounds_(sounds::boatSounds()) {
     feedback_.form = TapFeedback::Form::Common;
@@ -185,18 +186,11 @@ RefPtr<engine::Node> MenuPage::plainPage() const {
 }
 
 void MenuPage::registerTouch() {
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto touch = engine::EventListenerTouchOneByOne::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
-
-    auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKeyPressed(key); };
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    listen(this, {.began = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+                  .moved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
+                  .ended = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); },
+                  .keyPressed = [this](engine::KeyCode key) { onKeyPressed(key); },
+                  .keyReleased = [this](engine::KeyCode key) { onKeyReleased(key); }});
 }
 
 // --- animations ------------------------------------------------------------------------------

@@ -24,6 +24,7 @@ constexpr Spec kSpecs[] = {
     {"--clock", true, Scope::Headless},  {"--fullscreen", false, Scope::Desktop},
     {"--window", true, Scope::Desktop},  {"--monkey", true, Scope::Headless},
     {"--list-scenes", false, Scope::Both}, {"--tour", false, Scope::Headless},
+    {"--debug-log", false, Scope::Both},
     {"--files-used", true, Scope::Headless},
 };
 
@@ -96,6 +97,7 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
         else if (name == "--events") o.events = v;
         else if (name == "--fullscreen") o.fullscreen = true;
         else if (name == "--tour") o.tour = true;
+        else if (name == "--debug-log") o.debugLog = true;
         else if (name == "--files-used") o.filesUsed = v;
         else if (name == "--seed") {
             o.seed = parseInteger<long>(value);
@@ -134,7 +136,7 @@ OptionsResult parseOptions(std::span<const std::string_view> args) {
 
 std::string usage(std::string_view program) {
     std::string p(program);
-    return "usage: " + p + " [--res DIR] [--settings FILE] [--start SCENE] [--seed N]\n"
+    return "usage: " + p + " [--res DIR] [--settings FILE] [--start SCENE] [--seed N] [--debug-log]\n"
            "       " + std::string(p.size(), ' ') + " [--fullscreen] [--window WxH]\n"
            "       " + p + " --headless --script FILE [--events FILE] [--seed N] [--clock NS]\n"
            "       " + std::string(p.size(), ' ') + " [--settings FILE] [--res DIR] [--start SCENE]\n"
@@ -146,6 +148,7 @@ std::string usage(std::string_view program) {
            "  --settings FILE  settings file (default: the user's; headless: a fresh empty one)\n"
            "  --start SCENE    open the scene of this layer class instead of the splash\n"
            "  --seed N         srand48(N) before anything runs\n"
+           "  --debug-log      the games' own trace lines too (standard error, the event log)\n"
            "  --fullscreen     start in full screen (F11 switches)\n"
            "  --window WxH     window size in pixels (default: fit the screen)\n"
            "  --headless       no window, no audio device; time advances only by the script\n"

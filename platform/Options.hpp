@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the plumbrook program.
 //
-//   plumbrook [--res DIR] [--settings FILE] [--start SCENE] [--seed N] [--fullscreen] [--window WxH]
+//   plumbrook [--res DIR] [--settings FILE] [--start SCENE] [--seed N] [--debug-log] [--fullscreen] [--window WxH]
 //   plumbrook --headless --script FILE [--events FILE] [--seed N] [--clock NS]
 //             [--settings FILE] [--res DIR] [--start SCENE]
 //   plumbrook --headless --monkey SECONDS [--seed N] [--start SCENE] [--events FILE]
@@ -31,6 +31,7 @@ struct Options {
     std::string settings;  // settings file; empty: the user's (desktop) or a fresh one (headless)
     std::string start;     // layer class of the first scene; empty: the app's launch
     std::optional<long> seed;
+    bool debugLog = false;  // --debug-log: the games' trace lines (engine::debugLog) are written too
 
     // headless
     std::string script;

@@ -29,6 +29,16 @@ std::string defaultAssetRoot() {
     return "assets";
 }
 
+std::string assetRootProblem(const std::string& dir) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(dir, ec);
+    if (!fs::exists(status)) return "--res " + dir + ": no such folder";
+    if (!fs::is_directory(status)) return "--res " + dir + " is a file, not a folder";
+    if (!fs::is_directory(fs::path(dir) / "res", ec))
+        return "--res " + dir + " has no res folder in it (the generated pictures, sounds and layouts)";
+    return {};
+}
+
 ScratchDir::ScratchDir() {
     std::error_code ec;
     fs::path base = fs::temp_directory_path(ec);

@@ -13,6 +13,10 @@ namespace platform {
 // build/<preset>/tests), else "assets" in the working directory.
 [[nodiscard]] std::string defaultAssetRoot();
 
+// What is wrong with `dir` as an asset root given on the command line (--res): it has to
+// be a folder holding the generated tree's "res" folder. Empty when it is fine.
+[[nodiscard]] std::string assetRootProblem(const std::string& dir);
+
 // A new, empty folder for the run's settings file, removed by the destructor, so that a
 // run never reads or writes the user's settings.
 class ScratchDir {

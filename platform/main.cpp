@@ -2,14 +2,17 @@
 //
 // The application both hosts and the test harness run comes from platform/AppFactory.hpp.
 
+#include "engine/Log.hpp"
 #include "platform/AppFactory.hpp"
 #include "platform/Options.hpp"
+#include "platform/Paths.hpp"
 #include "platform/headless/FilesUsed.hpp"
 #include "platform/headless/Monkey.hpp"
 #include "platform/headless/Runner.hpp"
 #include "platform/sdl/WindowHost.hpp"
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +25,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Options& options = parsed.options;
+    engine::setDebugLogging(options.debugLog);
+    if (!options.res.empty() && options.mode != platform::Options::Mode::Help &&
+        options.mode != platform::Options::Mode::ListScenes) {
+        if (std::string problem = platform::assetRootProblem(options.res); !problem.empty()) {
+            std::cerr << "plumbrook: " << problem << '\n';
+            return 2;
+        }
+    }
     switch (options.mode) {
     case platform::Options::Mode::Help: std::cout << platform::usage(program); return 0;
     case platform::Options::Mode::ListScenes: return platform::listScenes(platform::makeApplication, std::cout);

@@ -51,13 +51,15 @@ bool GameFrame::init() {
         return false;
     }
     if (!Layer::init()) return false;
-    chooseMusic();
     takeMeasuredSize();
+    if (!prepare()) return false;
+    chooseMusic();
     addBackground();
     wireLayoutButtons();
     if (!initGame()) return false;
     registerTouch();
     addHomeButton();
+    if (!initAfterHome()) return false;
     setUpBoat();
     return true;
 }
@@ -122,20 +124,18 @@ void GameFrame::registerTouch() {
         touch->onTouchesMoved = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesMoved(t, e); };
         touch->onTouchesEnded = [this](const std::vector<engine::Touch*>& t, engine::Event* e) { onTouchesEnded(t, e); };
         dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
-    } else {
-        auto touch = engine::EventListenerTouchOneByOne::create();
-        touch->setSwallowTouches(profile_.swallowTouches);
-        touch->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-        if (profile_.touchMoved)
-            touch->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-        if (profile_.touchEnded)
-            touch->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-        dispatcher->addEventListenerWithSceneGraphPriority(touch, this);
+        listenToKeys(this, [this](engine::KeyCode key) { onKeyPressed(key); },
+                     [this](engine::KeyCode key) { onKeyReleased(key); });
+        return;
     }
-    auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](engine::KeyCode key, engine::Event*) { onKeyPressed(key); };
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event*) { onKeyReleased(key); };
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    LayerInput input;
+    input.began = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    if (profile_.touchMoved) input.moved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    if (profile_.touchEnded) input.ended = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    input.swallowTouches = profile_.swallowTouches;
+    input.keyPressed = [this](engine::KeyCode key) { onKeyPressed(key); };
+    input.keyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    listen(this, std::move(input));
 }
 
 void GameFrame::addHomeButton() {

@@ -5,20 +5,22 @@
 // boat), installs the touch and key listeners, answers the back key, gives the tap
 // feedback for touches no target of the game claims, and drifts the boat.
 //
-//   class AlphabetScene : public GameFrame {
+//   class AnimalSounds : public GameFrame {
 //   public:
-//       static engine::RefPtr<engine::Scene> createScene() { return makeScene<AlphabetScene>(); }
-//       std::string_view className() const override { return "AlphabetScene"; }
-//       AlphabetScene() : GameFrame(alphabetProfile()) {}  // a free function of the game's .cpp
+//       static engine::RefPtr<engine::Scene> createScene() { return makeScene<AnimalSounds>(); }
+//       std::string_view className() const override { return "AnimalSounds"; }
+//       AnimalSounds() : GameFrame(animalProfile()) {}  // a free function of the game's .cpp
 //   protected:
 //       bool initGame() override;                    // the game's own objects
 //       bool onTouchBegan(engine::Touch*, engine::Event*) override;
 //       void onButtonReleased(engine::ui::Widget*, int tag) override;
 //   };
 //
-// docs/game-frame.md walks through it. Everything the frame adds belongs to the scene
-// graph; the layer keeps non-owning references (layoutRoot_, boat_), valid while it lives.
-// Random choices are entry lrand48() % n of a list. Main thread only.
+// The profile states only where the game differs from SceneProfile's defaults; the
+// creation runs in one order (init) with hooks a game fills in (prepare, initGame,
+// initAfterHome). docs/game-frame.md walks through it. Everything the frame adds belongs
+// to the scene graph; the layer keeps non-owning references (layoutRoot_, boat_), valid
+// while it lives. Random choices are entry lrand48() % n of a list. Main thread only.
 
 #include "engine/Events.hpp"
 #include "games/kit/KeyPlay.hpp"
@@ -26,6 +28,7 @@
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/ui/Widget.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <array>
 #include <functional>
@@ -48,7 +51,8 @@ struct SceneProfile {
     };
     static constexpr int kNoTag = -1000000;  // no layout button is hidden
 
-    Measure measure = Measure::Visible;
+    // The defaults are what most games have; a game's profile states only where it differs.
+    Measure measure = Measure::Window;
     // A ".csb" layout whose root is added at z 0, or else a picture added centred.
     std::string layout;
     std::string background;
@@ -62,22 +66,23 @@ struct SceneProfile {
     int returnPage = 1;
 
     // A random entry is started looping; then the volume, when one is given.
-    std::vector<std::string> tracks;
-    std::optional<float> musicVolume;
+    std::vector<std::string> tracks = sounds::backgroundTracks();  // empty: no music
+    std::optional<float> musicVolume = 0.2f;
 
     // One-by-one listener (began always; moved and ended when asked), or all at once.
     bool allAtOnce = false;
     bool touchMoved = false, touchEnded = false;
     bool swallowTouches = true;
 
-    TapFeedback feedback;
+    // The common form with the funny sounds and a vibration of 30.
+    TapFeedback feedback{.effects = sounds::funnySounds()};
     // A key that types something and presses no button (GameFrame::buttonForKey) gives
     // the tap feedback at a free point, a few a second at most.
     bool keyFeedback = true;
     BoatProfile boat;
 
     // Back key: a full-page ad, the sounds stopped, a progress-out-in transition of 1.0 s.
-    bool adOnBack = false;
+    bool adOnBack = true;
     StopOnBack stopOnBack = StopOnBack::None;
     bool transitionOnBack = false;
 };
@@ -88,7 +93,7 @@ class CommonLayer;
 
 class GameFrame : public engine::Layer {
 public:
-    static constexpr const char* kHomePicture = "res/Q_Well_done/home_btn.png";
+    static constexpr const char* kHomePicture = assets::shared::kHomeButton;
     static constexpr int kHomeZ = 5;
     static constexpr double kKeyFeedbackInterval = ::kKeyFeedbackInterval;
 
@@ -100,13 +105,14 @@ public:
         return makeLayerScene<Game>();
     }
 
-    // The creation step in the reference order: Layer::init, music (the track is drawn;
-    // it starts once the scene is on stage), measured size, layout or background, layout
-    // buttons, initGame(), registerTouch(), home button, boat. A game with another order
-    // overrides it and calls the steps below itself. A profile with neither a layout nor a
-    // background (the empty default, what a constructor handing the frame an unbuilt
-    // profile gives) fails at once, with a log line naming the game's class.
-    bool init() override;
+    // The creation step, in the creation order every game follows: Layer::init, measured
+    // size, prepare(), music (the track is drawn; it starts once the scene is on stage),
+    // layout or background, layout buttons, initGame(), the touch and key listeners, home
+    // button, initAfterHome(), boat. A game fills in the hooks; it does not re-run the
+    // order. A profile with neither a layout nor a background (the empty default, what a
+    // constructor handing the frame an unbuilt profile gives) fails at once, with a log
+    // line naming the game's class. A hook that returns false ends the creation there.
+    bool init() final;
     // The scene is on stage (the scene that was left is gone): the music drawn at
     // creation starts, then its volume is set, once.
     void onEnterTransitionDidFinish() override;
@@ -135,18 +141,16 @@ public:
 protected:
     explicit GameFrame(SceneProfile profile);
 
-    // --- creation steps, in the reference order ---------------------------------------
-    // Draws a random entry of the profile's tracks, to be started on stage.
-    void chooseMusic();
-    void takeMeasuredSize();
-    void addBackground();
-    void wireLayoutButtons();
-    // The game's own objects; true on success.
+    // --- the hooks of the creation order --------------------------------------------------
+    // Before the music is drawn and the layout loaded (measured_ and origin_ are taken):
+    // sounds preloaded, unused pictures dropped, a search path added, a page colour.
+    virtual bool prepare() { return true; }
+    // The game's own objects, found in the layout or made, under the home button (it is
+    // added after them); true on success.
     virtual bool initGame() { return true; }
-    void registerTouch();
-    void addHomeButton();
-    // Finds (or makes) the boat, takes its size, BoatAnimation(), schedules the step.
-    void setUpBoat();
+    // After the home button, before the boat: what a game adds or starts once the home
+    // button is there.
+    virtual bool initAfterHome() { return true; }
 
     // --- input: override what the game needs -------------------------------------------
     // Default: the boat tap, else the tap feedback. Always claims the touch.
@@ -195,6 +199,19 @@ protected:
     Boat boat_;                     // its size is taken when it is found; some games reuse it
 
 private:
+    // --- the steps of the creation order (init) ------------------------------------------
+    void takeMeasuredSize();
+    // Draws a random entry of the profile's tracks, to be started on stage.
+    void chooseMusic();
+    void addBackground();
+    // Every direct child of the layout root named "btn…": the hidden tag hidden, the others
+    // call onButtonTouch.
+    void wireLayoutButtons();
+    void registerTouch();
+    void addHomeButton();
+    // Finds (or makes) the boat, takes its size, BoatAnimation(), schedules the step.
+    void setUpBoat();
+
     // The layout button tagged `tag` when a finger could press it now, else null.
     [[nodiscard]] engine::ui::Widget* pressableButton(int tag) const;
 

@@ -1,6 +1,5 @@
 #include "games/frame/PuzzleCommon.hpp"
 
-#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "engine/Clock.hpp"
@@ -74,23 +73,12 @@ const std::vector<std::string>& burstParticleFiles() {
 
 SceneProfile baseProfile(std::string layout) {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = std::move(layout);
     p.hiddenTag = 41;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = 29;
-    p.returnPage = 1;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
-    p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = sounds::funnySounds();
-    p.feedback.vibration = 30;
     p.boat.source = BoatProfile::Source::Layout;
     p.boat.speed = 1.0f;
     p.boat.vibrates = true;
-    p.adOnBack = true;
     return p;
 }
 
@@ -157,8 +145,7 @@ engine::Node* showWellDone(engine::Node* parent, engine::Size measured, const We
 PuzzleFrame::PuzzleFrame(SceneProfile scene, PuzzleProfile puzzle)
     : GameFrame(std::move(scene)), puzzle_(std::move(puzzle)) {}
 
-bool PuzzleFrame::init() {
-    if (!GameFrame::init()) return false;
+bool PuzzleFrame::prepare() {
     bursts_.fill(measured_);
     return true;
 }

@@ -151,9 +151,6 @@ public:
     static constexpr int kPlayAgainTag = 28;
     static constexpr int kHomeTag = 29;
 
-    // The frame's creation step, then the burst places.
-    bool init() override;
-
     // Scheduled by startBursts: the next burst, nothing once all five were shown.
     virtual void ShowParticles(float dt);
     // The well-done popup in the game's layout root, as its style says.
@@ -165,6 +162,9 @@ public:
 
 protected:
     PuzzleFrame(SceneProfile scene, PuzzleProfile puzzle);
+
+    // The burst places, from the measured size. A puzzle that prepares more calls this too.
+    bool prepare() override;
 
     // Counter 0, the places shuffled with a fresh clock seed, ShowParticles every second
     // from `firstDelay` on.

@@ -4,6 +4,7 @@
 #include "core/KZAdsHelper.hpp"
 #include "core/ParticleCollection.hpp"
 #include "core/SoundManager.hpp"
+#include "engine/Director.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/TextureCache.hpp"
 
@@ -14,6 +15,28 @@ using engine::Vec2;
 
 const std::string& randomEntry(const std::vector<std::string>& list) {
     return list[static_cast<std::size_t>(lrand48() % static_cast<long>(list.size()))];
+}
+
+void listen(engine::Node* layer, LayerInput input) {
+    auto touch = engine::EventListenerTouchOneByOne::create();
+    touch->setSwallowTouches(input.swallowTouches);
+    touch->onTouchBegan = std::move(input.began);
+    touch->onTouchMoved = std::move(input.moved);
+    touch->onTouchEnded = std::move(input.ended);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, layer);
+    listenToKeys(layer, std::move(input.keyPressed), std::move(input.keyReleased));
+}
+
+void listenToKeys(engine::Node* layer, std::function<void(engine::KeyCode)> pressed,
+                  std::function<void(engine::KeyCode)> released) {
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [pressed = std::move(pressed)](engine::KeyCode key, engine::Event*) {
+        if (pressed) pressed(key);
+    };
+    keys->onKeyReleased = [released = std::move(released)](engine::KeyCode key, engine::Event*) {
+        if (released) released(key);
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, layer);
 }
 
 void reportFailedCreation(std::string_view layerClass) {

@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include "core/SoundLists.hpp"
+#include "engine/Events.hpp"
 #include "engine/Log.hpp"
 #include "engine/Node.hpp"
 #include "engine/Ref.hpp"
@@ -12,6 +13,7 @@
 #include "engine/Types.hpp"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +82,22 @@ struct BoatProfile {
     bool vibrates = false;                 // a boat tap also vibrates (duration 30)
     float stepInterval = 0;                // seconds between boat steps; 0: every frame
 };
+
+// How a scene's layer hears the child: one touch at a time (began always; moved and ended
+// when given) and the keyboard. The listeners go with the layer's place in the scene graph
+// and end with it.
+struct LayerInput {
+    std::function<bool(engine::Touch*, engine::Event*)> began;
+    std::function<void(engine::Touch*, engine::Event*)> moved;  // empty: not heard
+    std::function<void(engine::Touch*, engine::Event*)> ended;  // empty: not heard
+    bool swallowTouches = true;
+    std::function<void(engine::KeyCode)> keyPressed;
+    std::function<void(engine::KeyCode)> keyReleased;
+};
+void listen(engine::Node* layer, LayerInput input);
+// The keyboard alone, for a layer that hears its touches otherwise.
+void listenToKeys(engine::Node* layer, std::function<void(engine::KeyCode)> pressed,
+                  std::function<void(engine::KeyCode)> released);
 
 // The least time between two tap feedbacks of keys: four a second.
 inline constexpr double kKeyFeedbackInterval = 0.25;

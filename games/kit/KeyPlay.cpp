@@ -1,7 +1,6 @@
 #include "games/kit/KeyPlay.hpp"
 
-#include "engine/Sprite.hpp"
-#include "engine/ui/Widget.hpp"
+#include "engine/ui/ShownBox.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,18 +11,8 @@ namespace {
 // The world box of a picture or button shown under `node` that holds `world`.
 bool covered(const engine::Node& node, engine::Vec2 world, float largest) {
     if (!node.isVisible()) return false;
-    const bool drawn = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::ui::Widget*>(&node);
-    const engine::Size s = node.getContentSize();
-    if (drawn && s.width > 0 && s.height > 0) {
-        const engine::Vec2 corners[4] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({s.width, 0}),
-                                         node.convertToWorldSpace({0, s.height}),
-                                         node.convertToWorldSpace({s.width, s.height})};
-        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-        for (const engine::Vec2& c : corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        if ((x1 - x0) * (y1 - y0) < largest && world.x >= x0 && world.x <= x1 && world.y >= y0 && world.y <= y1)
-            return true;
+    if (const std::optional<engine::Rect> box = engine::ui::shownBox(node)) {
+        if (box->size.width * box->size.height < largest && box->containsPoint(world)) return true;
     }
     for (const auto& child : node.getChildren())
         if (covered(*child, world, largest)) return true;

@@ -1,13 +1,15 @@
 #pragma once
-// "PaintLayer.csb", the painting page: a tray along the bottom 22 % of the screen with ten
-// colour buttons, three brush-size buttons, the bin and a hidden spare button. The canvas
-// above the tray is made by the game.
+// "PaintLayer.csb", the painting page: the easel with its sheet of paper above, a tray along
+// the bottom 22 % of the screen with ten colour buttons, three brush-size buttons, the bin
+// and a hidden spare button. The canvas over the paper is made by the game.
 
 #include <array>
 
 namespace layout::paint {
 
 inline constexpr const char* kFile = "PaintLayer.csb";
+// The easel and its paper, filling the screen above the tray (a sprite under the buttons).
+inline constexpr const char* kEasel = "res/D_Colour_drawing/easel.png";
 
 // The colours, in tag order 103-112: the picture NAME of each (brush stamps and buttons).
 inline constexpr int kFirstColour = 103;

@@ -3,6 +3,7 @@
 #include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/assets/AlphabetScene.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/layouts/AlphabetLayout.hpp"
 #include "engine/AudioEngine.hpp"
@@ -15,45 +16,42 @@ using engine::Vec2;
 
 namespace {
 
-// One row per letter, A to Z; the button tag is 201 + the row. `frames` is the path of a
-// frame without its four digits and ".png"; the animation runs 0001 to `lastFrame`, without
-// 0009 where `skips9`.
+// One row per letter, A to Z; the button tag is 201 + the row. Its files are the row of
+// assets::letters::kLetters; the animation runs 0001 to the last frame, without 0009
+// where `skips9`.
 struct Letter {
-    const char* sound;
-    const char* frames;
-    int lastFrame;
+    const assets::letters::Letter& files;
     bool skips9;
     float frameTime;
-    const char* particle;
 };
 
 constexpr std::array<Letter, 26> kLetters{{
-    {"res/sounds/Alphabets/A-ant.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/A/A", 14, false, 0.2f, "res/Particles/Alphabets/a_p.png"},
-    {"res/sounds/Alphabets/B-baker.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/B/B", 10, false, 0.15f, "res/Particles/Alphabets/b_p.png"},
-    {"res/sounds/Alphabets/C-cow.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/C/C", 10, false, 0.1f, "res/Particles/Alphabets/c_p.png"},
-    {"res/sounds/Alphabets/D-dog.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/D/D", 10, false, 0.1f, "res/Particles/Alphabets/d_p.png"},
-    {"res/sounds/Alphabets/E-elephant.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/E/E", 10, false, 0.1f, "res/Particles/Alphabets/e_p.png"},
-    {"res/sounds/Alphabets/F-frog.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/F/F", 10, false, 0.1f, "res/Particles/Alphabets/f_p.png"},
-    {"res/sounds/Alphabets/G-goat.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/G/G", 10, false, 0.1f, "res/Particles/Alphabets/g_p.png"},
-    {"res/sounds/Alphabets/H-helicopter.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/H/H", 8, false, 0.15f, "res/Particles/Alphabets/h_p.png"},
-    {"res/sounds/Alphabets/I-icecream.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/I/I", 10, false, 0.1f, "res/Particles/Alphabets/i_p.png"},
-    {"res/sounds/Alphabets/J-joker.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/J/J", 10, false, 0.15f, "res/Particles/Alphabets/j_p.png"},
-    {"res/sounds/Alphabets/K-kite.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/K/K", 10, false, 0.15f, "res/Particles/Alphabets/k_p.png"},
-    {"res/sounds/Alphabets/L-lion.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/L/L", 10, false, 0.15f, "res/Particles/Alphabets/l_p.png"},
-    {"res/sounds/Alphabets/M-monkey.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/M/M", 10, false, 0.15f, "res/Particles/Alphabets/m_p.png"},
-    {"res/sounds/Alphabets/N-nest.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/N/N", 10, false, 0.2f, "res/Particles/Alphabets/n_p.png"},
-    {"res/sounds/Alphabets/O-owl.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/O/O", 14, false, 0.2f, "res/Particles/Alphabets/o_p.png"},
-    {"res/sounds/Alphabets/P-pig.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/P/P", 10, false, 0.2f, "res/Particles/Alphabets/p_p.png"},
-    {"res/sounds/Alphabets/Q-queen.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/Q/Q", 10, false, 0.2f, "res/Particles/Alphabets/q_p.png"},
-    {"res/sounds/Alphabets/R-rabbit.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/R/R", 10, false, 0.2f, "res/Particles/Alphabets/r_p.png"},
-    {"res/sounds/Alphabets/S-ship.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/S/S", 10, false, 0.2f, "res/Particles/Alphabets/s_p.png"},
-    {"res/sounds/Alphabets/T-truck.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/T/T", 10, false, 0.1f, "res/Particles/Alphabets/t_p.png"},
-    {"res/sounds/Alphabets/U-umbrella.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/U/U", 10, false, 0.1f, "res/Particles/Alphabets/u_p.png"},
-    {"res/sounds/Alphabets/V-van.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/V/V", 10, true, 0.1f, "res/Particles/Alphabets/v_p.png"},
-    {"res/sounds/Alphabets/W-whale.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/W/W", 10, true, 0.1f, "res/Particles/Alphabets/w_p.png"},
-    {"res/sounds/Alphabets/X-xylophone.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/X/X", 10, true, 0.2f, "res/Particles/Alphabets/x_p.png"},
-    {"res/sounds/Alphabets/Y-yacht.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/Y/Y", 10, true, 0.2f, "res/Particles/Alphabets/y_p.png"},
-    {"res/sounds/Alphabets/Z-zoo.mp3", "res/K_Alphabet/ALPHABETS-ANIMATIONS/Z/Z", 10, true, 0.2f, "res/Particles/Alphabets/z_p.png"},
+    {assets::letters::kLetters[0], false, 0.2f},
+    {assets::letters::kLetters[1], false, 0.15f},
+    {assets::letters::kLetters[2], false, 0.1f},
+    {assets::letters::kLetters[3], false, 0.1f},
+    {assets::letters::kLetters[4], false, 0.1f},
+    {assets::letters::kLetters[5], false, 0.1f},
+    {assets::letters::kLetters[6], false, 0.1f},
+    {assets::letters::kLetters[7], false, 0.15f},
+    {assets::letters::kLetters[8], false, 0.1f},
+    {assets::letters::kLetters[9], false, 0.15f},
+    {assets::letters::kLetters[10], false, 0.15f},
+    {assets::letters::kLetters[11], false, 0.15f},
+    {assets::letters::kLetters[12], false, 0.15f},
+    {assets::letters::kLetters[13], false, 0.2f},
+    {assets::letters::kLetters[14], false, 0.2f},
+    {assets::letters::kLetters[15], false, 0.2f},
+    {assets::letters::kLetters[16], false, 0.2f},
+    {assets::letters::kLetters[17], false, 0.2f},
+    {assets::letters::kLetters[18], false, 0.2f},
+    {assets::letters::kLetters[19], false, 0.1f},
+    {assets::letters::kLetters[20], false, 0.1f},
+    {assets::letters::kLetters[21], true, 0.1f},
+    {assets::letters::kLetters[22], true, 0.1f},
+    {assets::letters::kLetters[23], true, 0.2f},
+    {assets::letters::kLetters[24], true, 0.2f},
+    {assets::letters::kLetters[25], true, 0.2f},
 }};
 
 constexpr int kFirstTag = layout::alphabet::kFirstLetter;
@@ -67,7 +65,7 @@ constexpr BoardRules kRules{
     .lastTag = layout::alphabet::kLastLetter,
     .songTag = kSongTag,
     .initialSongStep = kFirstTag,
-    .song = "sounds/Alphabets/AlphabetSong.mp3",
+    .song = assets::letters::kSong,
     .songDelay = 0.1f,
     .songInterval = 0.55f,
     .songTail = 12.0f,
@@ -77,24 +75,15 @@ constexpr BoardRules kRules{
 
 SceneProfile alphabetProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::alphabet::kFile;
     p.hiddenTag = kBackTag;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.1f, 0.1f};
     p.homeTag = layout::alphabet::kSpare;
-    p.returnPage = 1;
     p.tracks = sounds::firstTracks(4);
-    p.musicVolume = 0.2f;
     p.swallowTouches = false;
-    p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = sounds::funnySounds();
     p.feedback.vibration = kVibration;
     p.boat.source = BoatProfile::Source::Layout;
     p.boat.speed = 0;
-    p.boat.vibrates = false;
-    p.adOnBack = true;
     p.stopOnBack = SceneProfile::StopOnBack::SimpleAudio;
     return p;
 }
@@ -105,25 +94,25 @@ const Letter& letterOf(int tag) { return kLetters[static_cast<std::size_t>(tag -
 
 AlphabetScene::AlphabetScene() : LearningBoard(alphabetProfile(), kRules) {}
 
-bool AlphabetScene::init() {
-    if (!Layer::init()) return false;
-    chooseMusic();
-    for (const Letter& l : kLetters) engine::AudioEngine::preload(l.sound);
-    takeMeasuredSize();
-    addBackground();
-    wireLayoutButtons();
-    registerTouch();
-    index_ = 0;
-    songStep_ = kFirstTag;
-    songFlag_ = false;
-    addHomeButton();
-    // A0001, still and silent, until a letter or the song is chosen.
-    hangPicture(assets::framePath(kLetters[0].frames, 1));
-    setUpBoat();
+bool AlphabetScene::prepare() {
+    for (const Letter& l : kLetters) engine::AudioEngine::preload(l.files.sound);
     return true;
 }
 
-std::string AlphabetScene::firstFrameOf(int tag) const { return assets::framePath(letterOf(tag).frames, 1); }
+bool AlphabetScene::initGame() {
+    index_ = 0;
+    songStep_ = kFirstTag;
+    songFlag_ = false;
+    return true;
+}
+
+bool AlphabetScene::initAfterHome() {
+    // A0001, still and silent, until a letter or the song is chosen.
+    hangPicture(kLetters[0].files.frames.first());
+    return true;
+}
+
+std::string AlphabetScene::firstFrameOf(int tag) const { return letterOf(tag).files.frames.first(); }
 
 void AlphabetScene::SetAnimationParameters(int tag) {
     interruptSong();
@@ -134,11 +123,11 @@ void AlphabetScene::SetAnimationParameters(int tag) {
     // The word first: the frames below are only asked for, but the child hears at once.
     SoundManager* sound = SoundManager::getInstance();
     sound->StopAllSoundEffects();
-    sound->playEffect(letter.sound);
+    sound->playEffect(letter.files.sound);
     std::vector<int> numbers;
-    for (int n = 1; n <= letter.lastFrame; ++n)
+    for (int n = 1; n <= letter.files.frames.count; ++n)
         if (!(letter.skips9 && n == 9)) numbers.push_back(n);
-    RefPtr<engine::Animation> animation = buildAnimation(letter.frames, numbers, letter.frameTime);
+    RefPtr<engine::Animation> animation = buildAnimation(letter.files.frames.base, numbers, letter.frameTime);
     if (tag == kFirstTag) {
         // Frame 0001 already shows during the pause.
         picture_->runAction(engine::RepeatForever::create(
@@ -156,8 +145,8 @@ bool AlphabetScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)
         const Letter& letter = kLetters[static_cast<std::size_t>(index_)];
         SoundManager* sound = SoundManager::getInstance();
         sound->StopAllSoundEffects();
-        sound->playEffect(letter.sound);
-        burstAt(point, letter.particle);
+        sound->playEffect(letter.files.sound);
+        burstAt(point, letter.files.particle);
         vibrateIfOn(kVibration);
         return true;
     }

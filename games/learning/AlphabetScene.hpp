@@ -14,10 +14,12 @@ public:
     [[nodiscard]] std::string_view className() const override { return "AlphabetScene"; }
     AlphabetScene();
 
-    bool init() override;
     void SetAnimationParameters(int tag) override;
 
 protected:
+    bool prepare() override;
+    bool initGame() override;
+    bool initAfterHome() override;
     [[nodiscard]] std::string firstFrameOf(int tag) const override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;

@@ -1,6 +1,5 @@
 #include "games/learning/AnimalSounds.hpp"
 
-#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/TextureCache.hpp"
 #include "games/assets/AnimalSounds.hpp"
@@ -42,29 +41,18 @@ static_assert([] {
     return true;
 }(), "the table's tags are the layout's");
 
-constexpr long kVibration = 30;
-
 SceneProfile animalProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::animalsound::kFile;
     p.hiddenTag = layout::animalsound::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.5f, 0.08f};
     p.homeTag = layout::animalsound::kSpare;
     p.returnPage = 2;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
     p.swallowTouches = false;
-    p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = sounds::funnySounds();
-    p.feedback.vibration = kVibration;
     p.feedback.order = {FeedbackStep::Vibrate, FeedbackStep::Particle, FeedbackStep::Sound};
     p.boat.source = BoatProfile::Source::Layout;
     p.boat.speed = 1.0f;
     p.boat.vibrates = true;  // 30
-    p.adOnBack = true;
     p.stopOnBack = SceneProfile::StopOnBack::AllSound;
     return p;
 }
@@ -73,13 +61,7 @@ SceneProfile animalProfile() {
 
 AnimalSounds::AnimalSounds() : GameFrame(animalProfile()) {}
 
-bool AnimalSounds::init() {
-    if (!Layer::init()) return false;
-    chooseMusic();
-    registerTouch();
-    takeMeasuredSize();
-    addBackground();
-    wireLayoutButtons();
+bool AnimalSounds::initGame() {
     for (std::size_t i = 0; i < kAnimals.size(); ++i) {
         const Animal& a = kAnimals[i];
         auto* sprite = layoutRoot_ ? layoutRoot_->getChildByTag<engine::Sprite>(a.tag) : nullptr;
@@ -87,10 +69,9 @@ bool AnimalSounds::init() {
         if (RefPtr<engine::Texture> first = engine::TextureCache::instance().addImage(a.frames.frames.first()))
             frameSizes_[i] = first->contentSize();
     }
-    addHomeButton();
     soundCursor_ = 0;
-    // The boat's size is its wrap width until an animal tap replaces it.
-    setUpBoat();
+    // The boat's size (found after the home button is added) is its wrap width until an
+    // animal tap replaces it.
     return true;
 }
 

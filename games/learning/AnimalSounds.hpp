@@ -18,7 +18,6 @@ public:
     [[nodiscard]] std::string_view className() const override { return "AnimalSounds"; }
     AnimalSounds();
 
-    bool init() override;
     void onEnter() override;
     // Nothing to load: the splash has already preloaded the calls.
     void PreloadSounds() {}
@@ -29,6 +28,7 @@ public:
     [[nodiscard]] int soundCursor() const { return soundCursor_; }
 
 protected:
+    bool initGame() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
 

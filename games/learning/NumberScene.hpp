@@ -15,10 +15,10 @@ public:
     [[nodiscard]] std::string_view className() const override { return "NumberScene"; }
     NumberScene();
 
-    bool init() override;
     void SetAnimationParameters(int tag) override;
 
 protected:
+    bool initGame() override;
     [[nodiscard]] std::string firstFrameOf(int tag) const override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;

@@ -1,6 +1,5 @@
 #include "games/learning/TransportationGame.hpp"
 
-#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "games/assets/TransportationGame.hpp"
@@ -100,25 +99,13 @@ constexpr long kVibration = 30;
 
 SceneProfile transportProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::transport::kFile;
     p.hiddenTag = layout::transport::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = layout::transport::kSpare;
     p.returnPage = 2;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
     p.swallowTouches = false;
-    p.feedback.form = TapFeedback::Form::Common;
     p.feedback.burst = TapFeedback::Burst::Transport;
-    p.feedback.effects = sounds::funnySounds();
-    p.feedback.vibration = kVibration;
     p.feedback.order = {FeedbackStep::Vibrate, FeedbackStep::Particle, FeedbackStep::Sound};
-    p.boat.source = BoatProfile::Source::None;
-    p.adOnBack = true;
-    p.stopOnBack = SceneProfile::StopOnBack::None;
     return p;
 }
 
@@ -131,18 +118,15 @@ const VehicleRow& row(int i) { return kVehicles[static_cast<std::size_t>(i)]; }
 
 TransportationGame::TransportationGame() : GameFrame(transportProfile()) {}
 
-bool TransportationGame::init() {
-    if (!Layer::init()) return false;
-    chooseMusic();
-    registerTouch();
-    takeMeasuredSize();
-    addBackground();
-    wireLayoutButtons();
+bool TransportationGame::initGame() {
     for (int i = 0; i < kVehicleCount; ++i)
         vehicles_[static_cast<std::size_t>(i)] = layoutRoot_ ? layoutRoot_->getChildByTag(row(i).tag) : nullptr;
     // Only once all are found: the states take the place of the layout's tags.
     for (int i = 0; i < kVehicleCount; ++i) setState(i, kCruising);
-    addHomeButton();
+    return true;
+}
+
+bool TransportationGame::initAfterHome() {
     soundCounters_.fill(0);
     for (int i : kAnimationOrder) (this->*row(i).animate)();
     // At the scheduler's next tick; the timer is the layer's own and ends with it.

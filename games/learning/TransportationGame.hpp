@@ -26,7 +26,6 @@ public:
     [[nodiscard]] std::string_view className() const override { return "TransportationGame"; }
     TransportationGame();
 
-    bool init() override;
     void update(float dt) override;
 
     // Vehicle i of the table, or null.
@@ -61,6 +60,8 @@ public:
     void TrainMoved() { dashEnded(kTrain); }
 
 protected:
+    bool initGame() override;
+    bool initAfterHome() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
 

@@ -1,6 +1,5 @@
 #include "games/play/BabyDress.hpp"
 
-#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "games/assets/BabyDress.hpp"
@@ -60,15 +59,9 @@ SceneProfile bearProfile() {
     p.measure = SceneProfile::Measure::Visible;
     p.layout = layout::bear::kFile;
     p.hiddenTag = layout::bear::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = layout::bear::kSpare;
     p.returnPage = 2;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
-    p.adOnBack = true;
-    p.stopOnBack = SceneProfile::StopOnBack::None;
+    p.feedback.effects.clear();  // a key's feedback: the burst alone
     return p;
 }
 
@@ -76,19 +69,16 @@ SceneProfile bearProfile() {
 
 BabyDress::BabyDress() : GameFrame(bearProfile()) {}
 
-bool BabyDress::init() {
-    if (!Layer::init()) return false;
-    chooseMusic();
-    registerTouch();
-    takeMeasuredSize();
-    addBackground();
-    wireLayoutButtons();
+bool BabyDress::initGame() {
     if (layoutRoot_) {
         for (int i = 0; i < layout::bear::kGarments; ++i)
             garments_[static_cast<std::size_t>(i)] = layoutRoot_->getChildByTag(layout::bear::kFirstGarment + i);
         head_ = dynamic_cast<engine::Sprite*>(layoutRoot_->getChildByName(layout::bear::kHead));
     }
-    addHomeButton();
+    return true;
+}
+
+bool BabyDress::initAfterHome() {
     step_.reset();
     flags_ = {};
     // Both faces are made now, so a button or a tickle only starts prepared work.

@@ -30,7 +30,6 @@ public:
 
     BabyDress();
 
-    bool init() override;
 
     // Each hides its kind's garments and clears the kind's flag.
     void RemoveOveralls();
@@ -52,6 +51,8 @@ public:
     [[nodiscard]] int soundCounter() const { return step_.count(); }
 
 protected:
+    bool initGame() override;
+    bool initAfterHome() override;
     // A tap on the head tickles the bear; every other tap does nothing.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;

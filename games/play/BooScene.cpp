@@ -5,6 +5,7 @@
 #include "games/kit/Hit.hpp"
 #include "games/layouts/BooLayout.hpp"
 #include "games/play/PlayCommon.hpp"
+#include "games/assets/BooScene.hpp"
 
 #include <array>
 
@@ -21,37 +22,37 @@ struct Character {
     const char* faceSound;
 };
 
+constexpr Character character(int tag, const assets::peekaboo::Character& c) {
+    return {tag, c.hiding, c.face, c.hideSound, c.faceSound};
+}
 constexpr std::array<Character, BooScene::kCharacters> kCharacterTable{{
-    {81, "res/PEEK-A-BOO/001/peek.png", "res/PEEK-A-BOO/001/boo.png",
-     "res/sounds/Update/PeekABooNew/Sec3_Apuppypeek.mp3", "res/sounds/Update/PeekABooNew/Sec3_Bpuppyaboo.mp3"},
-    {82, "res/PEEK-A-BOO/002/peek.png", "res/PEEK-A-BOO/002/boo.png",
-     "res/sounds/Update/PeekABooNew/Sec3_Ajokerpeek.mp3", "res/sounds/Update/PeekABooNew/Sec3_Bjokeraboo.mp3"},
-    {83, "res/PEEK-A-BOO/003/peek.png", "res/PEEK-A-BOO/003/boo.png",
-     "res/sounds/Update/PeekABooNew/Sec3_Abearpeek.mp3", "res/sounds/Update/PeekABooNew/Sec3_Bbearaboo.mp3"},
-    {84, "res/PEEK-A-BOO/004/peek.png", "res/PEEK-A-BOO/004/boo.png",
-     "res/sounds/Update/PeekABooNew/Sec3_Arabbitpeek.mp3", "res/sounds/Update/PeekABooNew/Sec3_Brabbitaboo.mp3"},
-    {85, "res/PEEK-A-BOO/005/peek.png", "res/PEEK-A-BOO/005/boo.png",
-     "res/sounds/Update/PeekABooNew/Sec3_Atigerpeek.mp3", "res/sounds/Update/PeekABooNew/Sec3_Btigeraboo.mp3"},
-    {86, "res/PEEK-A-BOO/006/peek.png", "res/PEEK-A-BOO/006/boo.png",
-     "res/sounds/Update/PeekABooNew/Sec3_Akittypeek.mp3", "res/sounds/Update/PeekABooNew/Sec3_Bkittyaboo.mp3"},
+    character(81, assets::peekaboo::kCharacters[0]),
+    character(82, assets::peekaboo::kCharacters[1]),
+    character(83, assets::peekaboo::kCharacters[2]),
+    character(84, assets::peekaboo::kCharacters[3]),
+    character(85, assets::peekaboo::kCharacters[4]),
+    character(86, assets::peekaboo::kCharacters[5]),
 }};
 
 constexpr long kVibration = 50;
 
 SceneProfile booProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::boo::kFile;
     p.hiddenTag = layout::boo::kHidden;
     p.pressedScale = 0.7f;
     p.restScale = layout::boo::kButtonScale;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = 87;
     p.returnPage = 2;
     p.feedback = play::ownParticleFeedback(
-        kVibration, {"res/Particles/PEEK-A-BOO/1.png", "res/Particles/PEEK-A-BOO/2.png", "res/Particles/PEEK-A-BOO/3.png",
-                     "res/Particles/PEEK-A-BOO/4.png", "res/Particles/PEEK-A-BOO/5.png", "res/Particles/PEEK-A-BOO/6.png"});
+        kVibration, [] {
+            std::vector<std::string> faces;
+            for (const auto& c : assets::peekaboo::kCharacters) faces.emplace_back(c.burst);
+            return faces;
+        }());
     p.stopOnBack = SceneProfile::StopOnBack::AllSoundThenMusic;
+    p.tracks.clear();
+    p.adOnBack = false;
     return p;
 }
 

@@ -10,7 +10,6 @@
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
-#include "games/kit/Lists.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,12 +60,8 @@ SceneProfile bubblesProfile() {
     p.background = kBackground;
     p.homePosition = {0.9f, 0.92f};
     p.homeTag = 1000;
-    p.returnPage = 1;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
-    p.swallowTouches = true;
+    p.feedback.effects.clear();  // a key's feedback: the burst alone
     p.boat.speed = kBoatSpeed;  // the scene makes the boat itself and steps it with its bubbles
-    p.adOnBack = true;
     return p;
 }
 
@@ -81,15 +76,14 @@ BubblesGame::BubblesGame() : GameFrame(bubblesProfile()) {
     funnySounds_.emplace_back(assets::shared::kSqueakyShoe);
 }
 
-bool BubblesGame::init() {
-    if (!Layer::init()) return false;
-    takeMeasuredSize();
-    addBackground();
-    chooseMusic();
+bool BubblesGame::initGame() {
     blastFrames_ = kit::makeAnimation(kit::frameSeries(assets::bubbles::kBlast), kBlastFrameTime);
     addObjects();
-    makeBoat();
-    registerTouch();  // the touch listener, and the key handler for the back key
+    return true;
+}
+
+bool BubblesGame::initAfterHome() {
+    makeBoat();  // its own, stepped with the bubbles
     schedule([this](float) { step(); }, kStepSeconds, "bubbles");
     for (int i = 1; i <= kBubblePictures; ++i) bubblePictures_.emplace_back(kBubblePaths[static_cast<std::size_t>(i - 1)]);
     popCounter_ = 0;
@@ -106,7 +100,6 @@ void BubblesGame::addObjects() {
         addChild(bubble, 0);
         bubbles_.push_back(bubble.get());
     }
-    addHomeButton();
 }
 
 void BubblesGame::makeBoat() {

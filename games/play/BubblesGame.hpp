@@ -30,7 +30,6 @@ public:
     static int RandomRange(int a, int b);
 
     BubblesGame();
-    bool init() override;
 
     // Makes the bubbles (tags 1-15, each started from below) and the home button.
     void addObjects();
@@ -45,6 +44,8 @@ public:
     [[nodiscard]] const Boat& boat() const { return boat_; }
 
 protected:
+    bool initGame() override;
+    bool initAfterHome() override;
     // Bubbles first (in tag order), then the boat, then the burst. Always claims the touch.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 

@@ -1,10 +1,9 @@
 #include "games/play/BuildTruck.hpp"
 
-#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
-#include "engine/Resources.hpp"
 #include "engine/TextureCache.hpp"
 #include "games/layouts/BuildTruckLayout.hpp"
+#include "games/kit/SearchPath.hpp"
 
 #include <algorithm>
 #include <string>
@@ -47,20 +46,16 @@ SceneProfile truckProfile() {
     p.measure = SceneProfile::Measure::Visible;
     p.layout = layout::truck::kFile;
     p.hiddenTag = layout::truck::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = layout::truck::kSpare;
     p.returnPage = 2;
+    p.tracks.clear();
     // Every touch no button takes: vibration, a funny sound, a burst of the builder's own.
     p.feedback.form = TapFeedback::Form::OwnParticle;
     p.feedback.vibration = kVibration;
-    p.feedback.effects = sounds::funnySounds();
     p.feedback.particleFiles = {"res/Particles/particle_grape.plist", "res/Particles/particle_common.plist",
                                 "res/Particles/particle_explosion.plist", "res/Particles/particle_heart.plist"};
     for (int i = 1; i <= 16; ++i) p.feedback.particlePictures.push_back("res/Particles/BUILD-TRUCK/" + std::to_string(i) + ".png");
     p.adOnBack = false;
-    p.stopOnBack = SceneProfile::StopOnBack::None;
     return p;
 }
 
@@ -83,19 +78,14 @@ void showPart(engine::Sprite* part, std::string_view picture) {
 
 BuildTruck::BuildTruck() : GameFrame(truckProfile()) {}
 
-bool BuildTruck::init() {
-    if (!Layer::init()) return false;
+bool BuildTruck::prepare() {
     engine::TextureCache::instance().removeUnusedTextures();
-    takeMeasuredSize();
-    registerTouch();
-    // The layout and its pictures are found under "res" too. Each visit would add the
-    // path once more, so it is added only when the list does not hold it yet.
-    engine::Resources& resources = engine::Resources::instance();
-    const auto& paths = resources.searchPaths();
-    if (std::find(paths.begin(), paths.end(), "res") == paths.end()) resources.addSearchPath("res");
-    addBackground();
-    wireLayoutButtons();
+    // The layout and its pictures are found under "res" too.
+    kit::addSearchPathOnce("res");
+    return true;
+}
 
+bool BuildTruck::initGame() {
     if (layoutRoot_) {
         for (std::size_t i = 0; i < trucks_.size(); ++i)
             trucks_[i] = dynamic_cast<engine::Sprite*>(layoutRoot_->getChildByName(layout::truck::kTrucks[i]));
@@ -113,12 +103,14 @@ bool BuildTruck::init() {
     flag_ = partOf(start, layout::truck::kFlag);
     tyres_ = partOf(start, layout::truck::kTyres);
     stickerSet_ = flagSet_ = tyresSet_ = false;
+    return true;
+}
 
-    addHomeButton();
+bool BuildTruck::initAfterHome() {
     SoundManager* sound = SoundManager::getInstance();
     for (const char* s : kTruckSounds) sound->PreloadEffect(s);
     for (const char* s : {kFlagSound, kStickerSound, kTyreSound}) sound->PreloadEffect(s);
-    SetTruck(start);
+    SetTruck(trucks_[kStartTruck]);
     return true;
 }
 

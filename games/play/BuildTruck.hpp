@@ -23,7 +23,6 @@ public:
 
     BuildTruck();
 
-    bool init() override;
 
     // Makes the truck current: its parts take the pictures the current parts show, the
     // previous truck moves to its place, and each part shows as its kind has been chosen.
@@ -44,6 +43,9 @@ public:
     [[nodiscard]] bool tyresSet() const { return tyresSet_; }
 
 protected:
+    bool prepare() override;
+    bool initGame() override;
+    bool initAfterHome() override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "games/assets/ConstructionScene.hpp"
 #include "games/layouts/ConstructionLayout.hpp"
 #include "games/play/PlayCommon.hpp"
+#include "games/kit/SearchPath.hpp"
 
 #include <array>
 
@@ -37,13 +38,13 @@ SceneProfile constructionProfile() {
     p.measure = SceneProfile::Measure::Visible;
     p.layout = layout::construction::kFile;
     p.hiddenTag = layout::construction::kHidden;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.5f, 0.07f};
     p.homeTag = 68;
     p.returnPage = 2;
     p.feedback = play::ownParticleFeedback(
         30, {site::kBurstBits.begin(), site::kBurstBits.end()});
+    p.tracks.clear();
+    p.adOnBack = false;
     return p;
 }
 
@@ -53,7 +54,7 @@ ConstructionScene::ConstructionScene() : GameFrame(constructionProfile()) {}
 
 bool ConstructionScene::initGame() {
     engine::TextureCache::instance().removeUnusedTextures();
-    play::addSearchPathOnce("res");
+    kit::addSearchPathOnce("res");
 
     SoundManager* sound = SoundManager::getInstance();
     // big drill, board, cart, crane, digging, small drill, stop (twice), paint brush, truck

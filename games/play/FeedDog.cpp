@@ -1,6 +1,5 @@
 #include "games/play/FeedDog.hpp"
 
-#include "core/SoundLists.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "games/kit/Busy.hpp"
@@ -39,21 +38,11 @@ constexpr long kVibration = 30;
 
 SceneProfile feedProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::feedrabbit::kFile;
     p.hiddenTag = layout::feedrabbit::kHidden;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = 1001;
     p.returnPage = 2;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
-    p.feedback.form = TapFeedback::Form::Common;
-    p.feedback.effects = sounds::funnySounds();
-    p.feedback.vibration = kVibration;
     p.feedback.order = {FeedbackStep::Vibrate, FeedbackStep::Particle, FeedbackStep::Sound};
-    p.adOnBack = true;
     p.transitionOnBack = true;
     return p;
 }

@@ -7,6 +7,7 @@
 #include "games/kit/Hit.hpp"
 #include "games/assets/OpenBoxScene.hpp"
 #include "games/play/PlayCommon.hpp"
+#include "games/kit/SearchPath.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,13 +29,14 @@ constexpr int kRibbonZ = 5;
 
 SceneProfile openBoxProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.background = kBackground;
     p.homePosition = {0.5f, 0.07f};
     p.homeTag = 68;
     p.returnPage = 2;
     p.feedback = play::ownParticleFeedback(
         30, {box::kBurstBits.begin(), box::kBurstBits.end()});
+    p.tracks.clear();
+    p.adOnBack = false;
     return p;
 }
 
@@ -51,7 +53,7 @@ OpenBoxScene::OpenBoxScene() : GameFrame(openBoxProfile()) {
 
 bool OpenBoxScene::initGame() {
     engine::TextureCache::instance().removeUnusedTextures();
-    play::addSearchPathOnce("res");
+    kit::addSearchPathOnce("res");
 
     closing_ = kit::makeAnimation(kit::frameSeries(box::kClosing), kFrameTime,
                                   engine::Animation::kLoopForever);

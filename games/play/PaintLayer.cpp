@@ -4,7 +4,6 @@
 #include "engine/Layer.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
-#include "games/kit/Lists.hpp"
 #include "games/layouts/PaintLayout.hpp"
 
 #include <cmath>
@@ -49,18 +48,13 @@ constexpr int kSparkleZ = 10;
 
 SceneProfile paintProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = layout::paint::kFile;
     p.hiddenTag = layout::paint::kSpare;
     p.pressedScale = kPressedScale;
     p.restScale = kRestScale;
-    p.homePosition = {0.9f, 0.91f};
     p.homeTag = kLeaveTag;
-    p.returnPage = 1;
-    p.tracks = sounds::backgroundTracks();
-    p.musicVolume = 0.2f;
     p.allAtOnce = true;  // began: nothing; moved: paints; ended: a funny noise
-    p.adOnBack = true;
+    p.feedback.effects.clear();  // a key's feedback: the burst alone
     return p;
 }
 
@@ -82,24 +76,25 @@ PaintLayer::PaintLayer() : GameFrame(paintProfile()) {
     switchSounds_ = {"res/sounds/paint/switchcolor1.mp3", "res/sounds/paint/switchcolor2.mp3"};
 }
 
-bool PaintLayer::init() {
-    if (!Layer::init()) return false;
+bool PaintLayer::prepare() {
     // The page itself is opaque white, under everything else.
     if (RefPtr<engine::LayerColor> white = engine::LayerColor::create({255, 255, 255, 255})) {
         white->setName("white");
         addChild(white, -1);
     }
-    takeMeasuredSize();
-    chooseMusic();
-    addBackground();
-    wireLayoutButtons();
+    return true;
+}
+
+bool PaintLayer::initGame() {
     brush_ = kLargeBrush;
     makeCanvas();
-    addHomeButton();
+    return true;
+}
+
+bool PaintLayer::initAfterHome() {
     colour_ = kBlack;
     makeEmitters();
     nextEmitter_ = 0;
-    registerTouch();
     scheduleUpdate();  // nothing moves on its own: no boat
     return true;
 }

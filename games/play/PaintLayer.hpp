@@ -40,7 +40,6 @@ public:
     [[nodiscard]] static Stroke strokeStamps(engine::Vec2 p, engine::Vec2 q, const engine::Rect& region);
 
     PaintLayer();
-    bool init() override;
 
     // What the page holds, for tests and tools.
     [[nodiscard]] int colour() const { return colour_; }
@@ -54,6 +53,9 @@ public:
     [[nodiscard]] long stampsDrawn() const { return stamps_; }
 
 protected:
+    bool prepare() override;
+    bool initGame() override;
+    bool initAfterHome() override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;

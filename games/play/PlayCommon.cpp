@@ -1,7 +1,6 @@
 #include "games/play/PlayCommon.hpp"
 
 #include "core/SoundLists.hpp"
-#include "engine/Resources.hpp"
 #include "games/kit/Busy.hpp"
 
 #include <algorithm>
@@ -32,12 +31,6 @@ TapFeedback ownParticleFeedback(long vibration, std::vector<std::string> picture
 bool runIfIdle(engine::Node* node, engine::RefPtr<engine::Action> action) {
     if (!node || !action || kit::isBusy(node)) return false;
     return node->runAction(std::move(action)) != nullptr;
-}
-
-void addSearchPathOnce(const std::string& path) {
-    engine::Resources& resources = engine::Resources::instance();
-    const std::vector<std::string>& paths = resources.searchPaths();
-    if (std::find(paths.begin(), paths.end(), path) == paths.end()) resources.addSearchPath(path);
 }
 
 } // namespace play

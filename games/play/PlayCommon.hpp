@@ -2,7 +2,7 @@
 // What the play scenes share beyond the kit: the own-particle tap feedback with the four
 // burst files they all use and a scene's own pictures, and a frame animation started on a
 // node only while that node is idle (an animal that is still chewing drops the next
-// chew, it does not queue it), and a resource search path added only once.
+// chew, it does not queue it).
 //
 //   p.feedback = play::ownParticleFeedback(30, {"res/Particles/CONSTRUCTION/crane/1.png", ...});
 //   play::runIfIdle(rabbit_, engine::Animate::create(chewing_));
@@ -32,9 +32,5 @@ namespace play {
 // Runs the action on the node when nothing runs on it; true when it was started. A busy
 // node keeps what it is doing and the action is dropped.
 bool runIfIdle(engine::Node* node, engine::RefPtr<engine::Action> action);
-
-// Appends a resource search path unless the list has it already: the scenes that ask for
-// "res" on every visit must not grow the list with each one.
-void addSearchPathOnce(const std::string& path);
 
 } // namespace play

@@ -8,6 +8,7 @@
 #include "games/kit/Busy.hpp"
 #include "games/kit/Frames.hpp"
 #include "games/kit/Hit.hpp"
+#include "games/assets/WheelScene.hpp"
 #include "games/layouts/WheelLayout.hpp"
 
 #include <cstdlib>
@@ -20,28 +21,27 @@ using engine::Vec2;
 
 namespace {
 
-// One row per section, in the order of the sections on the wheel. The animation frames
-// are res/WHEEL-PAGE/ANIMATIONS/<folder>/<stem>NNNN.png.
+// One row per section, in the order of the sections on the wheel; its animation and
+// sound are the row of assets::wheel::kSections.
 struct Section {
     const char* folder;
-    const char* stem;
-    const char* sound;
     float startDelay;  // from the end of the spin to the animation's first frame
+    const assets::wheel::Section& files;
 };
 
 constexpr std::array<Section, WheelScene::kSectionCount> kSections{{
-    {"RATTLE", "rattle", "sounds/Wheels/rattle.mp3", 0.2f},
-    {"JOKER", "joker", "sounds/Wheels/kid-hithere.mp3", 0.2f},
-    {"TURTLE", "turtle", "sounds/AnimalSound/T-turtle.mp3", 0.2f},
-    {"BIRD", "bird", "sounds/Animal/tweetybird.mp3", 1.0f},
-    {"BUTTERFLY", "buterfly", "sounds/Wheels/butterfly.mp3", 0.2f},
-    {"HELICOPTER", "helicopter", "sounds/Transport/Helicopter2.mp3", 0.2f},
-    {"TRAIN", "train", "sounds/Transport/Train1.mp3", 0.2f},
-    {"HORSE", "horse", "sounds/Wheels/rockinghorse.mp3", 0.2f},
-    {"BALL", "ball", "sounds/Wheels/B-ball.mp3", 0.2f},
-    {"SAXOPHONE", "saxophone", "sounds/Wheels/saxophone.mp3", 0.2f},
-    {"XYLOPHONE", "xylophone", "sounds/Alphabets/X-xylophone.mp3", 0.2f},
-    {"DRUM", "drum", "sounds/Wheels/drum.mp3", 0.2f},
+    {"RATTLE", 0.2f, assets::wheel::kSections[0]},
+    {"JOKER", 0.2f, assets::wheel::kSections[1]},
+    {"TURTLE", 0.2f, assets::wheel::kSections[2]},
+    {"BIRD", 1.0f, assets::wheel::kSections[3]},
+    {"BUTTERFLY", 0.2f, assets::wheel::kSections[4]},
+    {"HELICOPTER", 0.2f, assets::wheel::kSections[5]},
+    {"TRAIN", 0.2f, assets::wheel::kSections[6]},
+    {"HORSE", 0.2f, assets::wheel::kSections[7]},
+    {"BALL", 0.2f, assets::wheel::kSections[8]},
+    {"SAXOPHONE", 0.2f, assets::wheel::kSections[9]},
+    {"XYLOPHONE", 0.2f, assets::wheel::kSections[10]},
+    {"DRUM", 0.2f, assets::wheel::kSections[11]},
 }};
 
 // The wheel picture's sections must be in the table's order.
@@ -53,10 +53,9 @@ constexpr bool sectionsMatchTheWheel() {
 }
 static_assert(layout::wheel::kSections == WheelScene::kSectionCount && sectionsMatchTheWheel());
 
-constexpr const char* kSpinSound = "sounds/Wheels/Wheel.mp3";
-constexpr const char* kStopSound = "sounds/Wheels/Ding.mp3";
+constexpr const char* kSpinSound = assets::wheel::kSpin;
+constexpr const char* kStopSound = assets::wheel::kStop;
 
-constexpr int kFrames = 10;              // 0001-0010, without 0009
 constexpr float kFrameTime = 0.15f;
 constexpr int kPictureZ = 3;             // in the layout root
 constexpr int kParticleZ = 3;
@@ -81,20 +80,13 @@ SceneProfile wheelProfile() {
     p.measure = SceneProfile::Measure::Visible;
     p.layout = layout::wheel::kFile;
     p.hiddenTag = layout::wheel::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.1f, 0.91f};
     p.homeTag = layout::wheel::kSpare;
-    p.returnPage = 1;
-    // No music and no tap feedback: the scene's own touch handler decides every tap.
-    p.adOnBack = true;
-    p.stopOnBack = SceneProfile::StopOnBack::None;
+    // No music and no funny sound: the scene's own touch handler decides every tap.
+    p.tracks.clear();
+    p.feedback.effects.clear();
     p.transitionOnBack = true;
     return p;
-}
-
-std::string framePrefix(const Section& s) {
-    return std::string("res/WHEEL-PAGE/ANIMATIONS/") + s.folder + "/" + s.stem;
 }
 
 // The deceleration: two turns, then one 15-degree step at each of the slowing speeds.
@@ -128,23 +120,24 @@ float WheelScene::turnFor(int section) {
 
 WheelScene::WheelScene() : GameFrame(wheelProfile()) {}
 
-bool WheelScene::init() {
-    if (!Layer::init()) return false;
+bool WheelScene::prepare() {
     engine::AudioEngine::preload(kSpinSound);
-    takeMeasuredSize();
-    registerTouch();
-    addBackground();
-    wireLayoutButtons();
+    return true;
+}
+
+bool WheelScene::initGame() {
     if (layoutRoot_) {
         wheel_ = layoutRoot_->getChildByName(layout::wheel::kWheel);
         lever_ = layoutRoot_->getChildByName(layout::wheel::kLever);
     }
     vibrateIfOn(kStartVibration);
+    return true;
+}
 
+bool WheelScene::initAfterHome() {
     RefPtr<engine::Sprite> picture = engine::Sprite::create();
     picture->setPosition(kPictureStart.x * measured_.width, kPictureStart.y * measured_.height);
     picture_ = picture.get();
-    addHomeButton();
     if (layoutRoot_) layoutRoot_->addChild(picture, kPictureZ);
     else addChild(picture, kPictureZ);
     scheduleUpdate();
@@ -154,7 +147,7 @@ bool WheelScene::init() {
 bool WheelScene::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
     const Vec2 point = convertTouchToNodeSpace(touch);
     if (kit::hits(picture_, touch)) {
-        SoundManager::getInstance()->playEffect(kSections[static_cast<std::size_t>(section_)].sound);
+        SoundManager::getInstance()->playEffect(kSections[static_cast<std::size_t>(section_)].files.sound);
         return true;
     }
     if (kit::isBusy(wheel_)) {
@@ -197,7 +190,7 @@ void WheelScene::EndOfSpin(int section) {
     SoundManager* sound = SoundManager::getInstance();
     sound->StopAllSoundEffects();
     sound->playEffect(kStopSound);
-    sound->playEffect(kSections[static_cast<std::size_t>(section)].sound);
+    sound->playEffect(kSections[static_cast<std::size_t>(section)].files.sound);
     picture_->setPosition(origin_.x + 0.5f * measured_.width, kPictureShownY * measured_.height);
     Animations(section);
 }
@@ -209,10 +202,9 @@ void WheelScene::Animations(int section) {
     }
     if (section < 0 || section >= kSectionCount) return;
     const Section& s = kSections[static_cast<std::size_t>(section)];
-    const std::string prefix = framePrefix(s);
-    picture_->setTexture(assets::framePath(prefix, 1));
+    picture_->setTexture(s.files.frames.first());
     frameSize_ = picture_->getContentSize();
-    frames_ = kit::makeAnimation(kit::frameSeries({prefix.c_str(), kFrames}, {9}), kFrameTime, engine::Animation::kLoopForever);
+    frames_ = kit::makeAnimation(kit::frameSeries(s.files.frames, {9}), kFrameTime, engine::Animation::kLoopForever);
     picture_->runAction(engine::Sequence::create(engine::DelayTime::create(s.startDelay), engine::Animate::create(frames_)));
 }
 

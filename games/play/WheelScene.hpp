@@ -27,7 +27,6 @@ public:
 
     WheelScene();
 
-    bool init() override;
 
     // Draws the section and starts the spin and, on the layer, its delayed end.
     void spinTheWheel();
@@ -53,6 +52,9 @@ public:
     [[nodiscard]] engine::Size frameSize() const { return frameSize_; }
 
 protected:
+    bool prepare() override;
+    bool initGame() override;
+    bool initAfterHome() override;
     // The animation sprite's sound, else particles while the wheel turns, else a spin.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;

@@ -3,6 +3,7 @@
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "games/kit/Hit.hpp"
+#include "games/assets/FindDifference.hpp"
 
 #include <cstdlib>
 
@@ -23,19 +24,19 @@ constexpr KindRow kKindTable[DragPuzzle::kKinds] = {
     {"res/E_Drag_Puzzle/object_01/object_hidden.png", "res/E_Drag_Puzzle/object_01/object_visible.png",
      "res/sounds/AnimalSound/lion1.mp3", "res/sounds/AnimalSound/lion2.mp3"},
     {"res/E_Drag_Puzzle/object_02/object_hidden.png", "res/E_Drag_Puzzle/object_02/object_visible.png",
-     "res/sounds/FindDifference/rhinogood.mp3", "res/sounds/FindDifference/rhinobad.mp3"},
+     assets::finddifference::kHappy[7], assets::finddifference::kGrumpy[7]},
     {"res/E_Drag_Puzzle/object_03/object_hidden.png", "res/E_Drag_Puzzle/object_03/object_visible.png",
-     "res/sounds/FindDifference/froggood.mp3", "res/sounds/FindDifference/frogbad.mp3"},
+     assets::finddifference::kHappy[3], assets::finddifference::kGrumpy[3]},
     {"res/E_Drag_Puzzle/object_04/object_hidden.png", "res/E_Drag_Puzzle/object_04/object_visible.png",
-     "res/sounds/FindDifference/monkeygood.mp3", "res/sounds/FindDifference/monkeybad.mp3"},
+     assets::finddifference::kHappy[4], assets::finddifference::kGrumpy[4]},
     {"res/E_Drag_Puzzle/object_05/object_hidden.png", "res/E_Drag_Puzzle/object_05/object_visible.png",
      "res/sounds/AnimalSound/goat1.mp3", "res/sounds/AnimalSound/goat2.mp3"},
     {"res/E_Drag_Puzzle/object_06/object_hidden.png", "res/E_Drag_Puzzle/object_06/object_visible.png",
-     "res/sounds/FindDifference/puppygood.mp3", "res/sounds/FindDifference/puppybad.mp3"},
+     assets::finddifference::kHappy[1], assets::finddifference::kGrumpy[1]},
     {"res/E_Drag_Puzzle/object_07/object_hidden.png", "res/E_Drag_Puzzle/object_07/object_visible.png",
-     "res/sounds/FindDifference/piggood.mp3", "res/sounds/FindDifference/pigbad.mp3"},
+     assets::finddifference::kHappy[5], assets::finddifference::kGrumpy[5]},
     {"res/E_Drag_Puzzle/object_08/object_hidden.png", "res/E_Drag_Puzzle/object_08/object_visible.png",
-     "res/sounds/FindDifference/rabbitgood.mp3", "res/sounds/FindDifference/rabbitbad.mp3"},
+     assets::finddifference::kHappy[6], assets::finddifference::kGrumpy[6]},
 };
 
 constexpr float kSnapTime = 0.5f;      // the object glides into the right outline

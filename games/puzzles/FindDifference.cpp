@@ -5,6 +5,7 @@
 #include "games/kit/Busy.hpp"
 #include "games/kit/Hit.hpp"
 #include "games/layouts/FindDifferenceLayout.hpp"
+#include "games/assets/FindDifference.hpp"
 
 #include <cstdlib>
 
@@ -23,28 +24,28 @@ struct AnimalRow {
 // The animals in their first order; a scene shuffles the four columns alike.
 constexpr AnimalRow kAnimalTable[FindDifference::kAnimals] = {
     {"res/C_Find_Difference/Cow/cow_main.png", "res/C_Find_Difference/Cow/cow_different.png",
-     "res/sounds/FindDifference/cowgood.mp3", "res/sounds/FindDifference/cowbad.mp3"},
+     assets::finddifference::kHappy[0], assets::finddifference::kGrumpy[0]},
     {"res/C_Find_Difference/Dog/dog_main.png", "res/C_Find_Difference/Dog/dog_different.png",
-     "res/sounds/FindDifference/puppygood.mp3", "res/sounds/FindDifference/puppybad.mp3"},
+     assets::finddifference::kHappy[1], assets::finddifference::kGrumpy[1]},
     {"res/C_Find_Difference/Elephant/elephant_main.png", "res/C_Find_Difference/Elephant/elephant_different.png",
-     "res/sounds/FindDifference/elephantgood.mp3", "res/sounds/FindDifference/elephantbad.mp3"},
+     assets::finddifference::kHappy[2], assets::finddifference::kGrumpy[2]},
     {"res/C_Find_Difference/Frog/frog_main.png", "res/C_Find_Difference/Frog/frog_different.png",
-     "res/sounds/FindDifference/froggood.mp3", "res/sounds/FindDifference/frogbad.mp3"},
+     assets::finddifference::kHappy[3], assets::finddifference::kGrumpy[3]},
     {"res/C_Find_Difference/Monkey/monkey_main.png", "res/C_Find_Difference/Monkey/monkey_different.png",
-     "res/sounds/FindDifference/monkeygood.mp3", "res/sounds/FindDifference/monkeybad.mp3"},
+     assets::finddifference::kHappy[4], assets::finddifference::kGrumpy[4]},
     {"res/C_Find_Difference/Pig/pig_main.png", "res/C_Find_Difference/Pig/pig_different.png",
-     "res/sounds/FindDifference/piggood.mp3", "res/sounds/FindDifference/pigbad.mp3"},
+     assets::finddifference::kHappy[5], assets::finddifference::kGrumpy[5]},
     {"res/C_Find_Difference/Rabbit/rabbit_main.png", "res/C_Find_Difference/Rabbit/rabbit_different.png",
-     "res/sounds/FindDifference/rabbitgood.mp3", "res/sounds/FindDifference/rabbitbad.mp3"},
+     assets::finddifference::kHappy[6], assets::finddifference::kGrumpy[6]},
     {"res/C_Find_Difference/Rhino/rhino_main.png", "res/C_Find_Difference/Rhino/rhino_different.png",
-     "res/sounds/FindDifference/rhinogood.mp3", "res/sounds/FindDifference/rhinobad.mp3"},
+     assets::finddifference::kHappy[7], assets::finddifference::kGrumpy[7]},
 };
 
 constexpr const char* kPraise[] = {
-    "res/sounds/FindDifference/amazing.mp3",
-    "res/sounds/FindDifference/congratulations.mp3",
-    "res/sounds/FindDifference/yourthebest.mp3",
-    "res/sounds/FindDifference/niceone.mp3",
+    assets::finddifference::kPraise[0],
+    assets::finddifference::kPraise[1],
+    assets::finddifference::kPraise[2],
+    assets::finddifference::kPraise[3],
 };
 
 // 0 is the different tile, 1 an ordinary one.

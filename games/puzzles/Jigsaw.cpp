@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
+#include "games/assets/Jigsaw.hpp"
 #include "games/kit/Hit.hpp"
 
 #include <cstdio>
@@ -12,22 +13,9 @@ using engine::Vec2;
 
 namespace {
 
-struct AnimalRow {
-    const char* tiles;  // "%d" is the tile number, 1-4
-    const char* whole;
-    const char* sound;
-};
-
-constexpr AnimalRow kAnimalTable[Jigsaw::kAnimals] = {
-    {"res/l_Animal_jigsaw/Cow/0%d.png", "res/l_Animal_jigsaw/Cow.png", "res/sounds/AnimalSound/cow1.mp3"},
-    {"res/l_Animal_jigsaw/Elephant/0%d.png", "res/l_Animal_jigsaw/elephant.png", "res/sounds/FindDifference/elephantgood.mp3"},
-    {"res/l_Animal_jigsaw/Frog/0%d.png", "res/l_Animal_jigsaw/frog.png", "res/sounds/AnimalSound/frog1.mp3"},
-    {"res/l_Animal_jigsaw/Monkey/0%d.png", "res/l_Animal_jigsaw/monkey.png", "res/sounds/AnimalSound/monkey1.mp3"},
-    {"res/l_Animal_jigsaw/Pig/0%d.png", "res/l_Animal_jigsaw/pig.png", "res/sounds/AnimalSound/pig1.mp3"},
-    {"res/l_Animal_jigsaw/Rabbit/0%d.png", "res/l_Animal_jigsaw/rabbit.png", "res/sounds/AnimalSound/rabbit1.mp3"},
-    {"res/l_Animal_jigsaw/Rhino/0%d.png", "res/l_Animal_jigsaw/rhino.png", "res/sounds/FindDifference/rhinogood.mp3"},
-    {"res/l_Animal_jigsaw/Tortoise/0%d.png", "res/l_Animal_jigsaw/tortoise.png", "res/sounds/AnimalSound/T-turtle.mp3"},
-};
+using AnimalRow = assets::jigsaw::Animal;
+constexpr const auto& kAnimalTable = assets::jigsaw::kAnimals;
+static_assert(assets::jigsaw::kAnimals.size() == Jigsaw::kAnimals);
 
 constexpr float kTurns[4] = {0, 90, 180, 270};  // a tile's starting rotation, degrees
 constexpr float kTurnTime = 0.1f;               // one quarter turn
@@ -64,7 +52,7 @@ puzzle::PuzzleProfile jigsawPuzzle() {
 
 Jigsaw::Jigsaw() : PuzzleFrame(jigsawProfile(), jigsawPuzzle()) {
     for (const AnimalRow& row : kAnimalTable) {
-        tilePatterns_.emplace_back(row.tiles);
+        tilePictures_.push_back(row.tiles);
         wholePictures_.emplace_back(row.whole);
         animalSounds_.emplace_back(row.sound);
     }
@@ -80,11 +68,9 @@ void Jigsaw::InitObjects() {
     animal_ = static_cast<int>(lrand48() % kAnimals);
     tiles_.clear();
     if (!layoutRoot_) return;  // no layout, no places for the tiles
-    const std::string& pattern = tilePatterns_[static_cast<std::size_t>(animal_)];
+    const std::array<const char*, 4>& pictures = tilePictures_[static_cast<std::size_t>(animal_)];
     for (int tag : kTileTags) {
-        char path[96];
-        std::snprintf(path, sizeof path, pattern.c_str(), tag - 35);
-        RefPtr<engine::Sprite> tile = engine::Sprite::create(path);
+        RefPtr<engine::Sprite> tile = engine::Sprite::create(pictures[static_cast<std::size_t>(tag - 36)]);
         if (engine::Node* place = layoutRoot_->getChildByTag(tag)) tile->setPosition(place->getPosition());
         tile->setRotation(kTurns[lrand48() % 4]);
         tile->setTag(tag);

@@ -50,7 +50,7 @@ protected:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    std::vector<std::string> tilePatterns_;    // per animal, "%d" is the tile number 1-4
+    std::vector<std::array<const char*, 4>> tilePictures_;  // per animal, tiles 1-4 in tag order
     std::vector<std::string> wholePictures_;   // per animal
     std::vector<std::string> animalSounds_;    // per animal
 

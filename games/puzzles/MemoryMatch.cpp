@@ -7,6 +7,7 @@
 #include "games/kit/Busy.hpp"
 #include "games/kit/Hit.hpp"
 #include "games/layouts/MemoryMatchLayout.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <cstdlib>
 #include <iterator>
@@ -21,14 +22,14 @@ namespace {
 constexpr int kTableSize = 16;
 constexpr int kPairValues[kTableSize] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8};
 constexpr const char* kPictures[kTableSize] = {
-    "res/M_Memory_match/card_front_01.png", "res/M_Memory_match/card_front_01.png",
-    "res/M_Memory_match/card_front_02.png", "res/M_Memory_match/card_front_02.png",
-    "res/M_Memory_match/card_front_03.png", "res/M_Memory_match/card_front_03.png",
-    "res/M_Memory_match/card_front_04.png", "res/M_Memory_match/card_front_04.png",
-    "res/M_Memory_match/card_front_05.png", "res/M_Memory_match/card_front_05.png",
-    "res/M_Memory_match/card_front_06.png", "res/M_Memory_match/card_front_06.png",
-    "res/M_Memory_match/card_front_07.png", "res/M_Memory_match/card_front_07.png",
-    "res/M_Memory_match/card_front_08.png", "res/M_Memory_match/card_front_08.png",
+    assets::memory::kFronts[0], assets::memory::kFronts[0],
+    assets::memory::kFronts[1], assets::memory::kFronts[1],
+    assets::memory::kFronts[2], assets::memory::kFronts[2],
+    assets::memory::kFronts[3], assets::memory::kFronts[3],
+    assets::memory::kFronts[4], assets::memory::kFronts[4],
+    assets::memory::kFronts[5], assets::memory::kFronts[5],
+    assets::memory::kFronts[6], assets::memory::kFronts[6],
+    assets::memory::kFronts[7], assets::memory::kFronts[7],
 };
 // A game uses the eight entries from one of these: four consecutive designs, each twice.
 constexpr int kDeckStarts[] = {0, 2, 4, 6, 8};
@@ -72,12 +73,12 @@ MemoryMatch::MemoryMatch() : PuzzleFrame(memoryProfile(), memoryPuzzle()) {
     pictures_.assign(std::begin(kPictures), std::end(kPictures));
 }
 
-bool MemoryMatch::init() {
+bool MemoryMatch::prepare() {
     if (SoundManager::getInstance()->isSndEnable()) {
         engine::SimpleAudio::preloadEffect(kFlipSound);
         engine::SimpleAudio::preloadEffect(kMagicSound);
     }
-    return PuzzleFrame::init();
+    return PuzzleFrame::prepare();
 }
 
 bool MemoryMatch::initGame() {

@@ -19,6 +19,7 @@
 
 #include "engine/Sprite.hpp"
 #include "engine/ui/Widget.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <array>
 #include <string>
@@ -31,7 +32,7 @@ public:
 
     static constexpr int kCards = 8;
     static constexpr int kPairs = kCards / 2;
-    static constexpr const char* kBack = "res/M_Memory_match/card_back.png";
+    static constexpr const char* kBack = assets::memory::kBack;
     static constexpr const char* kFlipSound = "res/sounds/MemoryMatch/flipCard.mp3";
     static constexpr const char* kMagicSound = "res/sounds/MemoryMatch/magic.mp3";
     static constexpr const char* kMagicParticle = "res/Particles/particle_CardMagic.plist";
@@ -39,7 +40,6 @@ public:
     MemoryMatch();
 
     // The preloads, then the frame's creation step.
-    bool init() override;
 
     // Chooses the window of four designs, shuffles it, lays out the cards and moves the
     // hint button into the middle cell.
@@ -73,6 +73,7 @@ public:
     [[nodiscard]] engine::ui::Widget* hintButton() const { return hint_; }
 
 protected:
+    bool prepare() override;
     bool initGame() override;
     // Cards (unless one is flipping or closing, or the hint runs), the boat, the feedback.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

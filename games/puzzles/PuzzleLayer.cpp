@@ -3,11 +3,10 @@
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
 #include "engine/PropertyList.hpp"
-#include "engine/Resources.hpp"
 #include "engine/TextureCache.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "games/kit/Hit.hpp"
-#include "games/kit/Lists.hpp"
+#include "games/kit/SearchPath.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,23 +54,20 @@ constexpr float kLooseLeft = 0.2f, kLooseRight = 0.8f, kLooseLow = 0.55f, kLoose
 
 SceneProfile puzzleProfile() {
     SceneProfile p;
-    p.measure = SceneProfile::Measure::Window;
     p.layout = lay::kFile;
     p.hiddenTag = lay::kSpare;
-    p.pressedScale = 0.9f;
-    p.restScale = 1.0f;
     p.homePosition = {0.9f, 0.07f};
     p.homeTag = lay::kSpare;
     p.returnPage = 2;
+    p.tracks.clear();
     p.touchMoved = true;
     p.touchEnded = true;
     p.feedback.form = TapFeedback::Form::OwnParticle;
-    p.feedback.effects = sounds::funnySounds();
     p.feedback.vibration = 50;
     p.feedback.particleFiles.assign(std::begin(kParticleFiles), std::end(kParticleFiles));
     for (int i = 1; i <= kParticlePictures; ++i)
         p.feedback.particlePictures.push_back("res/Particles/PUZZLE/" + std::to_string(i) + ".png");
-    p.boat.source = BoatProfile::Source::None;
+    p.adOnBack = false;
     return p;
 }
 
@@ -91,20 +87,12 @@ float PuzzleLayer::randomFloatBetween(float a, float b) {
     return a + static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0) * (b - a);
 }
 
-bool PuzzleLayer::init() {
-    if (!engine::Layer::init()) return false;
+bool PuzzleLayer::prepare() {
     engine::TextureCache::instance().removeUnusedTextures();
-    takeMeasuredSize();
-    registerTouch();
     // The layout's short paths are found through "res"; added once, however often the
     // puzzle is opened.
-    engine::Resources& resources = engine::Resources::instance();
-    const auto& paths = resources.searchPaths();
-    if (std::find(paths.begin(), paths.end(), "res") == paths.end()) resources.addSearchPath("res");
-    addBackground();
-    wireLayoutButtons();
-    wireStrip();
-    return initGame();
+    kit::addSearchPathOnce("res");
+    return true;
 }
 
 void PuzzleLayer::wireStrip() {
@@ -120,6 +108,7 @@ void PuzzleLayer::wireStrip() {
 }
 
 bool PuzzleLayer::initGame() {
+    wireStrip();
     if (!layoutRoot_) return false;  // nothing to play on; the loader has said why
     base_ = layoutRoot_->getChildByName<engine::Sprite>(lay::kBase);
     for (std::size_t i = 0; i < pieceNodes_.size(); ++i)
@@ -131,8 +120,10 @@ bool PuzzleLayer::initGame() {
     finished->setPosition(base_->getPosition());
     finished_ = finished.get();
     layoutRoot_->addChild(finished, kFinishedZ);
+    return true;
+}
 
-    addHomeButton();
+bool PuzzleLayer::initAfterHome() {
     SoundManager* sound = SoundManager::getInstance();
     for (const char* name : kPreloaded) sound->PreloadEffect(std::string("sounds/Update/Puzzle/") + name + ".mp3");
     SetPieces(0);

@@ -35,7 +35,6 @@ public:
     PuzzleLayer();
 
     // Its own creation order: textures, size and listeners first, then the layout.
-    bool init() override;
 
     // Lays out puzzle n (0-7): its pictures, the pieces scattered, their places read from
     // "Shapes.plist".
@@ -56,7 +55,9 @@ public:
     [[nodiscard]] engine::Sprite* finished() const { return finished_; }
 
 protected:
+    bool prepare() override;
     bool initGame() override;
+    bool initAfterHome() override;
     // A loose piece under the finger is taken (one at a time); else the tap feedback.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // The held piece follows; within 50 units of its place it snaps in.

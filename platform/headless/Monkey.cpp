@@ -7,7 +7,7 @@
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
-#include "engine/ui/Widget.hpp"
+#include "engine/ui/ShownBox.hpp"
 #include "platform/Options.hpp"
 #include "platform/headless/Runner.hpp"
 
@@ -55,17 +55,10 @@ engine::Vec2 clampToScreen(engine::Vec2 p) {
 void visit(const engine::Node& node, bool shown, std::vector<TouchTarget>& out) {
     shown = shown && node.isVisible();
     if (!shown) return;
-    const bool drawn = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::ui::Widget*>(&node);
-    const engine::Size s = node.getContentSize();
-    if (drawn && s.width > 0 && s.height > 0) {
-        const engine::Vec2 corners[4] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({s.width, 0}),
-                                         node.convertToWorldSpace({0, s.height}),
-                                         node.convertToWorldSpace({s.width, s.height})};
-        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-        for (const engine::Vec2& c : corners) {
-            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-        }
-        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f), x1 = std::min(x1, kWidth), y1 = std::min(y1, kHeight);
+    if (const std::optional<engine::Rect> box = engine::ui::shownBox(node)) {
+        // Only the part on screen can be tapped.
+        const float x0 = std::max(box->minX(), 0.0f), y0 = std::max(box->minY(), 0.0f);
+        const float x1 = std::min(box->maxX(), kWidth), y1 = std::min(box->maxY(), kHeight);
         const float area = (x1 - x0) * (y1 - y0);
         if (x1 > x0 && y1 > y0 && area < 0.5f * kWidth * kHeight) out.push_back({engine::Rect{x0, y0, x1 - x0, y1 - y0}});
     }

@@ -321,6 +321,11 @@ std::optional<std::string> readScriptFile(const std::string& path, std::string& 
         why = "the script " + path + " is a folder, not a file";
         return std::nullopt;
     }
+    // A pipe would hold the start until someone writes to it, a device may never end.
+    if (!fs::is_regular_file(status)) {
+        why = "the script " + path + " is not a regular file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         why = "cannot read the script " + path;
@@ -346,6 +351,13 @@ std::optional<std::string> readScriptFile(const std::string& path, std::string& 
 
 bool openEventLog(const std::string& path, std::ofstream& file, std::ostream*& events) {
     if (path.empty()) return true;
+    // Opening a pipe for writing waits for a reader: only a regular file (or a new one).
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+        std::cerr << "plumbrook: the event log " << path << " is not a regular file\n";
+        return false;
+    }
     file.open(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         std::cerr << "plumbrook: cannot write the event log " << path << '\n';

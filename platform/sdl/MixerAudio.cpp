@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <optional>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -54,6 +58,87 @@ void resetChannels() {
 int mixVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
 
 } // namespace
+
+// One preload, decoded on the mixer's thread. Whoever needs it first takes it: the thread
+// when it gets there, or a play that cannot wait (which then decodes it itself rather
+// than wait behind the queue). A chunk nobody took is freed with the job.
+struct MixerAudio::Job {
+    enum class State { Queued, Running, Done };
+    std::string fullPath;
+    std::mutex mutex;
+    std::condition_variable done;
+    State state = State::Queued;
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+
+    ~Job() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    bool claim() {
+        std::lock_guard lock(mutex);
+        if (state != State::Queued) return false;
+        state = State::Running;
+        return true;
+    }
+    void decode() {
+        Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
+        std::string why = c ? "" : Mix_GetError();
+        {
+            std::lock_guard lock(mutex);
+            chunk = c;
+            error = std::move(why);
+            state = State::Done;
+        }
+        done.notify_all();
+    }
+    // The chunk, handed over (null when it does not decode, with `why`).
+    Mix_Chunk* take(std::string& why) {
+        if (claim()) decode();
+        std::unique_lock lock(mutex);
+        this->done.wait(lock, [this] { return state == State::Done; });
+        why = error;
+        return std::exchange(chunk, nullptr);
+    }
+};
+
+struct MixerAudio::Decoder {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<Job>> queue;
+    bool stopping = false;
+    std::thread thread{[this] { run(); }};
+
+    ~Decoder() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+            queue.clear();
+        }
+        wake.notify_all();
+        thread.join();
+    }
+    void push(std::shared_ptr<Job> job) {
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+    void run() {
+        for (;;) {
+            std::shared_ptr<Job> job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (stopping) return;
+                job = std::move(queue.front());
+                queue.pop_front();
+            }
+            // A sound released before its turn wants nothing decoded.
+            if (job.use_count() > 1 && job->claim()) job->decode();
+        }
+    }
+};
 
 std::unique_ptr<MixerAudio> MixerAudio::open(Config config) {
     if (gOpen) {
@@ -103,6 +188,8 @@ MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     stopStream();
     Mix_HookMusicFinished(nullptr);
+    decoder_.reset();  // done with what it was decoding; the jobs free their chunks
+    jobs_.clear();
     for (auto& [path, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -127,8 +214,13 @@ Mix_Chunk* MixerAudio::chunkFor(const std::string& fullPath) {
     if (it != chunks_.end()) return it->second;
     // A file that cannot be decoded is remembered as such, so it is reported only once.
     Mix_Chunk* chunk = nullptr;
-    if (soundOk(fullPath) && !(chunk = Mix_LoadWAV(fullPath.c_str())))
+    if (auto job = jobs_.find(fullPath); job != jobs_.end()) {
+        std::string why;
+        if (!(chunk = job->second->take(why))) log("audio: cannot decode %s: %s", fullPath.c_str(), why.c_str());
+        jobs_.erase(job);
+    } else if (soundOk(fullPath) && !(chunk = Mix_LoadWAV(fullPath.c_str()))) {
         log("audio: cannot decode %s: %s", fullPath.c_str(), Mix_GetError());
+    }
     chunks_.emplace(fullPath, chunk);
     return chunk;
 }
@@ -210,7 +302,37 @@ int MixerAudio::play(const std::string& fullPath, bool loop, float volume) {
     return id;
 }
 
-void MixerAudio::preload(const std::string& fullPath) { (void)chunkFor(fullPath); }
+void MixerAudio::preload(const std::string& fullPath) {
+    if (chunks_.count(fullPath) || jobs_.count(fullPath) || !soundOk(fullPath)) return;
+    auto job = std::make_shared<Job>();
+    job->fullPath = fullPath;
+    if (!decoder_) decoder_ = std::make_unique<Decoder>();
+    decoder_->push(job);
+    jobs_.emplace(fullPath, std::move(job));
+}
+
+bool MixerAudio::chunkPlaying(const Mix_Chunk* chunk) const {
+    for (int c = 0; c < channels_; ++c)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk) return true;
+    return false;
+}
+
+bool MixerAudio::release(const std::string& fullPath) {
+    jobs_.erase(fullPath);  // the thread skips it, or the job frees what it decoded
+    auto it = chunks_.find(fullPath);
+    if (it == chunks_.end()) return true;
+    if (it->second && chunkPlaying(it->second)) return false;  // still heard: kept for now
+    if (it->second) Mix_FreeChunk(it->second);
+    chunks_.erase(it);
+    return true;
+}
+
+std::size_t MixerAudio::decodedBytes() const {
+    std::size_t n = 0;
+    for (const auto& [path, chunk] : chunks_)
+        if (chunk) n += chunk->alen;
+    return n;
+}
 
 int MixerAudio::channelOf(int id) const {
     if (id >= 0 && id == musicId_) return -1;  // on the stream, not on a channel
@@ -266,13 +388,14 @@ std::vector<int> MixerAudio::playingIds() const {
     return ids;
 }
 
-bool MixerAudio::isDecoded(const std::string& fullPath) const {
-    auto it = chunks_.find(fullPath);
-    return it != chunks_.end() && it->second;
+bool MixerAudio::isDecoded(const std::string& fullPath) {
+    if (!chunks_.count(fullPath) && !jobs_.count(fullPath)) return false;
+    return chunkFor(fullPath) != nullptr;
 }
 
 void MixerAudio::unloadAll() {
     stopAll();
+    jobs_.clear();
     for (auto& [path, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     chunks_.clear();

@@ -1,7 +1,10 @@
 #pragma once
-// The desktop audio backend, on SDL2_mixer. Each sound file is decoded once (MP3 through
-// Mix_LoadWAV) into a chunk kept by full path and shared by every play of it; preloading
-// fills that cache. Music tracks are not decoded up front: a track goes to the mixer's
+// The desktop audio backend, on SDL2_mixer. A sound file is decoded (MP3 through
+// Mix_LoadWAV) into a chunk kept by full path and shared by every play of it, until the
+// audio engine releases it (no scene asks for it any more: AudioBackend::release).
+// Preloading decodes on the mixer's own thread, so a scene that preloads its sounds opens
+// without waiting for them; a play that comes before that thread is done waits for that
+// one sound (or decodes it itself if its turn has not come). Music tracks are not decoded up front: a track goes to the mixer's
 // music stream, decoded as it plays on the audio thread, so a scene starts its music
 // without waiting and no whole track sits in memory. The stream holds one track; a track
 // started while another still plays there is decoded whole as an effect is. Each play takes a free mixing channel (more are allocated when all
@@ -19,6 +22,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -48,6 +52,7 @@ public:
     int play(const std::string& fullPath, bool loop, float volume) override;
     int playMusic(const std::string& fullPath, bool loop, float volume) override;
     void preload(const std::string& fullPath) override;
+    bool release(const std::string& fullPath) override;
     void stop(int id) override;
     void stopAll() override;
     void setVolume(int id, float volume) override;
@@ -62,7 +67,10 @@ public:
     [[nodiscard]] int mixingChannels() const { return channels_; }
     // The channel an id plays on, or -1 once it has finished or was stopped.
     [[nodiscard]] int channelOf(int id) const;
-    [[nodiscard]] bool isDecoded(const std::string& fullPath) const;
+    // Whether the file is held decoded (waiting for the decoding thread if it is at it).
+    [[nodiscard]] bool isDecoded(const std::string& fullPath);
+    // The bytes of the decoded sounds held now (those still being decoded not counted).
+    [[nodiscard]] std::size_t decodedBytes() const;
     // Seconds of sound the device has taken from the mixer since it opened: how far every
     // sound started before has played, whatever the wall clock says.
     [[nodiscard]] double mixedSeconds() const;
@@ -77,6 +85,7 @@ private:
     // The file walked once as the decoder walks it; false (and one log line) when damaged.
     bool soundOk(const std::string& fullPath);
     int freeChannel();
+    [[nodiscard]] bool chunkPlaying(const Mix_Chunk* chunk) const;
     void stopStream();
 
     struct Playing {
@@ -88,7 +97,11 @@ private:
     int bufferFrames_;
     int channels_;
     int nextId_ = 0;
+    struct Decoder;
+    struct Job;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: cannot be decoded
+    std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;  // preloads not yet taken
+    std::unique_ptr<Decoder> decoder_;                    // started by the first preload
     std::unordered_map<std::string, bool> checked_;       // files walked: whether they decode
     Mix_Music* music_ = nullptr;                          // the track on the stream
     int musicId_ = -1;

@@ -15,10 +15,12 @@
 #include "platform/Services.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace platform::sdl {
 namespace {
@@ -228,6 +230,14 @@ bool WindowHost::frame(float dt) {
     if (director->hasEnded()) return false;
     applyLock();
     if (!background_) drawFrame();
+    // The frame after a new scene's first: what the scene left freed is handed back to the
+    // system (the allocator keeps freed pages in the middle of its heap otherwise).
+    if (director->getRunningScene() != shownScene_) {
+        shownScene_ = director->getRunningScene();
+        trimAfter_ = 2;
+    } else if (trimAfter_ > 0 && --trimAfter_ == 0) {
+        malloc_trim(0);
+    }
     return true;
 }
 
@@ -311,11 +321,27 @@ void WindowHost::run() {
     }
 }
 
+bool shownOnADisplay(const char* driver, const char* asked) {
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    return asked && SDL_strcasecmp(asked, driver) == 0;
+}
+
 int runDesktop(const Options& options, const AppFactory& makeApp) {
     if (options.seed) ::srand48(*options.seed);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "plumbrook: cannot start SDL video: " << SDL_GetError() << '\n';
-        return 1;
+        std::cerr << "plumbrook: no display could be opened (" << SDL_GetError() << ")\n";
+        return 2;
+    }
+    // With no display to reach, SDL falls back to drawing off screen: a window nobody
+    // sees. Only when that is asked for (SDL_VIDEODRIVER) is it a display.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !shownOnADisplay(driver, SDL_getenv("SDL_VIDEODRIVER"))) {
+        std::cerr << "plumbrook: no display could be opened (no X11 or Wayland display is set: DISPLAY, "
+                     "WAYLAND_DISPLAY; SDL found only its \""
+                  << (driver ? driver : "") << "\" driver)\n";
+        SDL_Quit();
+        return 2;
     }
     engine::Resources::instance().setAssetRoot(options.res.empty() ? defaultAssetRoot() : options.res);
     if (!options.settings.empty()) engine::SettingsStore::instance().open(options.settings);

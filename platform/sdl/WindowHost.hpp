@@ -124,9 +124,15 @@ private:
     bool keyboardHeld_ = false;
     bool cursorHidden_ = false;
     bool touchPlays_ = false;             // the last pointer input came from a touch screen
+    const void* shownScene_ = nullptr;    // the running scene at the last frame, compared only
+    int trimAfter_ = 0;                   // frames until freed memory goes back to the system
 };
 
-// The desktop program: the window, desktop audio and device, the app (or the --start
+// Whether SDL's video driver `driver` shows windows on a display: its off-screen and dummy
+// drivers do not, unless `asked` (SDL_VIDEODRIVER) names them.
+[[nodiscard]] bool shownOnADisplay(const char* driver, const char* asked);
+
+// The desktop program: no display gives exit code 2 with one line; else the window, desktop audio and device, the app (or the --start
 // scene), frames until the window closes. Returns the exit code.
 [[nodiscard]] int runDesktop(const Options& options, const AppFactory& makeApp);
 

@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -334,4 +336,121 @@ TEST_F(ArtChecks, NoDecorationHasTheShapeOfAButton) {
             }
         }
     EXPECT_GE(decorations, 5);
+}
+
+// A character's frame series changes its face where it reacts (a call, a giggle, a chew,
+// a peek): the face rig records every face it draws with its expression, and a character
+// whose faces all wear one expression through a series has a face that never moves. A
+// peekaboo friend's peek and boo count as a series of two.
+TEST_F(ArtChecks, CharactersChangeTheirFaceThroughTheirSeries) {
+    struct Seen {
+        int frames = 0;
+        std::set<std::string> expressions;
+    };
+    std::map<std::string, std::map<std::string, Seen>> series;  // base -> who -> what its faces showed
+    std::set<std::string> characters;
+    for (const auto& [path, record] : audit().items()) {
+        std::string base;
+        const auto dot = path.rfind(".png");
+        if (dot != std::string::npos && dot >= 4 &&
+            std::all_of(path.begin() + long(dot) - 4, path.begin() + long(dot), [](char c) { return std::isdigit(c); }))
+            base = path.substr(0, dot - 4);
+        else if (path.starts_with("res/PEEK-A-BOO/") && (path.ends_with("/peek.png") || path.ends_with("/boo.png")))
+            base = path.substr(0, path.rfind('/') + 1);
+        if (base.empty() || !record.contains("faces")) continue;
+        std::map<std::string, std::set<std::string>> inThisFrame;
+        for (const auto& f : record["faces"]) inThisFrame[f["who"].get<std::string>()].insert(f["expression"].get<std::string>());
+        for (const auto& [who, shown] : inThisFrame) {
+            Seen& s = series[base][who];
+            ++s.frames;
+            s.expressions.insert(shown.begin(), shown.end());
+            characters.insert(who);
+        }
+    }
+    int checked = 0;
+    for (const auto& [base, whos] : series)
+        for (const auto& [who, seen] : whos) {
+            if (seen.frames < 2) continue;
+            ++checked;
+            EXPECT_GE(seen.expressions.size(), 2u) << "the " << who << " of " << base << " wears one face ("
+                                                   << *seen.expressions.begin() << ") in all its " << seen.frames
+                                                   << " frames";
+        }
+    EXPECT_GE(checked, 30);
+    for (const char* who : {"monkey", "frog", "rabbit", "lion", "cow", "dog", "goat", "pig", "bear", "builder", "child",
+                            "puppy", "tiger", "kitty", "joker"})
+        EXPECT_TRUE(characters.count(who)) << "no series shows the " << who << "'s face";
+}
+
+namespace {
+
+// How alike two subjects are: their outlines (the overlap of their covered cells over
+// their union, 0 when their proportions differ by more than a third) and their colours
+// (the share of their colour bins they have in common).
+struct Likeness {
+    double outline = 0, colour = 0;
+};
+
+Likeness likeness(const json& a, const json& b) {
+    Likeness l;
+    const double ra = a["aspect"].get<double>(), rb = b["aspect"].get<double>();
+    if (ra > 0 && rb > 0 && std::max(ra, rb) / std::min(ra, rb) <= 1.33) {
+        double both = 0, either = 0;
+        for (std::size_t i = 0; i < a["outline"].size(); ++i) {
+            const double x = a["outline"][i].get<double>(), y = b["outline"][i].get<double>();
+            both += std::min(x, y), either += std::max(x, y);
+        }
+        l.outline = either > 0 ? both / either : 0;
+    }
+    for (std::size_t i = 0; i < a["colours"].size(); ++i)
+        l.colour += std::min(a["colours"][i].get<double>(), b["colours"][i].get<double>());
+    return l;
+}
+
+} // namespace
+
+// Pictures a child must tell apart are not too alike: the match game's eight animals (its
+// board shows them as one-colour shadows, so their outlines alone must differ), the find
+// the difference pairs' ordinary tiles and the nine vehicles, by the outline and the
+// colours of their subjects.
+TEST_F(ArtChecks, PicturesAChildTellsApartDifferInOutlineOrColour) {
+    // alike in outline and colour at once: a child sees the same thing twice
+    constexpr double kOutlineAlike = 0.8, kColourAlike = 0.65;
+    // two shadows this alike read as the same animal
+    constexpr double kShadowsAlike = 0.8;
+    struct Group {
+        std::string what;
+        std::vector<std::string> pictures;
+        bool shadows;  // shown as one-colour shadows too
+    };
+    std::vector<Group> groups{{"match", {}, true}, {"find the difference", {}, false}, {"vehicles", {}, false}};
+    for (int k = 1; k <= 8; ++k) {
+        char path[64];
+        std::snprintf(path, sizeof path, "res/G_Match_it/image_%02d/image_%02d_match.png", k, k);
+        groups[0].pictures.push_back(path);
+    }
+    for (const char* tile : {"Cow/cow", "Dog/dog", "Elephant/elephant", "Frog/frog", "Monkey/monkey", "Pig/pig",
+                             "Rabbit/rabbit", "Rhino/rhino"})
+        groups[1].pictures.push_back(std::string("res/C_Find_Difference/") + tile + "_main.png");
+    for (const char* v : {"boat", "ship", "plane", "ambulance", "car", "helicopter", "police_car", "truck", "train"})
+        groups[2].pictures.push_back(std::string("res/J_Transport/VEHICLES-ANIMATIONS/") + v + "/" + v + "0001.png");
+    for (const Group& g : groups) {
+        std::vector<const json*> subjects;
+        for (const std::string& p : g.pictures) {
+            ASSERT_TRUE(audit().contains(p)) << p;
+            const json& s = audit()[p]["subjects"];
+            ASSERT_EQ(s.size(), 1u) << p << " records no subject";
+            subjects.push_back(&s[0]);
+        }
+        for (std::size_t i = 0; i < subjects.size(); ++i)
+            for (std::size_t j = i + 1; j < subjects.size(); ++j) {
+                const Likeness l = likeness(*subjects[i], *subjects[j]);
+                const std::string pair = g.what + ": " + g.pictures[i] + " and " + g.pictures[j];
+                EXPECT_FALSE(l.outline >= kOutlineAlike && l.colour >= kColourAlike)
+                    << pair << " are alike in outline (" << l.outline << ") and colour (" << l.colour << ")";
+                if (g.shadows) {
+                    EXPECT_LT(l.outline, kShadowsAlike) << pair << ": their shadows are alike";
+                }
+            }
+    }
 }

@@ -8,6 +8,9 @@
 // nor the picture hung from the top edge; the jigsaw's tile places close into one grid by
 // the 10-unit slide, and its four tiles laid together are the whole picture.
 
+#include "games/assets/AlphabetScene.hpp"
+#include "games/assets/Jigsaw.hpp"
+#include "games/assets/NumberScene.hpp"
 #include "engine/LayoutDocument.hpp"
 #include "engine/Resources.hpp"
 #include "engine/Texture.hpp"
@@ -72,16 +75,13 @@ std::vector<Series> boardSeries() {
     const std::vector<int> skipsNine{1, 2, 3, 4, 5, 6, 7, 8, 10};
     std::vector<Series> all;
     for (char c = 'A'; c <= 'Z'; ++c) {
-        const std::string base = std::string("res/K_Alphabet/ALPHABETS-ANIMATIONS/") + c + "/" + c;
+        const std::string base = assets::letters::kLetters[std::size_t(c - 'A')].frames.base;
         if (c == 'A' || c == 'O') all.push_back({base, upTo(14), 15});
         else if (c == 'H') all.push_back({base, upTo(8), 9});
         else if (c >= 'V') all.push_back({base, skipsNine, 9});
         else all.push_back({base, upTo(10), 11});
     }
-    for (int n = 1; n <= 10; ++n) {
-        const std::string v = std::to_string(n);
-        all.push_back({"res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v, skipsNine, 9});
-    }
+    for (const assets::numbers::Number& n : assets::numbers::kNumbers) all.push_back({n.frames.base, skipsNine, 9});
     for (const char* animal : {"monkey/monkey", "frog/frog", "rabit/rabit", "lion/lion", "cow/cow", "dog/dog", "goat/goat", "pig/pig"})
         all.push_back({std::string("res/N_Animal_sounds/") + animal, skipsNine, 9});
     for (const char* vehicle : {"boat/boat", "ship/ship", "plane/plane", "ambulance/ambulance", "car/car",
@@ -140,10 +140,8 @@ TEST_F(BoardArt, AnimationsMoveAndLoopWithoutAJump) {
 }
 
 TEST_F(BoardArt, ParticlePicturesOfEveryLetterAndNumber) {
-    for (char c = 'a'; c <= 'z'; ++c)
-        EXPECT_NE(picture(std::string("res/Particles/Alphabets/") + c + "_p.png"), nullptr) << c;
-    for (int n = 1; n <= 10; ++n)
-        EXPECT_NE(picture("res/Particles/counting/" + std::to_string(n) + "_p.png"), nullptr) << n;
+    for (const assets::letters::Letter& l : assets::letters::kLetters) EXPECT_NE(picture(l.particle), nullptr) << l.particle;
+    for (const assets::numbers::Number& n : assets::numbers::kNumbers) EXPECT_NE(picture(n.particle), nullptr) << n.particle;
 }
 
 // The boards' "btn" children carry exactly the scene's tags, each with its own normal and
@@ -211,7 +209,7 @@ TEST_F(BoardArt, JigsawTilePlacesCloseIntoOneGrid) {
     ASSERT_EQ(places.size(), 4u);
     EXPECT_TRUE(boat);
     EXPECT_TRUE(hidden);
-    const auto tile = picture("res/l_Animal_jigsaw/Cow/01.png");
+    const auto tile = picture(assets::jigsaw::kAnimals[0].tiles[0]);
     ASSERT_NE(tile, nullptr);
     const float w = float(tile->pixelsWide()), h = float(tile->pixelsHigh());
     const std::map<int, engine::Vec2> slide{{36, {10, -10}}, {37, {-10, -10}}, {38, {10, 10}}, {39, {-10, 10}}};
@@ -226,17 +224,13 @@ TEST_F(BoardArt, JigsawTilePlacesCloseIntoOneGrid) {
 }
 
 TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
-    const std::pair<const char*, const char*> animals[] = {
-        {"Cow", "Cow.png"},   {"Elephant", "elephant.png"}, {"Frog", "frog.png"},   {"Monkey", "monkey.png"},
-        {"Pig", "pig.png"},   {"Rabbit", "rabbit.png"},     {"Rhino", "rhino.png"}, {"Tortoise", "tortoise.png"},
-    };
-    for (auto [folder, wholeName] : animals) {
-        SCOPED_TRACE(folder);
-        const auto whole = picture(std::string("res/l_Animal_jigsaw/") + wholeName);
+    for (const assets::jigsaw::Animal& animal : assets::jigsaw::kAnimals) {
+        SCOPED_TRACE(animal.whole);
+        const auto whole = picture(animal.whole);
         ASSERT_NE(whole, nullptr);
         const int w = whole->pixelsWide() / 2, h = whole->pixelsHigh() / 2;
         for (int n = 1; n <= 4; ++n) {
-            const auto tile = picture(std::string("res/l_Animal_jigsaw/") + folder + "/0" + std::to_string(n) + ".png");
+            const auto tile = picture(animal.tiles[std::size_t(n - 1)]);
             ASSERT_NE(tile, nullptr) << n;
             ASSERT_EQ(tile->pixelsWide(), w);
             ASSERT_EQ(tile->pixelsHigh(), h);
@@ -251,8 +245,8 @@ TEST_F(BoardArt, FourJigsawTilesMakeTheWholePicture) {
             EXPECT_EQ(worst, 0) << "tile " << n << " is not its quarter of the whole picture";
         }
         // the quarters are not all alike, so a turned tile shows
-        const auto first = picture(std::string("res/l_Animal_jigsaw/") + folder + "/01.png");
-        const auto third = picture(std::string("res/l_Animal_jigsaw/") + folder + "/03.png");
+        const auto first = picture(animal.tiles[0]);
+        const auto third = picture(animal.tiles[2]);
         EXPECT_GT(difference(*first, *third), 5.0);
     }
 }

@@ -1,5 +1,5 @@
 // The painting page's and the bubbles' generated art against what their scenes need: the
-// tray's buttons (ten colours, three sizes, the bin, the hidden spare) lie clear of each
+// easel's paper under the drawing region, the tray's buttons (ten colours, three sizes, the bin, the hidden spare) lie clear of each
 // other below the drawing region, each colour button shows the paint of its stamps, the
 // stamps are round, soft-rimmed and grow with the brush size; the eight bubbles are
 // see-through in the middle with a coloured rim.
@@ -66,6 +66,32 @@ TEST_F(PaintAndBubblesArt, PaintTrayHoldsItsButtonsBelowTheDrawingRegion) {
     }
     for (int tag = 103; tag <= 117; ++tag) EXPECT_TRUE(buttons.contains(tag)) << tag;
     EXPECT_EQ(buttons.size(), 15u);
+}
+
+// The page is a sheet of paper on an easel: the easel's picture is the layout's first child
+// (under the tray and every button), fills the screen above the tray and no more, and its
+// white paper covers about seven tenths of it (the rest is its frame and the easel), so
+// strokes land on paper.
+TEST_F(PaintAndBubblesArt, PaperOnTheEaselFillsTheDrawingRegion) {
+    auto root = engine::loadLayoutDocument("PaintLayer.csb");
+    ASSERT_TRUE(root.has_value());
+    ASSERT_FALSE(root->children.empty());
+    const auto& easel = root->children.front();
+    EXPECT_EQ(easel.name, "easel");
+    const engine::RefPtr<engine::Texture> t = picture(easel.picture);
+    ASSERT_NE(t, nullptr) << easel.picture;
+    const int w = t->pixelsWide(), h = t->pixelsHigh();
+    const float trayTop = 1280 * 0.22f;
+    EXPECT_EQ(w, 768);
+    EXPECT_NEAR(easel.position.y - h / 2.0f, trayTop, 1.0f) << "its bottom meets the tray";
+    EXPECT_NEAR(easel.position.y + h / 2.0f, 1280.0f, 0.5f) << "its top is the screen's";
+    int white = 0, all = 0;
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4, ++all) {
+            const Px p = at(*t, x, y);
+            if (p.a == 255 && p.r >= 250 && p.g >= 250 && p.b >= 250) ++white;
+        }
+    EXPECT_GT(double(white) / all, 0.65) << white << " of " << all << " samples are paper";
 }
 
 TEST_F(PaintAndBubblesArt, BrushStampsAreSoftRoundDabsInTheirButtonsColour) {

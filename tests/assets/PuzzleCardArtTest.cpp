@@ -7,6 +7,7 @@
 #include "engine/Resources.hpp"
 #include "engine/Texture.hpp"
 #include "engine/TextureCache.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,11 @@ Changed changed(const engine::Texture& a, const engine::Texture& b) {
 } // namespace
 
 TEST_F(PuzzleCardArt, MemoryCardsAreOneSizeAndTheirFrontsTellApartAtAGlance) {
-    const engine::Texture* back = picture("res/M_Memory_match/card_back.png");
+    const engine::Texture* back = picture(assets::memory::kBack);
     ASSERT_NE(back, nullptr);
     std::vector<const engine::Texture*> fronts;
     for (int n = 1; n <= 8; ++n) {
-        fronts.push_back(picture("res/M_Memory_match/card_front_0" + std::to_string(n) + ".png"));
+        fronts.push_back(picture(assets::memory::kFronts[std::size_t(n - 1)]));
         ASSERT_NE(fronts.back(), nullptr);
         EXPECT_EQ(fronts.back()->pixelsWide(), back->pixelsWide()) << "front " << n;
         EXPECT_EQ(fronts.back()->pixelsHigh(), back->pixelsHigh()) << "front " << n;

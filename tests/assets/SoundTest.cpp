@@ -8,6 +8,11 @@
 
 #include "app/SplashScene.hpp"
 #include "engine/Resources.hpp"
+#include "games/assets/Shared.hpp"
+#include "games/assets/AlphabetScene.hpp"
+#include "games/assets/NumberScene.hpp"
+#include "games/assets/FindDifference.hpp"
+#include "games/assets/AnimalSounds.hpp"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -173,11 +178,11 @@ Loudness loudness(const Decoded& d) {
 const std::vector<std::string>& otherGamePaths() {
     static const std::vector<std::string> paths = [] {
         std::vector<std::string> p = {
-            "sounds/Alphabets/AlphabetSong.mp3",      "sounds/Numbers/CountingTrim.mp3",
-            "res/sounds/FunnySounds/Ding.mp3",        "res/sounds/FunnySounds/SqueakyShoe.mp3",
-            "res/sounds/Firecracker/firecracker.mp3", "res/sounds/AnimalSound/T-turtle.mp3",
+            assets::letters::kSong,      assets::numbers::kSong,
+            assets::shared::kDing,        assets::shared::kSqueakyShoe,
+            "res/sounds/Firecracker/firecracker.mp3", assets::animals::kTurtle,
             "res/sounds/Transport/Plane1.mp3",        "res/sounds/bird.mp3",
-            "res/sounds/FindDifference/elephantgood.mp3", "res/sounds/FindDifference/rhinogood.mp3",
+            assets::finddifference::kHappy[2], assets::finddifference::kHappy[7],
         };
         for (int i = 1; i <= 5; ++i) {
             p.push_back("res/sounds/BGMusic/BGMusic" + std::to_string(i) + ".mp3");
@@ -193,9 +198,9 @@ const std::vector<std::string>& otherGamePaths() {
             p.push_back(std::string("res/sounds/BoatSound/") + s + ".mp3");
         p.push_back("res/sounds/MemoryMatch/flipCard.mp3");
         p.push_back("res/sounds/MemoryMatch/magic.mp3");
-        for (const char* animal : {"cow", "puppy", "frog", "monkey", "pig", "rabbit"})
+        for (const char* animal : {assets::finddifference::kVoices[0], assets::finddifference::kVoices[1], assets::finddifference::kVoices[3], assets::finddifference::kVoices[4], assets::finddifference::kVoices[5], assets::finddifference::kVoices[6]})
             p.push_back(std::string("res/sounds/FindDifference/") + animal + "good.mp3");
-        for (const char* animal : {"cow", "puppy", "elephant", "frog", "monkey", "pig", "rabbit", "rhino"})
+        for (const char* animal : {assets::finddifference::kVoices[0], assets::finddifference::kVoices[1], assets::finddifference::kVoices[2], assets::finddifference::kVoices[3], assets::finddifference::kVoices[4], assets::finddifference::kVoices[5], assets::finddifference::kVoices[6], assets::finddifference::kVoices[7]})
             p.push_back(std::string("res/sounds/FindDifference/") + animal + "bad.mp3");
         for (const char* praise : {"amazing", "congratulations", "yourthebest", "niceone"})
             p.push_back(std::string("res/sounds/FindDifference/") + praise + ".mp3");
@@ -209,18 +214,18 @@ const std::vector<std::string>& otherGamePaths() {
         p.push_back("sounds/Animal/tweetybird.mp3");
         for (const char* s : {"1truck", "2truck", "3truck", "sticker", "flag", "tire"})
             p.push_back(std::string("res/sounds/Update/BuildYourTruck/Sec1_") + s + ".mp3");
-        for (const char* s : {"lion", "cow", "bigboat", "jet", "duckTrim", "apple", "elephant", "Fish"})
+        for (const char* s : {"lion", assets::finddifference::kVoices[0], "bigboat", "jet", "duckTrim", "apple", assets::finddifference::kVoices[2], "Fish"})
             p.push_back(std::string("sounds/Update/Puzzle/") + s + ".mp3");
-        for (const char* s : {"elephant", "rhino", "frog", "monkey", "rabbit", "cow", "pig"})
+        for (const char* s : {assets::finddifference::kVoices[2], assets::finddifference::kVoices[7], assets::finddifference::kVoices[3], assets::finddifference::kVoices[4], assets::finddifference::kVoices[6], assets::finddifference::kVoices[0], assets::finddifference::kVoices[5]})
             p.push_back(std::string("res/sounds/CommonAnimalSound/") + s + ".mp3");
         // peekaboo, the gift box, the construction site, the rabbit
-        for (const char* who : {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"})
+        for (const char* who : {assets::finddifference::kVoices[1], "joker", "bear", assets::finddifference::kVoices[6], "tiger", "kitty"})
             for (const char* pose : {"A%speek", "B%saboo"}) {
                 char name[48];
                 std::snprintf(name, sizeof name, pose, who);
                 p.push_back(std::string("res/sounds/Update/PeekABooNew/Sec3_") + name + ".mp3");
             }
-        for (const char* s : {"Sec4_closedbox", "Sec4_jokeroutofbox", "Sec4_rabbitoutofbox", "helicopter", "frog",
+        for (const char* s : {"Sec4_closedbox", "Sec4_jokeroutofbox", "Sec4_rabbitoutofbox", "helicopter", assets::finddifference::kVoices[3],
                               "emotions_happyVO"})
             p.push_back(std::string("res/sounds/Update/OpenGiftBox/") + s + ".mp3");
         for (const char* s : {"Sec2_bigdrill", "Sec2_crane", "Sec2_digging", "paintbrush1", "Sec2_smalldrill", "Sec2_stop",
@@ -280,8 +285,8 @@ TEST_F(Sounds, SongsFitTheirBoardsSchedules) {
         double tail;
     };
     const Case cases[] = {
-        {"sounds/Alphabets/AlphabetSong.mp3", 0.1, 0.55, 26, 12.0},
-        {"sounds/Numbers/CountingTrim.mp3", 0.1, 1.9, 10, 2.0},
+        {assets::letters::kSong, 0.1, 0.55, 26, 12.0},
+        {assets::numbers::kSong, 0.1, 1.9, 10, 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -12,6 +12,7 @@
 #include "harness/Harness.hpp"
 #include "games/frame/GameFrame.hpp"
 #include "menus/MenuPage.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ public:
         (void)engine::TextureCache::instance().addImage(kUnused);
         engine::RefPtr<CommonLayer> home = CommonLayer::create();
         home->setPosition(0, 0);
-        home->SetHomeButton({0.9f * 768, 0.91f * 1280}, "res/Q_Well_done/home_btn.png", "res/Q_Well_done/home_btn.png",
+        home->SetHomeButton({0.9f * 768, 0.91f * 1280}, assets::shared::kHomeButton, assets::shared::kHomeButton,
                             kHomeTag, [page = page_] { return createMenuPage(page); });
         addChild(home, 5);
         return true;
@@ -186,7 +187,7 @@ TEST(HomeButton, DropsTexturesNoNodeUsesOnceOnStage) {
     Harness h{probe(1)};
     auto& cache = engine::TextureCache::instance();
     EXPECT_EQ(cache.getTextureForKey(kUnused), nullptr);
-    EXPECT_NE(cache.getTextureForKey("res/Q_Well_done/home_btn.png"), nullptr) << "the button's picture stays";
+    EXPECT_NE(cache.getTextureForKey(assets::shared::kHomeButton), nullptr) << "the button's picture stays";
 }
 
 // The drop waits for the game to be on stage: made with the game, it would find the menu

@@ -1,6 +1,7 @@
 // The settings popup over a probe page: shown states, what each button does, closing.
 
 #include "core/GameData.hpp"
+#include "core/ParentGate.hpp"
 #include "core/SettingLayer.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/AudioEngine.hpp"
@@ -11,6 +12,7 @@
 #include "engine/SceneRegistry.hpp"
 #include "engine/ui/Button.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ TEST(SettingLayer, SwitchesWriteThroughAndMusicFollows) {
     Harness h{probe(), {.seed = kSeed}};
     SoundManager* sound = SoundManager::getInstance();
     GameData* data = GameData::instance();
-    sound->playMusic("res/sounds/BGMusic/BGMusic1.mp3", true);
+    sound->playMusic(assets::shared::kMusic[0], true);
     const int track = sound->musicId();
     sound->playEffect("res/sounds/BalloonPop/pop1.mp3");
     const int effect = h.events("play").back().value("id", -2);
@@ -130,18 +132,62 @@ TEST(SettingLayer, SwitchesWriteThroughAndMusicFollows) {
     }
 }
 
-TEST(SettingLayer, InfoAndSocialButtons) {
+namespace {
+
+// The gate shown over the popup, or null.
+ParentGate* gate(const Harness& h) {
+    const engine::Node* dots = h.nodeByName(ParentGate::kDotsName);
+    return dots ? dynamic_cast<ParentGate*>(dots->getParent()) : nullptr;
+}
+
+std::vector<std::string> bridgeCalls(const Harness& h) {
+    std::vector<std::string> methods;
+    for (const auto& e : h.events("bridge")) methods.push_back(e.value("method", ""));
+    return methods;
+}
+
+} // namespace
+
+TEST(SettingLayer, InfoButton) {
     Harness h{probe()};
     h.tap(button(h, 38));
-    h.tap(button(h, 39));
-    h.tap(button(h, 40));
     auto boxes = h.events("message_box");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].value("title", ""), "Parent Mode");
     EXPECT_EQ(boxes[0].value("text", ""), "Enables \"Hold to Exit\" on Games.");
-    std::vector<std::string> methods;
-    for (const auto& e : h.events("bridge")) methods.push_back(e.value("method", ""));
-    EXPECT_EQ(methods, (std::vector<std::string>{"OpenFacebookPage", "OpenYoutubePage"}));
+}
+
+// The social page and the video channel leave the app: each opens only past the gate.
+// While the gate is up the popup's buttons hear nothing (a tap on the close button is a
+// tap outside the card: the gate closes, the popup stays).
+TEST(SettingLayer, SocialButtonsOpenOnlyPastTheGrownUpGate) {
+    struct Case {
+        int tag;
+        const char* method;
+    };
+    for (Case c : {Case{39, "OpenFacebookPage"}, Case{40, "OpenYoutubePage"}}) {
+        SCOPED_TRACE(c.method);
+        Harness h{probe(), {.seed = 3}};
+        const engine::Vec2 closeAt = button(h, 35)->convertToWorldSpaceAR({0, 0});
+        h.tap(button(h, c.tag));
+        ASSERT_TRUE(gate(h));
+        h.tap(closeAt.x, closeAt.y);
+        EXPECT_FALSE(gate(h));
+        EXPECT_EQ(page()->closedEvents, 0);
+
+        h.tap(button(h, c.tag));
+        ASSERT_TRUE(gate(h));
+        const engine::Vec2 dots = h.nodeByName(ParentGate::kDotsName)->convertToWorldSpaceAR({0, 0});
+        h.down(dots.x, dots.y);
+        h.advance(ParentGate::kHoldSeconds + 0.05);
+        h.up(dots.x, dots.y);
+        h.frames(1);
+        EXPECT_TRUE(bridgeCalls(h).empty());
+        h.tap(h.nodeByName(ParentGate::keyName(gate(h)->askedNumber())));
+        EXPECT_FALSE(gate(h));
+        EXPECT_EQ(bridgeCalls(h), (std::vector<std::string>{c.method}));
+        EXPECT_EQ(h.events("open_url").size(), 1u);
+    }
 }
 
 TEST(SettingLayer, ClosingTellsThePageFirstThenLeaves) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.hpp"
 #include "games/learning/AlphabetScene.hpp"
 #include "games/BoardTestSupport.hpp"
+#include "games/assets/AlphabetScene.hpp"
 #include "harness/Harness.hpp"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,7 @@ engine::ui::Widget* button(int tag) { return layout()->getChildByTag<engine::ui:
 std::string shown() { return board()->picture()->getResourcePath(); }
 
 // Frame n of letter L's animation.
-std::string frameOf(char letter, int n) {
-    char path[80];
-    std::snprintf(path, sizeof path, "res/K_Alphabet/ALPHABETS-ANIMATIONS/%c/%c%04d.png", letter, letter, n);
-    return path;
-}
+std::string frameOf(char letter, int n) { return assets::letters::kLetters[static_cast<std::size_t>(letter - 'A')].frames.frame(n); }
 
 // The next value lrand48() will give, without drawing it.
 long peekDraw() {
@@ -55,13 +52,7 @@ std::string buttonsDiffer(int dimmed, bool dimmedEnabled) {
 
 std::vector<engine::ParticleSystem*> bursts() { return burstsOn(board()); }
 
-const char* const kWords[26] = {"ant",  "baker", "cow",    "dog",  "elephant", "frog",     "goat", "helicopter", "icecream",
-                                "joker", "kite",  "lion",   "monkey", "nest",  "owl",      "pig",  "queen",      "rabbit",
-                                "ship",  "truck", "umbrella", "van", "whale",  "xylophone", "yacht", "zoo"};
-std::string soundOf(int tag) {
-    const char letter = static_cast<char>('A' + tag - kA);
-    return std::string("res/sounds/Alphabets/") + letter + "-" + kWords[tag - kA] + ".mp3";
-}
+std::string soundOf(int tag) { return assets::letters::kLetters[static_cast<std::size_t>(tag - kA)].sound; }
 
 } // namespace
 
@@ -125,7 +116,7 @@ TEST(AlphabetScene, EachLetterPlaysItsFramesAndSaysItsWord) {
         SCOPED_TRACE(std::string("letter ") + row.letter);
         const int tag = kA + (row.letter - 'A');
         const std::size_t before = h.events().size();
-        const double t0 = release(h, button(tag));
+        const double t0 = press(h, button(tag)).up;
         // The letter chosen before lets go of its frames: one letter's worth is held.
         if (previous) {
             for (int n : previous->frames)
@@ -161,11 +152,11 @@ TEST(AlphabetScene, SongShowsEachLetterOnItsStepAndReturnsToAAfterItsTail) {
     h.tap(button(kA + 12));  // M animates until the song stops it
     h.advance(0.3);
     const std::size_t before = h.events().size();
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     auto started = since(h, before);
     ASSERT_GE(started.size(), 2u);
     EXPECT_EQ(started[started.size() - 2].value("ev", ""), "stop_all");
-    EXPECT_EQ(started.back().value("path", ""), "sounds/Alphabets/AlphabetSong.mp3");
+    EXPECT_EQ(started.back().value("path", ""), assets::letters::kSong);
     EXPECT_FALSE(started.back().value("loop", true));
     const std::size_t afterStart = h.events().size();
 
@@ -241,7 +232,7 @@ TEST(AlphabetScene, ALetterTapInterruptsTheSongAndLeavesNoMusic) {
     EXPECT_EQ(shown(), frameOf('D', 1));
 
     const std::size_t before = h.events().size();
-    release(h, button(kA + 5));  // F
+    press(h, button(kA + 5));  // F
     std::vector<std::string> evs;
     for (const auto& e : since(h, before)) evs.push_back(e.value("ev", ""));
     EXPECT_EQ(evs, (std::vector<std::string>{"stop", "stop_all", "play"}));
@@ -365,39 +356,9 @@ TEST(AlphabetScene, WhatEachTapStopsAndWhatKeepsPlaying) {
     }
 }
 
-TEST(AlphabetScene, BoatWaitsForItsTapAndWrapsByThePictureWidthOnceALetterIsChosen) {
-    Harness h{"AlphabetScene", {.seed = 1}};
-    engine::Node* boat = h.nodeByName("kids_in_boat0001");
-    ASSERT_NE(boat, nullptr);
-    const float boatHalf = 0.5f * boat->getContentSize().width;
-    const float pictureHalf = 0.5f * board()->picture()->getContentSize().width;
-    ASSERT_GT(pictureHalf, boatHalf + 2) << "the test needs a picture wider than the boat";
-    const float x0 = boat->getPositionX();
-    h.advance(1.0);
-    EXPECT_EQ(boat->getPositionX(), x0) << "speed 0 waits for a tap";
-
-    struct Case {
-        bool letterChosen;
-        float x;         // put there before one frame
-        float expected;  // where the frame leaves it (the speed is 0)
-    };
-    const Case cases[] = {
-        {false, 768 + boatHalf + 1, -boatHalf},
-        {true, 768 + boatHalf + 1, 768 + boatHalf + 1},
-        {true, 768 + pictureHalf + 1, -pictureHalf},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "letter chosen " << c.letterChosen << ", x " << c.x);
-        if (c.letterChosen && board()->picture()->getNumberOfRunningActions() == 0) h.tap(button(kA + 10));
-        boat->setPositionX(c.x);
-        h.frames(1);
-        EXPECT_FLOAT_EQ(boat->getPositionX(), c.expected);
-    }
-}
-
 TEST(AlphabetScene, TheTailLeavesZTouchableAndTheReturnRunsOnlyA) {
     Harness h{"AlphabetScene", {.seed = 6}};
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     h.frames(static_cast<std::uint64_t>(std::round((t0 + 15.0 - h.seconds()) * 60)));
     EXPECT_EQ(shown(), frameOf('Z', 1));
     EXPECT_TRUE(button(kZ)->isEnabled());

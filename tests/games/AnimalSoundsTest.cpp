@@ -10,6 +10,7 @@
 #include "games/BoardTestSupport.hpp"
 #include "games/assets/AnimalSounds.hpp"
 #include "games/assets/Shared.hpp"
+#include "games/layouts/AnimalSoundLayout.hpp"
 #include "games/learning/AnimalSounds.hpp"
 #include "harness/Harness.hpp"
 
@@ -25,12 +26,8 @@ using namespace board_test;
 
 constexpr float kFreeX = 384, kFreeY = 560;  // the meadow between the rows of animals
 
-struct AnimalRow {
-    int tag;
-    int passes;
-};
 // monkey, frog, rabbit, lion, cow, dog, goat, pig: the order of assets::animals' tables
-const AnimalRow kAnimals[8] = {{87, 2}, {88, 1}, {89, 2}, {90, 2}, {91, 1}, {92, 1}, {93, 1}, {94, 1}};
+constexpr int kMonkey = 0, kRabbit = 2, kLion = 3;
 
 AnimalSounds* scene() { return runningLayer<AnimalSounds>(); }
 engine::Sprite* animal(int i) { return scene()->animal(i); }
@@ -61,7 +58,8 @@ TEST(AnimalSounds, OpensWithMusicTheAnimalsAndTheBoatDriftingOneAFrame) {
     EXPECT_NEAR(h.events("volume").at(0).value("volume", 0.0), 0.2, 1e-6);
     for (int i = 0; i < 8; ++i) {
         ASSERT_NE(animal(i), nullptr) << i;
-        EXPECT_EQ(animal(i)->getTag(), kAnimals[i].tag);
+        EXPECT_EQ(animal(i), h.nodeByTag(layout::animalsound::kAnimals[static_cast<std::size_t>(i)]))
+            << "the layout's animal";
         EXPECT_EQ(animal(i)->getResourcePath(), frameOf(i, 1)) << "still until tapped";
         EXPECT_EQ(animal(i)->getNumberOfRunningActions(), 0u);
     }
@@ -96,25 +94,38 @@ TEST(AnimalSounds, SoundsComeInTurnAcrossAnimalsAndZeroTwiceAtEveryWrap) {
     }
 }
 
-// Every animal: frames 0001-0008 and 0010 at 0.15 s, its passes, then frame 0010 for good.
-TEST(AnimalSounds, EachAnimalPlaysItsFramesForItsPassesAndStaysOnTheLast) {
-    const std::vector<int> frames{1, 2, 3, 4, 5, 6, 7, 8, 10};
+// Every animal: frames 0001-0008 and 0010 at 0.15 s, in whole passes, then frame 0010 for
+// good. The monkey, the rabbit and the lion go round twice, the others once.
+TEST(AnimalSounds, EachAnimalPlaysItsFramesInWholePassesAndStaysOnTheLast) {
+    const std::vector<int> pass{1, 2, 3, 4, 5, 6, 7, 8, 10};
     constexpr double kFrameTime = 0.15;
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(assets::animals::kFrames[static_cast<std::size_t>(i)].base);
         Harness h{"AnimalSounds", {.seed = 2}};
-        const double t0 = release(h, animal(i));
-        // The tap lands in the down frame; the animation runs from there.
+        const double t0 = press(h, animal(i)).up;
+        // The tap lands in the down frame; the animation runs from there. Each picture is
+        // noted as it comes, and when, until the animal stands still (within 5 s).
         const double start = t0 - 1.0 / 60;
-        for (int pass = 0; pass < kAnimals[i].passes; ++pass)
-            for (std::size_t k = 0; k < frames.size(); ++k) {
-                advanceTo(h, start + (static_cast<double>(pass * 9 + static_cast<int>(k)) + 0.5) * kFrameTime);
-                EXPECT_EQ(animal(i)->getResourcePath(), frameOf(i, frames[k])) << "pass " << pass << ", slot " << k;
+        std::vector<std::string> seen{animal(i)->getResourcePath()};
+        std::vector<double> at{start};
+        while (animal(i)->getNumberOfRunningActions() > 0 && h.seconds() < start + 5) {
+            h.frames(1);
+            if (animal(i)->getResourcePath() != seen.back()) {
+                seen.push_back(animal(i)->getResourcePath());
+                at.push_back(h.seconds());
             }
-        advanceTo(h, start + 9 * kFrameTime * kAnimals[i].passes + 0.1);
-        EXPECT_EQ(animal(i)->getNumberOfRunningActions(), 0u) << "no further pass";
+        }
+        ASSERT_EQ(animal(i)->getNumberOfRunningActions(), 0u) << "it comes to rest";
+        const int passes = static_cast<int>(seen.size() / pass.size());
+        EXPECT_EQ(passes, i == kMonkey || i == kRabbit || i == kLion ? 2 : 1);
+        std::vector<std::string> want;
+        for (int p = 0; p < passes; ++p)
+            for (int n : pass) want.push_back(frameOf(i, n));
+        EXPECT_EQ(seen, want);
+        for (std::size_t k = 1; k < at.size(); ++k)
+            EXPECT_NEAR(at[k] - at[k - 1], kFrameTime, 1.5 / 60) << "picture " << k;
         h.advance(1.0);
-        EXPECT_EQ(animal(i)->getResourcePath(), frameOf(i, 10));
+        EXPECT_EQ(animal(i)->getResourcePath(), frameOf(i, 10)) << "the last picture for good";
     }
 }
 
@@ -122,10 +133,10 @@ TEST(AnimalSounds, EachAnimalPlaysItsFramesForItsPassesAndStaysOnTheLast) {
 TEST(AnimalSounds, ASecondTapOnAnAnimatingAnimalOnlyPlaysTheNextSound) {
     Harness h{"AnimalSounds", {.seed = 3}};
     constexpr int kCow = 4;  // one pass: 1.35 s
-    const double t0 = release(h, animal(kCow));
+    const double t0 = press(h, animal(kCow)).up;
     advanceTo(h, t0 + 0.7);
     const std::string midway = animal(kCow)->getResourcePath();
-    release(h, animal(kCow));
+    press(h, animal(kCow));
     EXPECT_EQ(h.playedSounds().back(), soundOf(kCow, 1));
     EXPECT_NE(animal(kCow)->getResourcePath(), frameOf(kCow, 1)) << "not restarted";
     EXPECT_GE(animal(kCow)->getResourcePath(), midway) << "the frames go on";

@@ -1,6 +1,5 @@
 #pragma once
-// Helpers the board and puzzle tests share: the running layer, presses and
-// releases on a node, time, the event log from a point on, the buttons' looks, the bursts.
+// Helpers the board and puzzle tests share: the running layer, a press on a node, time, the event log from a point on, the buttons' looks, the bursts.
 
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
@@ -31,14 +30,20 @@ inline engine::Vec2 centreOf(const engine::Node* node) {
     return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
 }
 
-// Presses and releases a node; returns the time of the release.
-inline double release(Harness& h, const engine::Node* node) {
-    engine::Vec2 p = centreOf(node);
+// A finger down on a node's centre and up a frame later, then `settle` frames more: the
+// times of the down and of the up.
+struct Press {
+    double down, up;
+};
+inline Press press(Harness& h, const engine::Node* node, std::uint64_t settle = 0) {
+    const engine::Vec2 p = centreOf(node);
     h.down(p.x, p.y);
+    const double down = h.seconds();
     h.frames(1);
-    const double at = h.seconds();
+    const double up = h.seconds();
     h.up(p.x, p.y);
-    return at;
+    h.frames(settle);
+    return {down, up};
 }
 
 inline void advanceTo(Harness& h, double t) {

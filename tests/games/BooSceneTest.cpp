@@ -5,6 +5,7 @@
 #include "games/play/BooScene.hpp"
 #include "harness/Harness.hpp"
 #include "PlayTestSupport.hpp"
+#include "games/assets/BooScene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,18 @@ namespace {
 using play_test::since;
 
 const std::array<const char*, 6> kNames{"puppy", "joker", "bear", "rabbit", "tiger", "kitty"};
+using assets::peekaboo::kCharacters;
 const play_test::OwnFeedback kFeedback{50,
-                                       {"res/Particles/PEEK-A-BOO/1.png", "res/Particles/PEEK-A-BOO/2.png",
-                                        "res/Particles/PEEK-A-BOO/3.png", "res/Particles/PEEK-A-BOO/4.png",
-                                        "res/Particles/PEEK-A-BOO/5.png", "res/Particles/PEEK-A-BOO/6.png"}};
+                                       {kCharacters[0].burst, kCharacters[1].burst, kCharacters[2].burst,
+                                        kCharacters[3].burst, kCharacters[4].burst, kCharacters[5].burst}};
 
 BooScene* game() { return play_test::runningLayer<BooScene>(); }
 
-std::string hidePicture(int i) { return "res/PEEK-A-BOO/00" + std::to_string(i + 1) + "/peek.png"; }
-std::string facePicture(int i) { return "res/PEEK-A-BOO/00" + std::to_string(i + 1) + "/boo.png"; }
-std::string hideSound(int i) { return std::string("res/sounds/Update/PeekABooNew/Sec3_A") + kNames[i] + "peek.mp3"; }
-std::string faceSound(int i) { return std::string("res/sounds/Update/PeekABooNew/Sec3_B") + kNames[i] + "aboo.mp3"; }
+// Character i's files, in the buttons' order (puppy, joker, bear, rabbit, tiger, kitty).
+std::string hidePicture(int i) { return kCharacters[static_cast<std::size_t>(i)].hiding; }
+std::string facePicture(int i) { return kCharacters[static_cast<std::size_t>(i)].face; }
+std::string hideSound(int i) { return kCharacters[static_cast<std::size_t>(i)].hideSound; }
+std::string faceSound(int i) { return kCharacters[static_cast<std::size_t>(i)].faceSound; }
 
 engine::Node* button(const Harness& h, int i) { return h.nodeByTag(81 + i); }
 

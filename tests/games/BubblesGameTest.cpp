@@ -5,6 +5,7 @@
 // after an hour (a rise that ended below the margin starts again).
 
 #include "engine/Director.hpp"
+#include "engine/Log.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Scene.hpp"
 #include "games/kit/Busy.hpp"
@@ -197,22 +198,31 @@ TEST(BubblesGame, TheBoatStepsEveryTenthOfASecondAndATapSpeedsIt) {
         }
 }
 
-TEST(BubblesGame, OtherTapsBurstInABubbleColourAndEveryTouchIsLogged) {
+TEST(BubblesGame, TouchTraceIsWrittenOnlyWhenAskedFor) {
+    Harness h{"BubblesGame", {.seed = 4}};
+    std::size_t from = h.events().size();
+    h.tap(384, 1000);
+    EXPECT_EQ(countEvents(since(h, from), "log"), 0u) << "off unless asked for";
+    engine::setDebugLogging(true);
+    from = h.events().size();
+    h.tap(384, 1000);
+    engine::setDebugLogging(false);
+    const auto log = since(h, from);
+    ASSERT_EQ(countEvents(log, "log"), 1u);
+    EXPECT_EQ(log.front().value("text", ""), "GameScene::onTouchBegan id = 0, x = 384.000000, y = 1000.000000");
+    EXPECT_EQ(log.front().value("level", ""), "debug") << "a trace line, not a fault";
+}
+
+TEST(BubblesGame, OtherTapsBurstInABubbleColour) {
     Harness h{"BubblesGame", {.seed = 4, .settings = {{"vibration_status", true}}}};
     const std::size_t from = h.events().size();
     h.tap(384, 1000);  // the sky: no bubble has risen this far yet
     const auto log = since(h, from);
-    ASSERT_EQ(countEvents(log, "log"), 1u);
-    for (const auto& e : log)
-        if (e.value("ev", "") == "log") {
-            EXPECT_EQ(e.value("text", ""), "GameScene::onTouchBegan id = 0, x = 384.000000, y = 1000.000000");
-            EXPECT_EQ(e.value("level", ""), "debug") << "a trace line, not a fault";
-        }
     ASSERT_EQ(countEvents(log, "vibrate"), 1u);
     std::vector<std::string> order;
     for (const auto& e : log) order.push_back(e.value("ev", ""));
-    ASSERT_EQ(order.size(), 3u);
-    EXPECT_EQ(order, (std::vector<std::string>{"log", "vibrate", "play"})) << "vibration, burst, then the sound";
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order, (std::vector<std::string>{"vibrate", "play"})) << "vibration, burst, then the sound";
     const std::string sound = log.back().value("path", "");
     EXPECT_EQ(sound.rfind("res/sounds/FunnySounds/", 0), 0u) << sound;
 

@@ -9,6 +9,7 @@
 #include "games/kit/Lists.hpp"
 #include "games/puzzles/DragPuzzle.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/FindDifference.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,13 @@ struct Kind {
 };
 const Kind kKinds[] = {
     {"res/sounds/AnimalSound/lion1.mp3", "res/sounds/AnimalSound/lion2.mp3"},
-    {"res/sounds/FindDifference/rhinogood.mp3", "res/sounds/FindDifference/rhinobad.mp3"},
-    {"res/sounds/FindDifference/froggood.mp3", "res/sounds/FindDifference/frogbad.mp3"},
-    {"res/sounds/FindDifference/monkeygood.mp3", "res/sounds/FindDifference/monkeybad.mp3"},
+    {assets::finddifference::kHappy[7], assets::finddifference::kGrumpy[7]},
+    {assets::finddifference::kHappy[3], assets::finddifference::kGrumpy[3]},
+    {assets::finddifference::kHappy[4], assets::finddifference::kGrumpy[4]},
     {"res/sounds/AnimalSound/goat1.mp3", "res/sounds/AnimalSound/goat2.mp3"},
-    {"res/sounds/FindDifference/puppygood.mp3", "res/sounds/FindDifference/puppybad.mp3"},
-    {"res/sounds/FindDifference/piggood.mp3", "res/sounds/FindDifference/pigbad.mp3"},
-    {"res/sounds/FindDifference/rabbitgood.mp3", "res/sounds/FindDifference/rabbitbad.mp3"},
+    {assets::finddifference::kHappy[1], assets::finddifference::kGrumpy[1]},
+    {assets::finddifference::kHappy[5], assets::finddifference::kGrumpy[5]},
+    {assets::finddifference::kHappy[6], assets::finddifference::kGrumpy[6]},
 };
 
 // The kind (0-7) a picture path belongs to: its folder object_01 ... object_08.

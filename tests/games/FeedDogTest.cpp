@@ -48,16 +48,7 @@ std::size_t count(const std::vector<std::string>& list, const std::string& what)
     return static_cast<std::size_t>(std::count(list.begin(), list.end(), what));
 }
 
-// Presses food i (or any node) and lets go; the time of the press.
-double press(Harness& h, const engine::Node* node) {
-    const engine::Vec2 p = play_test::centreOf(node);
-    h.down(p.x, p.y);
-    const double at = h.seconds();
-    h.frames(1);
-    h.up(p.x, p.y);
-    h.frames(1);
-    return at;
-}
+using board_test::press;
 
 } // namespace
 
@@ -95,7 +86,7 @@ TEST(FeedDog, AFoodFliesToTheMouthVanishesAndFadesBackHome) {
         engine::Node* food = game()->food(i);
         const engine::Vec2 home = game()->home(i);
         const std::size_t before = h.events().size();
-        const double at = press(h, food);
+        const double at = press(h, food, 1).down;
         EXPECT_EQ(playedSince(h, before), std::vector<std::string>{kFoods[i].name});
         ASSERT_EQ(since(h, before, "vibrate").size(), 1u);
         EXPECT_DOUBLE_EQ(since(h, before, "vibrate")[0].value("seconds", 0.0), 3.0);
@@ -136,7 +127,7 @@ TEST(FeedDog, AFoodFliesToTheMouthVanishesAndFadesBackHome) {
 
 TEST(FeedDog, ChewingFramesAreNineWithoutTheNinth) {
     Harness h{"FeedDog", {.seed = 2}};
-    press(h, game()->food(0));
+    press(h, game()->food(0), 1);
     h.advance(1.02);
     ASSERT_TRUE(game()->chewing());
     auto* rabbit = dynamic_cast<engine::Sprite*>(game()->animal());
@@ -154,12 +145,12 @@ TEST(FeedDog, ChewingFramesAreNineWithoutTheNinth) {
 
 TEST(FeedDog, WhileTheRabbitChewsFoodTapsDoNothing) {
     Harness h{"FeedDog", {.seed = 2}};
-    const double at = press(h, game()->food(0));
+    const double at = press(h, game()->food(0), 1).down;
     board_test::advanceTo(h, at + 1.3);
     ASSERT_TRUE(game()->chewing());
     for (int i = 1; i < FeedDog::kFoods; ++i) {
         const std::size_t before = h.events().size();
-        press(h, game()->food(i));
+        press(h, game()->food(i), 1);
         EXPECT_TRUE(playedSince(h, before).empty()) << i;
         EXPECT_TRUE(since(h, before, "vibrate").empty()) << i;
         EXPECT_EQ(game()->food(i)->getNumberOfRunningActions(), 0u) << i;
@@ -168,15 +159,15 @@ TEST(FeedDog, WhileTheRabbitChewsFoodTapsDoNothing) {
     board_test::advanceTo(h, at + 2.0);
     ASSERT_FALSE(game()->chewing());
     const std::size_t before = h.events().size();
-    press(h, game()->food(3));
+    press(h, game()->food(3), 1);
     EXPECT_EQ(playedSince(h, before), std::vector<std::string>{kFoods[3].name});
 }
 
 TEST(FeedDog, TwoFoodsInFlightBothArriveButOnlyTheFirstStartsTheChewing) {
     Harness h{"FeedDog", {.seed = 2}};
-    const double first = press(h, game()->food(1));
+    const double first = press(h, game()->food(1), 1).down;
     board_test::advanceTo(h, first + 0.3);
-    const double second = press(h, game()->food(4));
+    const double second = press(h, game()->food(4), 1).down;
     const std::size_t before = h.events().size();
     board_test::advanceTo(h, second + 1.05);
     EXPECT_EQ(playedSince(h, before), (std::vector<std::string>{kFoods[1].eating, kFoods[4].eating}));
@@ -200,11 +191,11 @@ TEST(FeedDog, AFoodTappedAgainInFlightArrivesOnceForEachFlight) {
         SCOPED_TRACE(again);
         Harness h{"FeedDog", {.seed = 2}};
         engine::Node* food = game()->food(2);
-        const double first = press(h, food);
+        const double first = press(h, food, 1).down;
         board_test::advanceTo(h, first + again);
         ASSERT_FALSE(game()->chewing());
         const std::size_t tapped = h.events().size();
-        const double second = press(h, food);
+        const double second = press(h, food, 1).down;
         EXPECT_EQ(playedSince(h, tapped), std::vector<std::string>{kFoods[2].name}) << "a second flight";
         board_test::advanceTo(h, second + 1.05);
         EXPECT_EQ(count(h.playedSounds(), kFoods[2].eating), 2u) << "one eating sound a flight";
@@ -221,7 +212,7 @@ TEST(FeedDog, ARabbitTapGigglesAndChewsWithoutRestartingIt) {
     const auto r = play_test::draws(30, 2);
     ::srand48(30);
     std::size_t before = h.events().size();
-    const double at = press(h, game()->animal());
+    const double at = press(h, game()->animal(), 1).down;
     std::vector<std::string> evs;
     for (const auto& e : since(h, before)) evs.push_back(e.value("ev", ""));
     EXPECT_EQ(evs, (std::vector<std::string>{"stop_all", "play", "vibrate"}));
@@ -234,7 +225,7 @@ TEST(FeedDog, ARabbitTapGigglesAndChewsWithoutRestartingIt) {
     const long next = ::lrand48();
     ::srand48(31);
     before = h.events().size();
-    press(h, game()->animal());
+    press(h, game()->animal(), 1);
     EXPECT_EQ(playedSince(h, before), std::vector<std::string>{kGiggles[next % 3]});
     board_test::advanceTo(h, at + 0.95);
     EXPECT_FALSE(game()->chewing());

@@ -7,6 +7,7 @@
 #include "games/puzzles/FindDifference.hpp"
 #include "harness/Harness.hpp"
 #include "PuzzleTestSupport.hpp"
+#include "games/assets/FindDifference.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,10 @@ namespace {
 
 constexpr std::int64_t kClock = 1'700'000'000'000'000'777;
 const char* const kFolders[] = {"Cow", "Dog", "Elephant", "Frog", "Monkey", "Pig", "Rabbit", "Rhino"};
-const char* const kSoundNames[] = {"cow", "puppy", "elephant", "frog", "monkey", "pig", "rabbit", "rhino"};
+const char* const kSoundNames[] = {assets::finddifference::kVoices[0], assets::finddifference::kVoices[1], assets::finddifference::kVoices[2], assets::finddifference::kVoices[3], assets::finddifference::kVoices[4], assets::finddifference::kVoices[5], assets::finddifference::kVoices[6], assets::finddifference::kVoices[7]};
 const std::set<std::string> kPraise = {
-    "res/sounds/FindDifference/amazing.mp3", "res/sounds/FindDifference/congratulations.mp3",
-    "res/sounds/FindDifference/yourthebest.mp3", "res/sounds/FindDifference/niceone.mp3"};
+    assets::finddifference::kPraise[0], assets::finddifference::kPraise[1],
+    assets::finddifference::kPraise[2], assets::finddifference::kPraise[3]};
 
 FindDifference* game() { return runningLayer<FindDifference>(); }
 engine::Sprite* tile(int k) { return game()->tiles()[static_cast<std::size_t>(k)]; }

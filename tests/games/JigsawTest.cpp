@@ -8,6 +8,9 @@
 #include "engine/Sprite.hpp"
 #include "games/puzzles/Jigsaw.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/FindDifference.hpp"
+#include "games/assets/AnimalSounds.hpp"
+#include "games/assets/Jigsaw.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +22,8 @@
 
 namespace {
 
-const char* const kTileFolders[] = {"Cow", "Elephant", "Frog", "Monkey", "Pig", "Rabbit", "Rhino", "Tortoise"};
-const char* const kWholePictures[] = {"Cow.png", "elephant.png", "frog.png", "monkey.png",
-                                      "pig.png", "rabbit.png", "rhino.png", "tortoise.png"};
-const char* const kAnimalSounds[] = {
-    "res/sounds/AnimalSound/cow1.mp3",    "res/sounds/FindDifference/elephantgood.mp3",
-    "res/sounds/AnimalSound/frog1.mp3",   "res/sounds/AnimalSound/monkey1.mp3",
-    "res/sounds/AnimalSound/pig1.mp3",    "res/sounds/AnimalSound/rabbit1.mp3",
-    "res/sounds/FindDifference/rhinogood.mp3", "res/sounds/AnimalSound/T-turtle.mp3",
-};
+// Each animal's files, in the game's order: cow, elephant, frog, monkey, pig, rabbit, rhino, tortoise.
+const assets::jigsaw::Animal& filesOf(int animal) { return assets::jigsaw::kAnimals[static_cast<std::size_t>(animal)]; }
 // The layout's tile places: 250-unit tiles 10 units off each side of the tray's centre (384, 540).
 const engine::Vec2 kPlaces[] = {{249, 675}, {519, 675}, {249, 405}, {519, 405}};
 
@@ -111,8 +107,7 @@ TEST(Jigsaw, CreationDrawsTheAnimalAndTheTurns) {
         for (std::size_t i = 0; i < 4; ++i) {
             const engine::Sprite* tile = j->tiles()[i];
             EXPECT_EQ(tile->getTag(), 36 + static_cast<int>(i));
-            EXPECT_EQ(tile->getResourcePath(), std::string("res/l_Animal_jigsaw/") + kTileFolders[j->animal()] + "/0" +
-                                                   std::to_string(i + 1) + ".png");
+            EXPECT_EQ(tile->getResourcePath(), filesOf(j->animal()).tiles[i]);
             EXPECT_FLOAT_EQ(tile->getRotation(), 90.0f * static_cast<float>(r[2 + i] % 4));
             EXPECT_FLOAT_EQ(tile->getPositionX(), kPlaces[i].x);
             EXPECT_FLOAT_EQ(tile->getPositionY(), kPlaces[i].y);
@@ -239,7 +234,7 @@ TEST(Jigsaw, CompletionTimeline) {
 
     // The animal's call 1.2 s after the closing; then five bangs one second apart from 0.1 s.
     const auto plays = h.events("play");
-    auto call = std::find_if(plays.begin(), plays.end(), [&](const auto& e) { return e.value("path", "") == kAnimalSounds[animal]; });
+    auto call = std::find_if(plays.begin(), plays.end(), [&](const auto& e) { return e.value("path", "") == std::string(filesOf(animal).sound); });
     ASSERT_NE(call, plays.end());
     const std::uint64_t start = call->value("f", 0ull);
     EXPECT_NEAR(static_cast<double>(start), static_cast<double>(closed + 72), 1.0);
@@ -265,7 +260,7 @@ TEST(Jigsaw, CompletionTimeline) {
     // The whole picture over the closed grid, faded in; the tiles faded out; pulsing.
     engine::Sprite* whole = game()->fullPicture();
     ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(whole->getResourcePath(), std::string("res/l_Animal_jigsaw/") + kWholePictures[animal]);
+    EXPECT_EQ(whole->getResourcePath(), std::string(filesOf(animal).whole));
     EXPECT_EQ(whole->getParent(), game());
     EXPECT_EQ(whole->getLocalZOrder(), 2);
     EXPECT_NEAR(whole->getPositionX(), 384, 1e-3);
@@ -384,7 +379,7 @@ TEST(Jigsaw, PlayAgainAndLeaving) {
         auto later = since(h, mark);
         EXPECT_TRUE(std::none_of(later.begin(), later.end(), [&](const auto& e) {
             const std::string path = e.value("path", "");
-            return path == kAnimalSounds[animal] || isBang(path);
+            return path == std::string(filesOf(animal).sound) || isBang(path);
         }));
     }
 }

@@ -8,6 +8,7 @@
 #include "games/puzzles/MemoryMatch.hpp"
 #include "harness/Harness.hpp"
 #include "PuzzleTestSupport.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using namespace puzzle_test;
 
 namespace {
 
-constexpr const char* kBack = "res/M_Memory_match/card_back.png";
+constexpr const char* kBack = assets::memory::kBack;
 constexpr const char* kFlip = "res/sounds/MemoryMatch/flipCard.mp3";
 constexpr const char* kMagic = "res/sounds/MemoryMatch/magic.mp3";
 constexpr int kHint = 42;
@@ -101,7 +102,7 @@ TEST(MemoryMatch, OneWindowOfFourDesignsShuffledWithOneSeed) {
         puzzle::shuffle(expected, seed == 0 ? 1u : seed);  // 2^31 - 1 reads 0, which becomes 1
         for (int k = 0; k < MemoryMatch::kCards; ++k) {
             EXPECT_EQ(game()->pairValue(k), expected[static_cast<std::size_t>(k)]) << "card " << k;
-            EXPECT_EQ(game()->picture(k), "res/M_Memory_match/card_front_0" + std::to_string(game()->pairValue(k)) + ".png")
+            EXPECT_EQ(game()->picture(k), std::string(assets::memory::kFronts[static_cast<std::size_t>(game()->pairValue(k) - 1)]))
                 << "card " << k;
             EXPECT_TRUE(showsBack(k));
             EXPECT_FALSE(game()->isOpen(k));

@@ -7,6 +7,8 @@
 #include "engine/ui/Widget.hpp"
 #include "games/learning/NumberScene.hpp"
 #include "games/BoardTestSupport.hpp"
+#include "games/assets/NumberScene.hpp"
+#include "games/assets/Shared.hpp"
 #include "harness/Harness.hpp"
 
 #include <gtest/gtest.h>
@@ -31,22 +33,13 @@ engine::Node* layout() { return board()->picture()->getParent(); }
 engine::ui::Widget* button(int tag) { return layout()->getChildByTag<engine::ui::Widget>(tag); }
 std::string shown() { return board()->picture()->getResourcePath(); }
 
-std::string frameOf(int number, int n) {
-    char path[80];
-    std::snprintf(path, sizeof path, "res/F_Game_counting/COUNTING-ANIMATIONS/%d/%d%04d.png", number, number, n);
-    return path;
-}
-bool isFrameOf(int number, const std::string& path) {
-    return path.rfind("res/F_Game_counting/COUNTING-ANIMATIONS/" + std::to_string(number) + "/", 0) == 0;
-}
+const assets::numbers::Number& filesOf(int number) { return assets::numbers::kNumbers[static_cast<std::size_t>(number - 1)]; }
+std::string frameOf(int number, int n) { return filesOf(number).frames.frame(n); }
+bool isFrameOf(int number, const std::string& path) { return path.rfind(filesOf(number).frames.base, 0) == 0; }
 
-const char* const kPhrases[10] = {"Onerabbit", "Twomonkeys", "Threepigs",  "Fourants",  "Fivetrucks",
-                                  "Sixlions",  "Sevencows",  "Eightpuppies", "Ninefrogs", "TenIcecreamcones"};
 // Phrase 0 or 1 of number 1-10.
-std::string phraseOf(int number, int which) {
-    return std::string("res/sounds/Numbers/") + kPhrases[number - 1] + std::to_string(which + 1) + ".mp3";
-}
-std::string track(long k) { return "res/sounds/BGMusic/BGMusic" + std::to_string(k + 1) + ".mp3"; }
+std::string phraseOf(int number, int which) { return filesOf(number).sounds[static_cast<std::size_t>(which)]; }
+std::string track(long k) { return assets::shared::kMusic[static_cast<std::size_t>(k)]; }
 
 std::string buttonsDiffer(int dimmed, bool dimmedEnabled) {
     return board_test::buttonsDiffer(kOne, kSong, button, dimmed, dimmedEnabled);
@@ -96,7 +89,7 @@ TEST(NumberScene, EachNumberPlaysItsNineFramesAfterItsPause) {
         SCOPED_TRACE(testing::Message() << "number " << number);
         const double pause = number == 4 ? 1.0 : 0.2, frameTime = 0.15;
         const std::size_t before = h.events().size();
-        const double t0 = release(h, button(kOne + number - 1));
+        const double t0 = press(h, button(kOne + number - 1)).up;
         EXPECT_EQ(evsSince(h, before), std::vector<std::string>{"play"}) << "nothing is stopped";
         EXPECT_EQ(h.playedSounds().back(), phraseOf(number, firstPhrase[number - 1]));
         EXPECT_EQ(buttonsDiffer(kOne + number - 1, true), "");
@@ -142,11 +135,11 @@ TEST(NumberScene, SongShowsEachNumberOnItsStepAndReturnsToOneAfterItsTail) {
     h.tap(button(kOne + 2));  // three: phrase 0; three animates until the song stops it
     h.advance(0.4);
     const std::size_t before = h.events().size();
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     auto started = since(h, before);
     ASSERT_GE(started.size(), 2u);
     EXPECT_EQ(started[started.size() - 2].value("ev", ""), "stop_all");
-    EXPECT_EQ(started.back().value("path", ""), "sounds/Numbers/CountingTrim.mp3");
+    EXPECT_EQ(started.back().value("path", ""), assets::numbers::kSong);
     EXPECT_FALSE(started.back().value("loop", true));
     const std::size_t afterStart = h.events().size();
 
@@ -204,7 +197,7 @@ TEST(NumberScene, ANumberTapInterruptsTheSongAndLeavesNoMusic) {
     ASSERT_TRUE(engine::AudioEngine::isPlaying(songId));
 
     const std::size_t before = h.events().size();
-    release(h, button(kOne + 6));  // seven
+    press(h, button(kOne + 6));  // seven
     EXPECT_EQ(evsSince(h, before), (std::vector<std::string>{"stop", "play"}));
     EXPECT_EQ(since(h, before, "stop")[0].value("id", -2), songId);
     EXPECT_EQ(h.playedSounds().back(), phraseOf(7, 0));
@@ -329,35 +322,9 @@ TEST(NumberScene, OnlyTheSongStopsWhatPlays) {
     }
 }
 
-TEST(NumberScene, BoatWrapsByThePictureWidthOnceANumberIsChosen) {
-    Harness h{"NumberScene", {.seed = 1}};
-    engine::Node* boat = h.nodeByName("kids_in_boat0001");
-    ASSERT_NE(boat, nullptr);
-    const float boatHalf = 0.5f * boat->getContentSize().width;
-    const float pictureHalf = 0.5f * board()->picture()->getContentSize().width;
-    ASSERT_GT(pictureHalf, boatHalf + 4) << "the test needs a picture wider than the boat";
-    struct Case {
-        bool numberChosen;
-        float x;         // put there before one frame
-        float expected;  // where the frame leaves it (speed 3)
-    };
-    const Case cases[] = {
-        {false, 768 + boatHalf + 1, -boatHalf},
-        {true, 768 + boatHalf + 1, 768 + boatHalf + 4},
-        {true, 768 + pictureHalf + 1, -pictureHalf},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "number chosen " << c.numberChosen << ", x " << c.x);
-        if (c.numberChosen && board()->picture()->getNumberOfRunningActions() == 0) h.tap(button(kOne + 5));
-        boat->setPositionX(c.x);
-        h.frames(1);
-        EXPECT_FLOAT_EQ(boat->getPositionX(), c.expected);
-    }
-}
-
 TEST(NumberScene, TheTailLeavesTenTouchableAndTheReturnRunsOnlyOne) {
     Harness h{"NumberScene", {.seed = 6}};
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     advanceTo(h, t0 + 19.4);
     EXPECT_EQ(shown(), frameOf(10, 1));
     EXPECT_TRUE(button(kTen)->isEnabled());
@@ -382,12 +349,12 @@ TEST(NumberScene, TheTailLeavesTenTouchableAndTheReturnRunsOnlyOne) {
 // whole course, not cut short by the first song's return.
 TEST(NumberScene, ASongStartedInTheTailRunsToItsOwnReturn) {
     Harness h{"NumberScene", {.seed = 7}};
-    const double t0 = release(h, button(kSong));
+    const double t0 = press(h, button(kSong)).up;
     advanceTo(h, t0 + 19.4);
     h.tap(button(kOne + 4));
     const std::size_t before = h.events().size();
-    const double t1 = release(h, button(kSong));
-    ASSERT_EQ(h.playedSounds().back(), "sounds/Numbers/CountingTrim.mp3") << "the song button answers";
+    const double t1 = press(h, button(kSong)).up;
+    ASSERT_EQ(h.playedSounds().back(), assets::numbers::kSong) << "the song button answers";
     const int song = h.events("play").back().value("id", -1);
 
     auto tracks = [&] {

@@ -53,13 +53,7 @@ std::size_t closings(const Harness& h) {
 // Taps the box with the next draw made to pick surprise s; returns the time of the down.
 double open(Harness& h, int s) {
     ::srand48(play_test::seedDrawing(s, 5));
-    const engine::Vec2 p = play_test::centreOf(game()->box());
-    h.down(p.x, p.y);
-    const double at = h.seconds();
-    h.frames(1);
-    h.up(p.x, p.y);
-    h.frames(1);
-    return at;
+    return board_test::press(h, game()->box(), 1).down;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/TextureCache.hpp"
 #include "games/kit/Preload.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/BooScene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ TEST(KitPreload, DecodesAheadOneAFrameAndAtOnceWhenNeeded) {
     engine::RefPtr<engine::Layer> layer = engine::Layer::create();
     engine::Director::getInstance()->getRunningScene()->addChild(layer, 50);
     std::vector<std::string> paths;
-    for (const char* pose : {"peek", "boo"})  // pictures the jigsaw never shows
-        for (int n = 1; n <= 6; ++n) paths.push_back("res/PEEK-A-BOO/00" + std::to_string(n) + "/" + pose + ".png");
+    for (const auto& c : assets::peekaboo::kCharacters)  // pictures the jigsaw never shows
+        paths.insert(paths.end(), {c.hiding, c.face});
     auto& cache = engine::TextureCache::instance();
     for (const auto& p : paths) ASSERT_EQ(cache.getTextureForKey(p), nullptr) << p << " is not loaded yet";
 

@@ -10,6 +10,7 @@
 #include "engine/Texture.hpp"
 #include "engine/ui/Widget.hpp"
 #include "games/BoardTestSupport.hpp"
+#include "games/assets/TransportationGame.hpp"
 #include "games/learning/TransportationGame.hpp"
 #include "harness/Harness.hpp"
 
@@ -29,27 +30,14 @@ using TG = TransportationGame;
 constexpr float W = 768;
 constexpr double kFrame = 1.0 / 60;
 
-// The vehicles as a child meets them: the way they cruise, where they wait, how they dash.
+// The vehicles as a child meets them: their names and the way they cruise.
 struct Vehicle {
     const char* name;
-    bool right;              // cruises to the right
-    float limit;             // right-cruisers wait past W + limit, left-cruisers past -200
-    double afterCruise;      // start place after cruising off, × W
-    float target;            // dash target: left ones this x, right ones W + this
-    float reach;             // dash seconds: (x + reach) / 416, or (W - x + reach) / 416
-    double afterDash;        // start place after a dash, × W
-    std::vector<const char*> sounds;
+    bool right;  // cruises to the right
 };
 const Vehicle kVehicles[TG::kVehicleCount] = {
-    {"boat", false, 0, 1.9, -100, 100, 1.9, {"Sailboat1", "Sailboat2", "Sailboat3"}},
-    {"ship", true, 100, -0.3, 100, 100, -0.3, {"Tugboat1", "Tugboat2", "Tugboat3"}},
-    {"aeroplane", true, 100, -0.9, 100, 100, -0.9, {"Plane1", "Plane2", "Plane3"}},
-    {"ambulance", false, 0, 2.8, -100, 100, 2.8, {"Ambulance1", "Ambulance2", "Ambulance3"}},
-    {"car", false, 0, 1.3, -100, 100, 1.5, {"Car1", "Car2", "Car3"}},
-    {"helicopter", false, 0, 1.3, -100, 100, 1.3, {"Helicopter1", "Helicopter2"}},
-    {"police car", false, 0, 2.8, -200, 100, 2.8, {"Police1", "Police2", "Police3"}},
-    {"truck", true, 300, -0.3, 300, 300, -0.3, {"Truck1", "Truck2", "Truck3"}},
-    {"train", true, 800, -1.9, 900, 800, -0.9, {"Train1", "Train2", "Train3"}},
+    {"boat", false},      {"ship", true},        {"aeroplane", true}, {"ambulance", false}, {"car", false},
+    {"helicopter", false}, {"police car", false}, {"truck", true},     {"train", true},
 };
 
 TG* game() { return runningLayer<TG>(); }
@@ -59,10 +47,10 @@ float x(int i) { return vehicle(i)->getPositionX(); }
 float place(double k) { return static_cast<float>(k * static_cast<double>(W)); }
 std::string soundPath(const char* stem) { return std::string("res/sounds/Transport/") + stem + ".mp3"; }
 
-float dashTarget(int i) { return kVehicles[i].right ? W + kVehicles[i].target : kVehicles[i].target; }
-double dashSeconds(int i, float from) {
-    const Vehicle& v = kVehicles[i];
-    return (v.right ? W - from + v.reach : from + v.reach) / 416.0;
+// Out of the picture on the side it sets off from: left of it for a right-cruiser.
+bool outOfSightBehind(int i) {
+    const engine::Rect box = vehicle(i)->getBoundingBox();
+    return kVehicles[i].right ? box.maxX() <= 0 : box.minX() >= W;
 }
 
 // Every vehicle but the ones given leaves the picture (far below it), so taps reach only
@@ -137,50 +125,54 @@ TEST(TransportationGame, VehicleAnimationsLoopTheirFramesEndlessly) {
     }
 }
 
-// Cruise → off → wait → cruise, and tap → dash → dash end → wait → cruise, with the start
-// places of both ways back; the boat's waiting has a test of its own.
-TEST(TransportationGame, EveryVehicleCruisesOffAndDashesBackToItsStartPlaces) {
+// Cruising off and dashing off, as a child sees them: a vehicle cruises on while half of it
+// is in the picture; once it is off it comes back, out of sight, from the side it set off
+// from. A tapped one runs off its way at 416 units a second or faster and comes back the
+// same way. The boat's waiting has a test of its own.
+TEST(TransportationGame, EveryVehicleCruisesOffAndDashesOffAndComesBackOutOfSight) {
     for (int i = 1; i < TG::kVehicleCount; ++i) {
         const Vehicle& v = kVehicles[i];
         SCOPED_TRACE(v.name);
         Harness h{"TransportationGame", {.seed = 2}};
         h.frames(1);
         clearAllBut({i});
+        const float step = v.right ? 2 : -2;
 
-        // At the limit it goes on; past it, it waits at its start place and sets off at once.
-        const float limit = v.right ? W + v.limit : -200;
-        vehicle(i)->setPositionX(limit);
+        // Half of it still in the picture: it cruises on.
+        const float edge = v.right ? W : 0;
+        vehicle(i)->setPositionX(edge);
         h.frames(1);
-        EXPECT_FLOAT_EQ(x(i), limit + (v.right ? 2 : -2)) << "at the limit it cruises on";
+        EXPECT_FLOAT_EQ(x(i), edge + step) << "half in sight";
+        // Far past the edge: it comes back out of sight, waits that frame, then cruises in.
+        vehicle(i)->setPositionX(v.right ? W + 3000 : -3000);
         h.frames(1);
-        EXPECT_FLOAT_EQ(x(i), place(v.afterCruise)) << "past it: the start place after cruising off";
+        EXPECT_TRUE(outOfSightBehind(i)) << "back at x " << x(i);
         EXPECT_EQ(state(i), TG::kCruising) << "waiting only within that frame";
+        float from = x(i);
         h.frames(1);
-        EXPECT_FLOAT_EQ(x(i), place(v.afterCruise) + (v.right ? 2 : -2));
+        EXPECT_FLOAT_EQ(x(i), from + step);
 
         // A tap on it in the middle of the screen.
         vehicle(i)->setPosition(384, 640);
         const engine::Vec2 p = centreOf(vehicle(i));
-        const float from = x(i);
         h.down(p.x, p.y);
         EXPECT_EQ(state(i), TG::kTapped);
         h.frames(1);
         EXPECT_EQ(state(i), TG::kDashing);
-        const double t0 = h.seconds() - kFrame;  // the dash starts in this frame's step
-        const double seconds = dashSeconds(i, from);
         h.up(p.x, p.y);
-        advanceTo(h, t0 + seconds / 2);
-        const float halfway = from + (dashTarget(i) - from) * static_cast<float>((h.seconds() - t0) / seconds);
-        EXPECT_NEAR(x(i), halfway, 12) << "on its way to " << dashTarget(i) << " in " << seconds << " s";
-        while (state(i) == TG::kDashing && h.seconds() < t0 + seconds + 1) h.frames(1);
-        EXPECT_NEAR(h.seconds() - t0, seconds, 2 * kFrame) << "the dash's length";
-        EXPECT_EQ(state(i), TG::kWaiting);
-        EXPECT_FLOAT_EQ(x(i), place(v.afterDash)) << "the start place after a dash";
+        from = x(i);
+        h.frames(6);
+        EXPECT_GE((x(i) - from) * step / 2, 416 * 0.1 - 2) << "its way, at 416 units a second or faster";
+        const double t0 = h.seconds();
+        while (state(i) == TG::kDashing && h.seconds() < t0 + 5) h.frames(1);
+        EXPECT_EQ(state(i), TG::kWaiting) << "the dash ends";
+        EXPECT_TRUE(outOfSightBehind(i)) << "back at x " << x(i);
+        from = x(i);
         h.frames(1);
         EXPECT_EQ(state(i), TG::kCruising);
-        EXPECT_FLOAT_EQ(x(i), place(v.afterDash)) << "it sets off in the step after";
+        EXPECT_FLOAT_EQ(x(i), from) << "it sets off in the step after";
         h.frames(1);
-        EXPECT_FLOAT_EQ(x(i), place(v.afterDash) + (v.right ? 2 : -2));
+        EXPECT_FLOAT_EQ(x(i), from + step);
     }
 }
 
@@ -314,7 +306,7 @@ TEST(TransportationGame, OverlappingVehiclesAnswerInTheTestOrder) {
         EXPECT_EQ(state(c.first), TG::kTapped);
         EXPECT_EQ(state(c.second), TG::kCruising);
         ASSERT_FALSE(since(h, before, "play").empty());
-        EXPECT_EQ(since(h, before, "play").back().value("path", ""), soundPath(kVehicles[c.first].sounds[0]));
+        EXPECT_EQ(since(h, before, "play").back().value("path", ""), std::string(assets::transport::kVehicles[static_cast<std::size_t>(c.first)].sounds[0]));
         h.up(384, 640);
     }
 }

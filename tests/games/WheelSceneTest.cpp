@@ -11,6 +11,7 @@
 #include "games/BoardTestSupport.hpp"
 #include "games/play/WheelScene.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/WheelScene.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,33 +28,24 @@ using namespace board_test;
 constexpr double kFrame = 1.0 / 60;
 constexpr float kWheelX = 384, kWheelY = 720;  // a tap on the wheel
 
+// The start delays, in wheel order; the frames and the sound of section s are
+// assets::wheel::kSections[s].
 struct Section {
-    const char* frames;  // res/WHEEL-PAGE/ANIMATIONS/<folder>/<stem>
+    const char* frames;
     const char* sound;
     double startDelay;
 };
+Section section(std::size_t s, double startDelay) {
+    return {assets::wheel::kSections[s].frames.base, assets::wheel::kSections[s].sound, startDelay};
+}
 const Section kSections[12] = {
-    {"RATTLE/rattle", "sounds/Wheels/rattle.mp3", 0.2},
-    {"JOKER/joker", "sounds/Wheels/kid-hithere.mp3", 0.2},
-    {"TURTLE/turtle", "sounds/AnimalSound/T-turtle.mp3", 0.2},
-    {"BIRD/bird", "sounds/Animal/tweetybird.mp3", 1.0},
-    {"BUTTERFLY/buterfly", "sounds/Wheels/butterfly.mp3", 0.2},
-    {"HELICOPTER/helicopter", "sounds/Transport/Helicopter2.mp3", 0.2},
-    {"TRAIN/train", "sounds/Transport/Train1.mp3", 0.2},
-    {"HORSE/horse", "sounds/Wheels/rockinghorse.mp3", 0.2},
-    {"BALL/ball", "sounds/Wheels/B-ball.mp3", 0.2},
-    {"SAXOPHONE/saxophone", "sounds/Wheels/saxophone.mp3", 0.2},
-    {"XYLOPHONE/xylophone", "sounds/Alphabets/X-xylophone.mp3", 0.2},
-    {"DRUM/drum", "sounds/Wheels/drum.mp3", 0.2},
+    section(0, 0.2), section(1, 0.2), section(2, 0.2), section(3, 1.0), section(4, 0.2),  section(5, 0.2),
+    section(6, 0.2), section(7, 0.2), section(8, 0.2), section(9, 0.2), section(10, 0.2), section(11, 0.2),
 };
 
 WheelScene* wheelScene() { return runningLayer<WheelScene>(); }
 
-std::string frameOf(int section, int n) {
-    char path[96];
-    std::snprintf(path, sizeof path, "res/WHEEL-PAGE/ANIMATIONS/%s%04d.png", kSections[section].frames, n);
-    return path;
-}
+std::string frameOf(int section, int n) { return assets::framePath(kSections[section].frames, n); }
 
 // A seed after which lrand48() % 12 gives the section.
 long seedFor(int section) {
@@ -161,7 +153,7 @@ TEST(WheelScene, StopsUnderThePointerForEverySectionAndEndsHalfASecondLater) {
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_NEAR(ends[0].value("t", 0.0) - tap, (360 - 30.0 * s) / 720 + slowingSeconds() + 1.0, 2 * kFrame);
         EXPECT_EQ(playsSince(h, before),
-                  (std::vector<std::string>{"sounds/Wheels/Wheel.mp3", "sounds/Wheels/Ding.mp3", kSections[s].sound}));
+                  (std::vector<std::string>{assets::wheel::kSpin, assets::wheel::kStop, kSections[s].sound}));
     }
 }
 
@@ -230,10 +222,10 @@ TEST(WheelScene, TapsWhileSpinningScatterParticlesOrReplayTheSound) {
     EXPECT_EQ(game->lever()->getNumberOfRunningActions(), 1u) << "the lever is not pulled again";
     EXPECT_EQ(h.events("vibrate").size(), vibrations) << "no vibration while spinning";
     EXPECT_EQ(game->currentSection(), 2) << "a tap while spinning spins nothing";
-    EXPECT_EQ(playsSince(h, before), (std::vector<std::string>{"sounds/Wheels/Wheel.mp3"}));
+    EXPECT_EQ(playsSince(h, before), (std::vector<std::string>{assets::wheel::kSpin}));
 
     // The sprite still shows the horse; a tap on it says the turtle, the section drawn.
-    EXPECT_EQ(game->picture()->getResourcePath().rfind(std::string("res/WHEEL-PAGE/ANIMATIONS/") + kSections[7].frames, 0), 0u);
+    EXPECT_EQ(game->picture()->getResourcePath().rfind(std::string(kSections[7].frames), 0), 0u);
     const std::size_t bursts = burstsOn(game).size();
     h.tap(game->picture());
     EXPECT_EQ(playsSince(h, before).back(), kSections[2].sound);
@@ -256,7 +248,7 @@ TEST(WheelScene, ATapAtRestPullsTheLeverAndSpins) {
     ASSERT_EQ(h.events("vibrate").size(), 1u);
     EXPECT_EQ(h.events("vibrate")[0].value("seconds", 0), 5);
     ASSERT_FALSE(h.events("preload").empty());
-    EXPECT_EQ(h.events("preload")[0].value("path", ""), "sounds/Wheels/Wheel.mp3");
+    EXPECT_EQ(h.events("preload")[0].value("path", ""), assets::wheel::kSpin);
     EXPECT_EQ(game->currentSection(), 0);
     EXPECT_EQ(game->picture()->getTexture(), nullptr) << "nothing shows before the first spin";
 
@@ -285,15 +277,15 @@ TEST(WheelScene, EachEndOfSpinShowsItsOwnSpinsSectionEvenAfterATapInTheWait) {
     EXPECT_GT(game->wheel()->getNumberOfRunningActions(), 0u) << "the tap in the wait spins again";
 
     h.advance(0.4);  // the first spin's end
-    EXPECT_EQ(playsSince(h, before), (std::vector<std::string>{"sounds/Wheels/Wheel.mp3", "sounds/Wheels/Ding.mp3",
+    EXPECT_EQ(playsSince(h, before), (std::vector<std::string>{assets::wheel::kSpin, assets::wheel::kStop,
                                                                  kSections[kFirst].sound}));
     EXPECT_EQ(game->picture()->getResourcePath(), frameOf(kFirst, 1));
 
     const std::size_t second = h.events().size();
     untilStopped(h);
     h.advance(0.6);
-    EXPECT_EQ(playsSince(h, second), (std::vector<std::string>{"sounds/Wheels/Ding.mp3", kSections[kSecond].sound}));
-    EXPECT_EQ(game->picture()->getResourcePath().rfind(std::string("res/WHEEL-PAGE/ANIMATIONS/") + kSections[kSecond].frames, 0), 0u);
+    EXPECT_EQ(playsSince(h, second), (std::vector<std::string>{assets::wheel::kStop, kSections[kSecond].sound}));
+    EXPECT_EQ(game->picture()->getResourcePath().rfind(std::string(kSections[kSecond].frames), 0), 0u);
 }
 
 TEST(WheelScene, BackKeyShowsAnAdAndReturnsToPageOneThroughATransition) {

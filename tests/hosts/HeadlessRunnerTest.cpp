@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -138,10 +139,11 @@ std::string readFile(const std::string& path) {
 }
 
 // `plumbrook --headless` with these arguments: the exit code and what went to standard
-// error. Without --events the log goes to /dev/null, not into the test's output.
+// error. Without --events the log goes to a scratch file, not into the test's output.
 std::pair<int, std::string> runProgram(std::vector<std::string_view> args) {
+    static const std::string scratchLog = (fs::temp_directory_path() / ("plumbrook-hosts-" + std::to_string(::getpid()) + ".jsonl")).string();
     args.insert(args.begin(), "--headless");
-    if (std::find(args.begin(), args.end(), "--events") == args.end()) args.insert(args.end(), {"--events", "/dev/null"});
+    if (std::find(args.begin(), args.end(), "--events") == args.end()) args.insert(args.end(), {"--events", scratchLog});
     platform::OptionsResult parsed = platform::parseOptions(args);
     EXPECT_EQ(parsed.error, "");
     ::testing::internal::CaptureStderr();
@@ -225,21 +227,30 @@ TEST(HeadlessProgram, FailuresStopTheRunWithExitCode2AndAClearMessage) {
     }
 }
 
-TEST(HeadlessProgram, AScriptThatIsNotAFileOfSensibleSizeIsRefused) {
-    ScriptFile folder("");
+// Neither a script nor an event log that is a pipe (which would hold the start until
+// someone opened its other end) or a device: each is refused at once, with exit code 2.
+TEST(HeadlessProgram, AScriptOrEventLogThatIsNotARegularFileIsRefused) {
+    ScriptFile folder("wait 1\n");
     const std::string dir = fs::path(folder.path()).parent_path().string();
+    const std::string fifo = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
-        std::string path;
+        std::string script, events;
         std::string message;
     };
     const Case cases[] = {
-        {"/nonexistent/script.txt", "cannot read the script /nonexistent/script.txt"},
-        {dir, "the script " + dir + " is a folder, not a file"},
-        {"/dev/zero", "the script /dev/zero is larger than 16 MiB"},  // an endless stream
+        {"/nonexistent/script.txt", "", "cannot read the script /nonexistent/script.txt"},
+        {dir, "", "the script " + dir + " is a folder, not a file"},
+        {"/dev/zero", "", "the script /dev/zero is not a regular file"},  // an endless stream
+        {fifo, "", "the script " + fifo + " is not a regular file"},
+        {folder.path(), fifo, "the event log " + fifo + " is not a regular file"},
+        {folder.path(), "/dev/full", "the event log /dev/full is not a regular file"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        auto [code, err] = runProgram({"--script", c.path});
+        SCOPED_TRACE(c.script + " " + c.events);
+        std::vector<std::string_view> args{"--script", c.script};
+        if (!c.events.empty()) args.insert(args.end(), {"--events", c.events});
+        auto [code, err] = runProgram(args);
         EXPECT_EQ(code, 2);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
@@ -388,6 +399,7 @@ TEST(Options, CommandLineIsReadStrictly) {
     const std::vector<Case> cases = {
         {{"--headless", "--script", "s.txt", "--seed=3", "--clock", "0", "--start", "Match"}, ""},
         {{"--res", "assets", "--window", "600x1000", "--fullscreen"}, ""},
+        {{"--debug-log", "--debug-log"}, "--debug-log given twice"},
         {{"--headless"}, "--headless needs --script FILE or --monkey SECONDS"},
         {{"--headless", "--monkey", "3600", "--seed", "4", "--start", "Jigsaw"}, ""},
         {{"--headless", "--monkey", "60", "--script", "s.txt"}, "--script and --monkey cannot be given together"},
@@ -418,6 +430,8 @@ TEST(Options, CommandLineIsReadStrictly) {
     EXPECT_EQ(full.options.seed, 3);
     EXPECT_EQ(full.options.clockNs, 0);
     EXPECT_EQ(full.options.start, "Match");
+    EXPECT_FALSE(full.options.debugLog);
+    EXPECT_TRUE(platform::parseOptions(std::vector<std::string_view>{"--headless", "--monkey", "5", "--debug-log"}).options.debugLog);
 }
 
 } // namespace

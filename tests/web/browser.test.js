@@ -30,7 +30,7 @@ function onPage(x, y, w = 768, h = 1280) {
 function runner(args, lines) {
   const script = path.join(scratch, `script-${process.hrtime.bigint()}.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', '/dev/null']);
+  execFileSync(RUNNER, ['--headless', ...args, '--script', script, '--events', script + '.events']);
 }
 
 // Where the nodes with tags sit once `lines` have run on `scene`: tag -> [wx, wy].
@@ -82,7 +82,6 @@ async function waitForScene(page, name, timeout = 20000) {
     { timeout }, name);
 }
 async function clearEvents(page) { await page.evaluate(() => { plumbrook.events.length = 0; plumbrook.audioCalls.length = 0; }); }
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 // Lets `seconds` of the app's own time pass (a slow machine's frames are capped at 0.1 s).
 async function play(page, seconds) {
   const from = await page.evaluate(() => plumbrook.test.time());
@@ -98,7 +97,10 @@ test('the splash reaches the menu, an icon opens its game, a tap sounds, the bac
 
   // Turned to landscape: the picture is letter-boxed and the icon still opens its game.
   await page.setViewport({ width: 1280, height: 800 });
-  await pause(300);
+  await page.waitForFunction(() => {  // the page has taken the new size
+    const c = document.querySelector('canvas');
+    return c.width === Math.round(1280 * devicePixelRatio) && c.height === Math.round(800 * devicePixelRatio);
+  }, { timeout: 10000 });
   await clearEvents(page);
   await page.mouse.click(...onPage(...menu[27], 1280, 800));  // the ABC icon
   await waitForScene(page, 'AlphabetScene');
@@ -151,6 +153,7 @@ test('every menu page and game looks as the headless runner draws it', async () 
     const r = await page.evaluate(async (scene, png, seed, clock, frames, stroke) => {
       if (!plumbrook.test.open(scene, seed, clock)) return { error: 'cannot open' };
       plumbrook.test.step(frames);
+      const readBefore = plumbrook.test.readBackBytes();
       if (stroke) {
         const [x1, y1] = stroke.from, [x2, y2] = stroke.to;
         plumbrook.test.touch(0, 0, x1, y1);
@@ -163,6 +166,8 @@ test('every menu page and game looks as the headless runner draws it', async () 
         plumbrook.test.touch(2, 0, x2, y2);
         plumbrook.test.step(11);
       }
+      // Drawn and shown, the painting's strokes stay on the GPU: nothing is read back.
+      const readBack = plumbrook.test.readBackBytes() - readBefore;
       const mine = plumbrook.test.shot();
       const bin = atob(png), bytes = new Uint8Array(bin.length);
       for (let i = 0; i < bin.length; i++) bytes[i] = bin.charCodeAt(i);
@@ -191,12 +196,14 @@ test('every menu page and game looks as the headless runner draws it', async () 
       let sum = 0;
       for (let i = 0; i < theirs.length; i += 4)
         sum += Math.abs(theirs[i] - mine[i]) + Math.abs(theirs[i + 1] - mine[i + 1]) + Math.abs(theirs[i + 2] - mine[i + 2]);
-      return { shown: plumbrook.test.scene(), off: Math.max(off(mine, theirs), off(theirs, mine)), mean: sum / (768 * 1280 * 3) };
+      return { shown: plumbrook.test.scene(), off: Math.max(off(mine, theirs), off(theirs, mine)), mean: sum / (768 * 1280 * 3),
+        readBack };
     }, scene, png, seed, clock, frames, stroke);
     // At most 0.1 % of the pixels apart, and 4 levels on average (a picture a pixel to the
     // side costs about 2.5 there, a tint over the whole picture far more).
     if (r.error || r.off > 983 + (stroke ? stroke.allowed : 0) || r.mean > 4) failures.push(`${scene}: ${JSON.stringify(r)}`);
     else if (r.shown !== scene) failures.push(`${scene}: shows ${r.shown}`);
+    else if (r.readBack !== 0) failures.push(`${scene}: ${r.readBack} bytes read back from the GPU while it played`);
   }
   assert.deepStrictEqual(failures, []);
   assert.deepStrictEqual(problems, []);
@@ -240,6 +247,10 @@ test('settings survive a reload, and the games start again with no network', asy
   await play(page, 1);
   const music = await page.evaluate(() => plumbrook.audioCalls.filter((c) => c.op === 'play' && c.loop));
   assert.deepStrictEqual(music, [], 'the music stays off after the reload');
+  // A link to the page may carry a query: offline, the page is found all the same.
+  await page.goto(base + '?from=a-link');
+  await page.waitForFunction(() => window.plumbrook && window.plumbrook.ready, { timeout: 60000 });
+  await waitForScene(page, 'MainScene');
   assert.deepStrictEqual(problems, []);
   await page.close();
 });

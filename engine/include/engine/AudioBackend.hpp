@@ -27,6 +27,9 @@ public:
     virtual int playMusic(const std::string& fullPath, bool loop, float volume) { return play(fullPath, loop, volume); }
     // Decodes and keeps `fullPath`, so that its first play costs no decoding.
     virtual void preload(const std::string& fullPath) = 0;
+    // No scene asks for `fullPath` any more: what is held decoded of it may go (played
+    // again, it is decoded again). False when it is kept for now (it is still playing).
+    virtual bool release(const std::string& /*fullPath*/) { return true; }
     virtual void stop(int id) = 0;
     virtual void stopAll() = 0;
     virtual void setVolume(int id, float volume) = 0;

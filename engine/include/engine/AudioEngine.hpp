@@ -40,6 +40,14 @@ public:
     [[nodiscard]] static float getVolume(int id);
     [[nodiscard]] static bool isPlaying(int id);
 
+    // What the director tells: a frame begins; a new scene is to replace the running one.
+    // At the replacement every sound not asked for (played or preloaded) since the frame
+    // began is released (AudioBackend::release): what the scene being left played goes,
+    // what the incoming scene's creation just asked for stays, and a sound still playing
+    // is released at a later replacement.
+    static void beginFrame();
+    static void sceneReplaced();
+
     // Replaces the backend (null restores the silent one). The old backend is destroyed,
     // which silences whatever it was playing.
     static void setBackend(std::unique_ptr<AudioBackend> backend);

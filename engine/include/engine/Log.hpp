@@ -4,12 +4,16 @@
 // use it too, one line each, naming the path and what is wrong.
 //
 // debugLog is for a game's own trace lines (what a developer follows while playing, not
-// a fault): the same two places, marked {"level":"debug"} in the event log, so that the
-// monkey and the soak tell them from diagnostics.
+// a fault; some come on every touch): off unless asked for (setDebugLogging, the
+// program's --debug-log), then the same two places, marked {"level":"debug"} in the
+// event log, so that the monkey and the soak tell them from diagnostics.
 
 namespace engine {
 
 [[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void debugLog(const char* format, ...);
+// Whether debugLog writes anything; off to start with.
+void setDebugLogging(bool on);
+[[nodiscard]] bool debugLogging();
 
 } // namespace engine

@@ -29,6 +29,9 @@ public:
     // As fullPathFor, but silent: for probing.
     [[nodiscard]] std::optional<std::string> find(std::string_view path) const;
     [[nodiscard]] bool exists(std::string_view path) const { return find(path).has_value(); }
+    // The whole paths `path` is looked for at, in order, joined by " nor " (the root's,
+    // then each search path's): what the "missing file" line names.
+    [[nodiscard]] std::string placesFor(std::string_view path) const;
 
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> readBytes(std::string_view path) const;
     [[nodiscard]] std::optional<std::string> readText(std::string_view path) const;

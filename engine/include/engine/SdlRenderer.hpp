@@ -6,17 +6,14 @@
 // exactly onto the output, whatever its pixel size, or onto the viewport a host sets. Consecutive triangles with the same
 // texture and blend function go to SDL in one call.
 //
-// Device copies. A Texture keeps its pixels on the CPU side; the renderer uploads them to
-// an SDL texture the first time the picture is drawn and again whenever its version()
-// changed, and keeps that copy in Texture::deviceCopy(). The renderer tracks every copy
-// it made: a texture that dies frees its copy (flushing any pending batch that uses it
-// first), and a renderer that dies frees all its copies and clears their slots, so no
-// texture is left holding a handle into a dead renderer. A texture drawn by two renderers
-// in turn moves its copy to whichever drew it last.
+// Device copies. A Texture keeps its pixels on the CPU side; the renderer keeps an SDL
+// texture of each picture it draws, by the rules every renderer shares (DeviceCopies.hpp):
+// uploaded when first drawn and again when its version() changed, moved to whichever
+// renderer drew it last, freed with the texture or the renderer.
 //
 // Render targets stay on the device: drawing into a texture leaves the result in its device
-// copy, marked ahead of the CPU pixels, and the same renderer then shows it without any
-// upload. The pixels come back from the device only when something reads them
+// copy, ahead of the CPU pixels, and the same renderer then shows it without any upload.
+// The pixels come back from the device only when something reads them
 // (Texture::pixels()), when another renderer takes the picture over, or when this renderer
 // goes, so the picture survives the renderer that drew it.
 //
@@ -43,6 +40,7 @@
 // Frame: beginFrame(clear) ... drawTriangles ... endFrame() [readPixels / savePng] present().
 // Owned by the host (a unique_ptr); never shared with the scene graph.
 
+#include "engine/DeviceCopies.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/TargetRenderer.hpp"
 #include "engine/Texture.hpp"
@@ -66,7 +64,7 @@ namespace quad {
 struct Plan;
 }
 
-class SdlRenderer final : public TargetRenderer {
+class SdlRenderer final : public TargetRenderer, private DeviceCopies::Device {
 public:
     // An accelerated renderer for `window` (not owned; it must outlive the renderer),
     // falling back to SDL's software one. Null, with a log line, when SDL refuses both.
@@ -138,8 +136,8 @@ public:
     // Device copies currently held (for tests and diagnostics).
     [[nodiscard]] size_t deviceCopyCount() const { return copies_.size(); }
     // Bytes of pictures sent to the device so far, and read back from it (diagnostics).
-    [[nodiscard]] std::uint64_t uploadedBytes() const { return uploaded_; }
-    [[nodiscard]] std::uint64_t readBackBytes() const { return readBack_; }
+    [[nodiscard]] std::uint64_t uploadedBytes() const { return copies_.uploadedBytes(); }
+    [[nodiscard]] std::uint64_t readBackBytes() const { return copies_.readBackBytes(); }
     // Quads drawn by a fill or a copy rather than as triangles, since the renderer was made.
     [[nodiscard]] std::uint64_t directQuads() const { return directQuads_; }
     // Pictures kept stretched to the size they are shown at (software drawing only).
@@ -148,18 +146,18 @@ public:
     void setDirectQuads(bool on) { quadCalls_ = on; }
 
 protected:
-    [[nodiscard]] bool holds(const Texture& texture) const override { return holding(texture) == this; }
+    [[nodiscard]] bool holds(const Texture& texture) const override { return copies_.holds(texture); }
 
 private:
-    struct Copy;  // one device copy: its texture, SDL texture and place in copies_
+    struct Copy;  // one device copy: its SDL texture, and what software drawing keeps of it
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
 
     Copy* copyFor(const Texture& texture, bool asTarget);
-    void release(Copy* copy);
-    static void destroyCopy(void* handle);
-    static bool readBackCopy(void* handle, std::uint8_t* into);
-    // The device copy's pixels into `into` (a target copy only).
-    bool readTarget(Copy& copy, std::uint8_t* into);
+    // DeviceCopies::Device: SDL textures made, uploaded, read back (target copies only), freed.
+    std::unique_ptr<DeviceCopies::Copy> makeCopy(const Texture& texture, bool asTarget) override;
+    bool upload(DeviceCopies::Copy& copy, const Texture& texture) override;
+    bool readBack(DeviceCopies::Copy& copy, std::uint8_t* into) override;
+    void freeCopy(DeviceCopies::Copy& copy) override;
     int blendModeFor(BlendFunc blend);
     bool drawQuadDirectly(const Texture* texture, Copy* copy, std::span<const Vertex> vertices,
                           std::span<const int> indices, int blendMode);
@@ -183,9 +181,8 @@ private:
     bool tinted_ = false;        // a copy has left a colour or alpha on some texture
     std::uint64_t directQuads_ = 0;
     int failures_ = 0;  // device errors logged so far; they are not repeated every frame
-    std::uint64_t uploaded_ = 0, readBack_ = 0;
 
-    std::vector<Copy*> copies_;
+    DeviceCopies copies_{this, *this};
     Texture* target_ = nullptr;
     Copy* targetCopy_ = nullptr;
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -51,6 +52,8 @@ public:
     bool removeTextureIfUnused(std::string_view path);
     void removeAllTextures();
     [[nodiscard]] size_t size() const { return textures_.size(); }
+    // The keys of every cached texture, in no order.
+    [[nodiscard]] std::vector<std::string> paths() const;
 
     void setByteBudget(std::size_t bytes);
     [[nodiscard]] std::size_t byteBudget() const { return budget_; }

@@ -44,7 +44,8 @@ void emit(std::string_view ev, std::initializer_list<Field> fields = {});
 
 // {"ev":"missing","path":...} the first time a path cannot be found; later calls for
 // the same path are silent. Also writes one debug log line.
-void missing(std::string_view path);
+// `looked`, when given, is where it was looked for (whole paths), for the stderr line.
+void missing(std::string_view path, std::string_view looked = {});
 
 // Forgets which paths were reported missing (a fresh run in the same process).
 void reset();

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -17,6 +20,9 @@ struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudio>();
     // Ids started as music that may still play; the rest of the playing ids are effects.
     std::vector<int> music;
+    // Full paths asked for and not yet released, with the frame they were last asked in.
+    std::unordered_map<std::string, std::uint64_t> asked;
+    std::uint64_t frame = 0;
 };
 
 State& state() {
@@ -39,6 +45,7 @@ int AudioEngine::play(std::string_view path, bool loop, float volume, Kind kind)
     State& s = state();
     int id = INVALID_AUDIO_ID;
     if (auto full = Resources::instance().fullPathFor(path)) {
+        s.asked[*full] = s.frame;
         id = kind == Kind::Music ? s.backend->playMusic(*full, loop, clampVolume(volume))
                                  : s.backend->play(*full, loop, clampVolume(volume));
         if (id != INVALID_AUDIO_ID && kind == Kind::Music) {
@@ -52,7 +59,17 @@ int AudioEngine::play(std::string_view path, bool loop, float volume, Kind kind)
 
 void AudioEngine::preload(std::string_view path) {
     trace::emit("preload", {{"path", path}});
-    if (auto full = Resources::instance().fullPathFor(path)) state().backend->preload(*full);
+    if (auto full = Resources::instance().fullPathFor(path)) {
+        state().asked[*full] = state().frame;
+        state().backend->preload(*full);
+    }
+}
+
+void AudioEngine::beginFrame() { ++state().frame; }
+
+void AudioEngine::sceneReplaced() {
+    State& s = state();
+    std::erase_if(s.asked, [&](const auto& entry) { return entry.second != s.frame && s.backend->release(entry.first); });
 }
 
 void AudioEngine::stop(int id) {
@@ -82,6 +99,7 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     // only open the device once the old one has closed it.
     s.backend.reset();
     s.music.clear();
+    s.asked.clear();
     s.backend = backend ? std::move(backend) : std::make_unique<SilentAudio>();
 }
 

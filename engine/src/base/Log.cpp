@@ -37,7 +37,15 @@ void log(const char* fmt, ...) {
     trace::emit("log", {{"text", text}});
 }
 
+namespace {
+bool gDebugLogging = false;
+}
+
+void setDebugLogging(bool on) { gDebugLogging = on; }
+bool debugLogging() { return gDebugLogging; }
+
 void debugLog(const char* fmt, ...) {
+    if (!gDebugLogging) return;
     va_list args;
     va_start(args, fmt);
     const std::string text = format(fmt, args);

@@ -37,9 +37,20 @@ std::optional<std::string> Resources::find(std::string_view path) const {
     return std::nullopt;
 }
 
+std::string Resources::placesFor(std::string_view path) const {
+    fs::path p(path);
+    if (p.empty() || p.is_absolute()) return p.string();
+    std::string places = (fs::path(root_) / p).string();
+    for (const auto& sp : searchPaths_) {
+        fs::path base = fs::path(sp).is_absolute() ? fs::path(sp) : fs::path(root_) / sp;
+        places += " nor " + (base / p).string();
+    }
+    return places;
+}
+
 std::optional<std::string> Resources::fullPathFor(std::string_view path) const {
     auto found = find(path);
-    if (!found) trace::missing(path);
+    if (!found) trace::missing(path, placesFor(path));
     return found;
 }
 

@@ -93,12 +93,13 @@ void emit(std::string_view ev, std::initializer_list<Field> fields) {
     s.sink->flush();
 }
 
-void missing(std::string_view path) {
+void missing(std::string_view path, std::string_view looked) {
     State& s = state();
     if (!s.missing.emplace(path).second) return;
     emit("missing", {{"path", path}});
     std::string p(path);
-    std::fprintf(stderr, "missing file: %s\n", p.c_str());
+    if (looked.empty() || looked == path) std::fprintf(stderr, "missing file: %s\n", p.c_str());
+    else std::fprintf(stderr, "missing file: %s (not at %s)\n", p.c_str(), std::string(looked).c_str());
 }
 
 void reset() { state().missing.clear(); }

@@ -129,17 +129,39 @@ void removeStaleTemps(const std::string& path) {
     }
 }
 
+// Where a write of path lands: path itself, or, when path is a symbolic link (a chain of
+// them), the file the last link names, so that a linked settings file keeps being the
+// link and its target gets the new values. A loop of links gives what was reached.
+std::string followLinks(const std::string& path) {
+    fs::path p(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)) || ec) break;
+        fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.string();
+}
+
 // Writes data to path so that path holds either its old content or all of data, even
 // if the process dies or the machine loses power part-way: a temporary file in the same
 // folder, written, flushed to the disk, renamed over path, and the folder flushed so the
-// rename itself is durable. Creates the folder. Gives what failed, or an empty string.
+// rename itself is durable. Creates the folder. A path that is a link is written through
+// to its target (beside it); one that is there but not a regular file (a folder, a pipe,
+// a device) is left alone. Gives what failed, or an empty string.
 void reached(settings_file::WriteStep step) {
     if (auto hook = settings_file::gWriteStepHook.load()) hook(step);
 }
 
-std::string writeAtomically(const std::string& path, std::string_view data) {
+std::string writeAtomically(const std::string& linkPath, std::string_view data) {
     using settings_file::WriteStep;
+    const std::string path = followLinks(linkPath);
     fs::path p(path);
+    {
+        struct stat st{};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "not a regular file";
+    }
     fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -185,10 +207,18 @@ std::string writeAtomically(const std::string& path, std::string_view data) {
 using ReadStatus = SettingsMedium::Read;
 
 ReadStatus readWholeFile(const std::string& path, std::string& out, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting (a pipe with no writer would hold the start for ever) and
+    // read only when it is a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         error = errnoText("open", errno);
+        return ReadStatus::Failed;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
         return ReadStatus::Failed;
     }
     out.clear();
@@ -216,7 +246,7 @@ ReadStatus readWholeFile(const std::string& path, std::string& out, std::string&
 // The settings file, written atomically.
 class FileMedium final : public SettingsMedium {
 public:
-    explicit FileMedium(std::string path) : path_(std::move(path)) { removeStaleTemps(path_); }
+    explicit FileMedium(std::string path) : path_(std::move(path)) { removeStaleTemps(followLinks(path_)); }
     Read read(std::string& text, std::string& error) override { return readWholeFile(path_, text, error); }
     std::string write(std::string_view text) override { return writeAtomically(path_, text); }
 

@@ -14,12 +14,10 @@
 
 namespace engine {
 
-struct SdlRenderer::Copy {
+struct SdlRenderer::Copy final : DeviceCopies::Copy {
+    Copy(SdlRenderer* r, SDL_Texture* t) : renderer(r), sdl(t) {}
     SdlRenderer* renderer;
-    const Texture* texture;
-    SDL_Texture* sdl;
-    bool target;   // made with target access, so it can be drawn into
-    size_t index;  // place in renderer->copies_
+    SDL_Texture* sdl;  // made with target access when `target`, so it can be drawn into
     // Software drawing only (see drawQuadDirectly): every texel opaque, as last uploaded;
     // the picture stretched once to the size it is shown at, and the size last asked for.
     bool opaque = false;
@@ -74,6 +72,10 @@ bool allOpaque(const Texture& texture) {
 }
 
 bool wholePixel(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// How far a size may be from a whole one and still count as it: rounding in placing the
+// corners, never a visible difference.
+constexpr float kWholeSize = 1e-2f;
 
 } // namespace
 
@@ -131,17 +133,9 @@ SdlRenderer::~SdlRenderer() {
     if (target_) SDL_SetRenderTarget(renderer_, nullptr);
     target_ = nullptr;
     targetCopy_ = nullptr;
-    // Pictures drawn into here come back to their pixels first, so they outlive it.
-    for (Copy* c : copies_)
-        if (c->texture->deviceCopy().ahead) (void)c->texture->pixels();
-    // Clear every slot this renderer filled: those textures may outlive it.
-    for (Copy* c : copies_) {
-        dropScaled(*c);
-        Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
-        c->texture->deviceCopy() = {};
-        SDL_DestroyTexture(c->sdl);
-        delete c;
-    }
+    // Pictures drawn into here come back to their pixels first, and every slot this
+    // renderer filled is cleared: those textures may outlive it.
+    copies_.clear();
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -229,23 +223,42 @@ bool SdlRenderer::savePng(const std::string& path) {
 
 // --- device copies ---------------------------------------------------------------
 
-void SdlRenderer::destroyCopy(void* handle) {
-    auto* c = static_cast<Copy*>(handle);
-    c->renderer->release(c);
-}
-
-bool SdlRenderer::readBackCopy(void* handle, std::uint8_t* into) {
-    auto* c = static_cast<Copy*>(handle);
-    return c->renderer->readTarget(*c, into);
-}
-
 SdlRenderer* SdlRenderer::holding(const Texture& texture) {
-    const Texture::DeviceCopy& slot = texture.deviceCopy();
-    if (!slot.handle || slot.destroy != &SdlRenderer::destroyCopy) return nullptr;
-    return static_cast<Copy*>(slot.handle)->renderer;
+    return dynamic_cast<SdlRenderer*>(TargetRenderer::holding(texture));
 }
 
-bool SdlRenderer::readTarget(Copy& c, std::uint8_t* into) {
+SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
+    return static_cast<Copy*>(copies_.copyFor(texture, asTarget));
+}
+
+std::unique_ptr<DeviceCopies::Copy> SdlRenderer::makeCopy(const Texture& texture, bool asTarget) {
+    const int w = texture.pixelsWide(), h = texture.pixelsHigh();
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!sdl) {
+        if (failures_++ < kMaxRepeatedLogs)
+            log("renderer: cannot make a %dx%d device texture for %s: %s", w, h,
+                texture.path().empty() ? "(picture in memory)" : texture.path().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    if (!software_) SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+    auto copy = std::make_unique<Copy>(this, sdl);
+    copy->target = asTarget;
+    return copy;
+}
+
+bool SdlRenderer::upload(DeviceCopies::Copy& copy, const Texture& texture) {
+    auto& c = static_cast<Copy&>(copy);
+    if (batch_->texture == c.sdl) flush();  // earlier triangles show the old pixels
+    dropScaled(c);
+    if (software_ && !c.target) c.opaque = allOpaque(texture);
+    if (SDL_UpdateTexture(c.sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) == 0) return true;
+    if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
+    return false;
+}
+
+bool SdlRenderer::readBack(DeviceCopies::Copy& copy, std::uint8_t* into) {
+    auto& c = static_cast<Copy&>(copy);
     if (!c.target) return false;  // a copy that was never drawn into holds nothing new
     flush();                      // triangles still batched may draw into it
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -253,85 +266,20 @@ bool SdlRenderer::readTarget(Copy& c, std::uint8_t* into) {
         if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot read a target back: %s", SDL_GetError());
         return false;
     }
-    const int w = c.texture->pixelsWide(), h = c.texture->pixelsHigh();
+    const int w = c.texture->pixelsWide();
     const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, into, w * 4) == 0;
-    if (ok) readBack_ += std::uint64_t(w) * std::uint64_t(h) * 4;
-    else if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot read a target back: %s", SDL_GetError());
+    if (!ok && failures_++ < kMaxRepeatedLogs) log("renderer: cannot read a target back: %s", SDL_GetError());
     if (previous != c.sdl) SDL_SetRenderTarget(renderer_, previous);
     return ok;
 }
 
-void SdlRenderer::release(Copy* c) {
-    assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
+void SdlRenderer::freeCopy(DeviceCopies::Copy& copy) {
+    auto& c = static_cast<Copy&>(copy);
+    assert(&c != targetCopy_ && "a render target was destroyed before endTarget()");
     // Triangles still batched with this texture go out before it does.
-    if (batch_->texture == c->sdl) flush();
-    dropScaled(*c);
-    Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
-    c->texture->deviceCopy() = {};
-    SDL_DestroyTexture(c->sdl);
-    copies_[c->index] = copies_.back();
-    copies_[c->index]->index = c->index;
-    copies_.pop_back();
-    delete c;
-}
-
-SdlRenderer::Copy* SdlRenderer::copyFor(const Texture& texture, bool asTarget) {
-    Texture::DeviceCopy& slot = texture.deviceCopy();
-    Copy* c = nullptr;
-    if (slot.handle && slot.owner == this) {
-        c = static_cast<Copy*>(slot.handle);
-        if (asTarget && !c->target) {
-            release(c);
-            c = nullptr;
-        }
-    } else if (slot.handle && slot.destroy) {
-        // Another renderer's copy: this one draws it now, from the pixels brought back
-        // from there first when that copy was drawn into.
-        if (slot.ahead) (void)texture.pixels();
-        slot.destroy(slot.handle);
-        slot = {};
-    }
-
-    if (!c) {
-        const int w = texture.pixelsWide(), h = texture.pixelsHigh();
-        if (w == 0 || h == 0) return nullptr;
-        SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             asTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!sdl) {
-            if (failures_++ < kMaxRepeatedLogs)
-                log("renderer: cannot make a %dx%d device texture for %s: %s", w, h,
-                    texture.path().empty() ? "(picture in memory)" : texture.path().c_str(), SDL_GetError());
-            return nullptr;
-        }
-        if (!software_) SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-        c = new Copy{this, &texture, sdl, asTarget, copies_.size()};
-        copies_.push_back(c);
-        slot.owner = this;
-        slot.handle = c;
-        slot.version = ~texture.version();  // forces the first upload below
-        slot.destroy = &SdlRenderer::destroyCopy;
-        slot.ahead = false;
-        slot.readBack = &SdlRenderer::readBackCopy;
-        slot.bytes = size_t(w) * size_t(h) * 4;
-        Texture::countDeviceBytes(static_cast<std::ptrdiff_t>(slot.bytes));
-    }
-
-    if (slot.version != texture.version()) {
-        if (batch_->texture == c->sdl) flush();  // earlier triangles show the old pixels
-        dropScaled(*c);
-        if (software_ && !c->target) c->opaque = allOpaque(texture);
-        if (SDL_UpdateTexture(c->sdl, nullptr, texture.pixels(), texture.pixelsWide() * 4) != 0) {
-            if (failures_++ < kMaxRepeatedLogs) log("renderer: cannot upload %s: %s", texture.path().c_str(), SDL_GetError());
-            slot.version = texture.version();
-        } else {
-            uploaded_ += std::uint64_t(texture.pixelsWide()) * std::uint64_t(texture.pixelsHigh()) * 4;
-            slot.version = texture.version();
-            // The device copy now holds the picture: the CPU one goes where the file can
-            // bring it back.
-            texture.dropPixelsIfCopied();
-        }
-    }
-    return c;
+    if (batch_->texture == c.sdl) flush();
+    dropScaled(c);
+    SDL_DestroyTexture(c.sdl);
 }
 
 SDL_Texture* SdlRenderer::deviceTexture(const Texture& texture) {
@@ -340,7 +288,9 @@ SDL_Texture* SdlRenderer::deviceTexture(const Texture& texture) {
 }
 
 std::size_t SdlRenderer::stretchedCopyCount() const {
-    return static_cast<std::size_t>(std::count_if(copies_.begin(), copies_.end(), [](const Copy* c) { return c->scaled; }));
+    const auto& all = copies_.copies();
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [](const auto& c) { return static_cast<const Copy&>(*c).scaled; }));
 }
 
 void SdlRenderer::dropScaled(Copy& c) {
@@ -470,7 +420,15 @@ bool SdlRenderer::drawQuadDirectly(const Texture* texture, Copy* copy, std::span
     flush();  // what was batched before is drawn before this
     const auto mode = static_cast<SDL_BlendMode>(blendMode);
     int result = 0;
-    const SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
+    SDL_FRect dest{plan.dest.x, plan.dest.y, plan.dest.w, plan.dest.h};
+    // SDL's software copies place a rectangle at its whole pixel and cut its size to whole
+    // pixels; a picture at a fractional place (its size then a hair under its own, 149.99998
+    // for 150) would lose a row and be stretched to fit, by SDL's slow stretching blit. An
+    // unscaled picture is drawn at its own size, where SDL would place it.
+    if (software_ && plan.path == quad::Path::Copy && std::fabs(dest.w - float(plan.source.w)) < kWholeSize &&
+        std::fabs(dest.h - float(plan.source.h)) < kWholeSize) {
+        dest = {std::trunc(dest.x + kWholeSize), std::trunc(dest.y + kWholeSize), float(plan.source.w), float(plan.source.h)};
+    }
     // A translucent layer over the whole off-screen output is blended by our own loop, onto
     // what SDL has drawn so far.
     const bool dimsWholeOutput = plan.path == quad::Path::Fill && mode == SDL_BLENDMODE_BLEND && surface_ &&
@@ -565,10 +523,7 @@ void SdlRenderer::endTarget() {
     if (targetCopy_) {
         // The drawing stays on the device: the picture has a new version that its device
         // copy already shows, and the CPU pixels get it when they are next read.
-        Texture& t = *target_;
-        t.markDirty();
-        t.deviceCopy().version = t.version();
-        t.deviceCopy().ahead = true;
+        copies_.drawnInto(*target_);
         SDL_SetRenderTarget(renderer_, nullptr);
     }
     target_ = nullptr;

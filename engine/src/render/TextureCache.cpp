@@ -100,6 +100,7 @@ public:
             log("texture: cannot decode %s: %s", job_->fullPath.c_str(), r.error.c_str());
             return {};
         }
+        if (!r.warning.empty()) log("texture %s: %s", job_->fullPath.c_str(), r.warning.c_str());
         return std::move(r.picture->rgba);
     }
 
@@ -156,6 +157,7 @@ RefPtr<Texture> TextureCache::load(std::string_view path, bool async) {
             log("texture: cannot decode %s: %s", full->c_str(), r.error.c_str());
             return nullptr;
         }
+        if (!r.warning.empty()) log("texture %s: %s", full->c_str(), r.warning.c_str());
         texture = make<Texture>(r.picture->width, r.picture->height, std::move(r.picture->rgba), key);
     }
     texture->setSource(reloaderFor(*full));
@@ -188,6 +190,13 @@ bool TextureCache::removeTextureIfUnused(std::string_view path) {
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+std::vector<std::string> TextureCache::paths() const {
+    std::vector<std::string> keys;
+    keys.reserve(textures_.size());
+    for (const auto& [key, e] : textures_) keys.push_back(key);
+    return keys;
+}
 
 void TextureCache::setByteBudget(std::size_t bytes) {
     budget_ = bytes;

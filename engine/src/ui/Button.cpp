@@ -8,7 +8,7 @@ namespace engine::ui {
 namespace {
 // An empty path means "no picture"; a missing one is reported by the cache.
 RefPtr<Texture> picture(const std::string& path) {
-    return path.empty() ? nullptr : TextureCache::instance().addImage(path);
+    return path.empty() ? nullptr : TextureCache::instance().addImageAsync(path);
 }
 } // namespace
 

@@ -11,14 +11,18 @@ namespace engine::picture {
 
 std::optional<std::pair<int, int>> pngSize(const std::string& fullPath) {
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info(fullPath.c_str(), &w, &h, &channels) || w <= 0 || h <= 0 || w > 16384 || h > 16384)
-        return std::nullopt;
+    if (!stbi_info(fullPath.c_str(), &w, &h, &channels) || !withinLimits(w, h)) return std::nullopt;
     return std::pair<int, int>{w, h};
 }
 
 Result decode(const std::string& fullPath) {
     Result r;
     int w = 0, h = 0, channels = 0;
+    // The header first: past the limits nothing is decoded.
+    if (stbi_info(fullPath.c_str(), &w, &h, &channels) && !withinLimits(w, h)) {
+        r.error = pastLimits(w, h);
+        return r;
+    }
     stbi_uc* pixels = stbi_load(fullPath.c_str(), &w, &h, &channels, 4);
     if (!pixels) {
         r.error = stbi_failure_reason() ? stbi_failure_reason() : "cannot decode";

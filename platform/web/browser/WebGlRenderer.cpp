@@ -13,12 +13,10 @@ namespace platform::web {
 using engine::BlendFunc;
 namespace gl = engine::gl;
 
-struct WebGlRenderer::Copy {
-    WebGlRenderer* renderer;
-    const engine::Texture* texture;
+struct WebGlRenderer::Copy final : engine::DeviceCopies::Copy {
+    explicit Copy(GLuint n) : name(n) {}
     GLuint name;
-    std::size_t index;  // place in renderer->copies_
-    bool smooth;        // its filter now
+    bool smooth = true;  // its filter now
 };
 
 struct WebGlRenderer::Gl {
@@ -185,12 +183,11 @@ bool WebGlRenderer::restoreContext() {
 }
 
 WebGlRenderer::~WebGlRenderer() {
-    for (Copy* c : copies_) {
-        engine::Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
-        c->texture->deviceCopy() = {};
-        glDeleteTextures(1, &c->name);
-        delete c;
-    }
+    // Drawings only the GPU holds come back to their pixels, and every slot is cleared:
+    // those textures may outlive the renderer.
+    target_ = nullptr;
+    targetCopy_ = nullptr;
+    copies_.clear();
     if (gl_) {
         glDeleteBuffers(1, &gl_->buffer);
         glDeleteProgram(gl_->textured);
@@ -280,63 +277,65 @@ void WebGlRenderer::drawOnOutput(const engine::Texture& picture, float x, float 
 
 // --- device copies -------------------------------------------------------------------
 
-void WebGlRenderer::destroyCopy(void* handle) {
-    auto* c = static_cast<Copy*>(handle);
-    c->renderer->release(c);
-}
-
-void WebGlRenderer::release(Copy* c) {
-    assert(c != targetCopy_ && "a render target was destroyed before endTarget()");
-    if (batchTexture_ == c) flush();  // triangles still batched with it go out first
-    engine::Texture::countDeviceBytes(-static_cast<std::ptrdiff_t>(c->texture->deviceCopy().bytes));
-    c->texture->deviceCopy() = {};
-    glDeleteTextures(1, &c->name);
-    copies_[c->index] = copies_.back();
-    copies_[c->index]->index = c->index;
-    copies_.pop_back();
-    delete c;
-}
-
 WebGlRenderer::Copy* WebGlRenderer::copyFor(const engine::Texture& texture) {
-    engine::Texture::DeviceCopy& slot = texture.deviceCopy();
-    Copy* c = nullptr;
-    if (slot.handle && slot.owner == this) {
-        c = static_cast<Copy*>(slot.handle);
-    } else if (slot.handle && slot.destroy) {
-        slot.destroy(slot.handle);  // another renderer's copy: this one draws it now
-        slot = {};
-    }
-    const int w = texture.pixelsWide(), h = texture.pixelsHigh();
-    if (!c) {
-        if (w == 0 || h == 0) return nullptr;
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        c = new Copy{this, &texture, name, copies_.size(), true};
-        copies_.push_back(c);
-        slot.owner = this;
-        slot.handle = c;
-        slot.version = ~texture.version();  // forces the first upload below
-        slot.destroy = &WebGlRenderer::destroyCopy;
-        slot.bytes = std::size_t(w) * std::size_t(h) * 4;
-        engine::Texture::countDeviceBytes(static_cast<std::ptrdiff_t>(slot.bytes));
-    }
-    if (slot.version != texture.version()) {
-        if (batchTexture_ == c) flush();  // earlier triangles show the old pixels
-        glBindTexture(GL_TEXTURE_2D, c->name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels());
-        const bool uploaded = glGetError() == GL_NO_ERROR;
-        if (!uploaded && failures_++ < kMaxRepeatedLogs)
+    // Any GL texture can be drawn into through the framebuffer.
+    return static_cast<Copy*>(copies_.copyFor(texture, true));
+}
+
+std::unique_ptr<engine::DeviceCopies::Copy> WebGlRenderer::makeCopy(const engine::Texture&, bool) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    auto copy = std::make_unique<Copy>(name);
+    copy->target = true;
+    return copy;
+}
+
+bool WebGlRenderer::upload(engine::DeviceCopies::Copy& copy, const engine::Texture& texture) {
+    auto& c = static_cast<Copy&>(copy);
+    if (batchTexture_ == &c) flush();  // earlier triangles show the old pixels
+    glBindTexture(GL_TEXTURE_2D, c.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.pixelsWide(), texture.pixelsHigh(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels());
+#ifndef NDEBUG
+    // Asking waits for the GPU to catch up: only debug builds ask, after every upload.
+    if (glGetError() != GL_NO_ERROR) {
+        if (failures_++ < kMaxRepeatedLogs)
             engine::log("renderer: cannot upload %s", texture.path().empty() ? "(picture in memory)" : texture.path().c_str());
-        slot.version = texture.version();
-        // The device copy now holds the picture: the CPU one goes where the file can bring it back.
-        if (uploaded) texture.dropPixelsIfCopied();
+        return false;
     }
-    return c;
+#endif
+    return true;
+}
+
+bool WebGlRenderer::readBack(engine::DeviceCopies::Copy& copy, std::uint8_t* into) {
+    auto& c = static_cast<Copy&>(copy);
+    flush();  // triangles still batched may draw into it
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.name, 0);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // A target's first row is at the bottom of its framebuffer: GL's rows come top first.
+    if (ok) glReadPixels(0, 0, c.texture->pixelsWide(), c.texture->pixelsHigh(), GL_RGBA, GL_UNSIGNED_BYTE, into);
+    else if (failures_++ < kMaxRepeatedLogs) engine::log("renderer: cannot read a texture back");
+    // Back to what was bound: the target being drawn into, or the canvas.
+    if (targetCopy_) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetCopy_->name, 0);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    return ok;
+}
+
+void WebGlRenderer::freeCopy(engine::DeviceCopies::Copy& copy) {
+    auto& c = static_cast<Copy&>(copy);
+    assert(&c != targetCopy_ && "a render target was destroyed before endTarget()");
+    if (batchTexture_ == &c) flush();  // triangles still batched with it go out first
+    glDeleteTextures(1, &c.name);
 }
 
 // --- blending ------------------------------------------------------------------------
@@ -462,10 +461,9 @@ void WebGlRenderer::endTarget() {
     assert(target_ && "endTarget() without beginTarget()");
     flush();
     if (targetCopy_) {
-        engine::Texture& t = *target_;
-        glReadPixels(0, 0, t.pixelsWide(), t.pixelsHigh(), GL_RGBA, GL_UNSIGNED_BYTE, t.mutablePixels());
-        t.markDirty();
-        t.deviceCopy().version = t.version();  // the device copy already holds these pixels
+        // The drawing stays on the GPU: the picture's new version is in its copy, and the
+        // pixels get it when they are next read.
+        copies_.drawnInto(*target_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     }
     target_ = nullptr;

@@ -6,15 +6,16 @@
 // It draws what the SDL renderer draws, the same way: straight-alpha pictures, the same
 // blend modes (normal, additive, modulate, multiply, and the composed ones of particle
 // files), consecutive triangles with one texture and one blend function in one draw call,
-// a device copy of each texture uploaded from its pixels when first drawn and again when
-// its version changed (the CPU pixels then go where the file can bring them back, and the
-// copy counts in Texture::memory()), freed when the texture dies (Texture::DeviceCopy).
-// Render targets draw into a framebuffer bound to the texture's device copy and read the
-// result back into its pixels at once (so the pixels are never behind the copy).
+// a device copy of each texture kept by the rules every renderer shares (DeviceCopies.hpp).
+// Render targets draw into a framebuffer bound to the texture's device copy, and the
+// drawing stays there: this renderer shows it as it is, and reads it back only when the
+// pixels are asked for (a painting's stroke after stroke costs no read-back). GL errors
+// after an upload are asked for in debug builds only: the question waits for the GPU.
 //
 // One context, one renderer: the render textures' renderers (TargetRenderer::make) are
 // views onto this one, so a picture is uploaded once whoever draws it.
 
+#include "engine/DeviceCopies.hpp"
 #include "engine/TargetRenderer.hpp"
 #include "engine/Texture.hpp"
 #include "platform/web/Letterbox.hpp"
@@ -27,7 +28,7 @@
 
 namespace platform::web {
 
-class WebGlRenderer final : public engine::TargetRenderer {
+class WebGlRenderer final : public engine::TargetRenderer, private engine::DeviceCopies::Device {
 public:
     // The renderer of the page's current WebGL context (made by the host); null, with a
     // log line, when its programs cannot be built.
@@ -75,11 +76,12 @@ public:
 
     // Device copies currently held.
     [[nodiscard]] std::size_t deviceCopyCount() const { return copies_.size(); }
+    // Bytes of pictures sent to the GPU so far, and read back from it.
+    [[nodiscard]] std::uint64_t uploadedBytes() const { return copies_.uploadedBytes(); }
+    [[nodiscard]] std::uint64_t readBackBytes() const { return copies_.readBackBytes(); }
 
 protected:
-    [[nodiscard]] bool holds(const engine::Texture& texture) const override {
-        return texture.deviceCopy().handle && texture.deviceCopy().owner == this;
-    }
+    [[nodiscard]] bool holds(const engine::Texture& texture) const override { return copies_.holds(texture); }
 
 private:
     struct Copy;
@@ -87,8 +89,11 @@ private:
     WebGlRenderer() = default;
 
     Copy* copyFor(const engine::Texture& texture);
-    void release(Copy* copy);
-    static void destroyCopy(void* handle);
+    // DeviceCopies::Device: GL textures made, uploaded, read back through the framebuffer, freed.
+    std::unique_ptr<engine::DeviceCopies::Copy> makeCopy(const engine::Texture& texture, bool asTarget) override;
+    bool upload(engine::DeviceCopies::Copy& copy, const engine::Texture& texture) override;
+    bool readBack(engine::DeviceCopies::Copy& copy, std::uint8_t* into) override;
+    void freeCopy(engine::DeviceCopies::Copy& copy) override;
     void flush();
     void useOutput();
     bool build();  // the programs, buffers and state on the current context
@@ -103,7 +108,7 @@ private:
     float clipW_ = 768, clipH_ = 1280;
     bool flipY_ = true;  // the canvas has its first row at the top; a target at the bottom
 
-    std::vector<Copy*> copies_;
+    engine::DeviceCopies copies_{this, *this};
     engine::Texture* target_ = nullptr;
     Copy* targetCopy_ = nullptr;
     unsigned framebuffer_ = 0;

@@ -442,6 +442,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* web_test_shot() {
     return h.shot.data();
 }
 
+// Bytes the renderer has read back from the GPU so far: a painting's strokes stay there.
+EMSCRIPTEN_KEEPALIVE double web_test_read_back() { return double(host().renderer->readBackBytes()); }
+
 // The director's time: seconds the app has run (frames of real time, at most 0.1 s each).
 EMSCRIPTEN_KEEPALIVE double web_test_time() { return engine::Director::getInstance()->getTotalTime(); }
 

@@ -269,6 +269,7 @@
     touch(phase, id, x, y) { Module._web_test_touch(phase, id, x, y); },
     scene() { return Module.UTF8ToString(Module._web_test_scene()); },
     time() { return Module._web_test_time(); },
+    readBackBytes() { return Module._web_test_read_back(); },
     shot() { const p = Module._web_test_shot(); return Module.HEAPU8.slice(p, p + 768 * 1280 * 4); },
   };
 

@@ -146,6 +146,10 @@ TEST(SoftwareDraw, CopiesGiveSdlsOwnPixels) {
         {"translucent, grown", false, {100, 200, 348, 276}, {255, 255, 255, 255}, true, 2},
         {"translucent, shrunk and tinted", false, {100, 200, 160, 128}, {90, 255, 200, 128}, true},
         {"translucent, shrunk, partly off the output", false, {-60, -40, 160, 128}, {255, 255, 255, 255}, true},
+        // at a fractional place: drawn at its own size where SDL places it, never stretched
+        {"opaque, its own size, at a fractional place", true, {100.9f, 563.3f, 200, 160}, {255, 255, 255, 255}, false},
+        {"translucent, its own size, at a fractional place", false, {353.7f, 737.1f, 200, 160}, {255, 255, 255, 255}, false},
+        {"translucent, tinted, at a fractional place", false, {77.3f, 1002.2f, 200, 160}, {200, 255, 90, 200}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

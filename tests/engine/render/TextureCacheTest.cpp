@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -133,6 +135,72 @@ TEST_F(TextureCacheTest, MissingOrCorruptPictureGivesNullAndOneReport) {
     // Asking again does not report the missing file twice.
     EXPECT_FALSE(cache.addImage("pics/none.png"));
     EXPECT_EQ(count("\"ev\":\"missing\""), 1);
+}
+
+namespace {
+
+std::uint32_t crc32(const std::string& bytes) {
+    std::uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+}
+
+std::string be32(std::uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+// A PNG chunk; `goodCrc` false gives it a wrong checksum.
+std::string chunk(const std::string& type, const std::string& data, bool goodCrc = true) {
+    const std::uint32_t crc = crc32(type + data);
+    return be32(std::uint32_t(data.size())) + type + data + be32(goodCrc ? crc : crc ^ 1u);
+}
+
+} // namespace
+
+// A header may declare any size: past the limit nothing is decoded (no memory taken), the
+// path is logged and nothing drawn. libpng's warnings about a file that still decodes
+// come through the log with the file's path.
+TEST_F(TextureCacheTest, OversizedPicturesAreRefusedAndDecoderWarningsLogged) {
+    writePicture("small.png", 2, 2, {10, 20, 30, 255});
+    std::string png;
+    {
+        std::ifstream in(root / "small.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t ihdrEnd = 8 + 4 + 4 + 13 + 4;  // signature, then IHDR's length, type, data, CRC
+    const std::string ihdrData = png.substr(16, 13);
+    struct Case {
+        std::uint32_t w, h;
+    };
+    for (Case c : {Case{20000, 20000}, Case{5000, 1}, Case{4096, 4096}}) {
+        const std::string name = "big" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
+        SCOPED_TRACE(name);
+        std::string data = be32(c.w) + be32(c.h) + ihdrData.substr(8);
+        std::ofstream(root / name, std::ios::binary) << png.substr(0, 8) + chunk("IHDR", data) + png.substr(ihdrEnd);
+        for (bool async : {false, true}) {
+            events.str("");
+            auto t = async ? cache.addImageAsync(name) : cache.addImage(name);
+            EXPECT_FALSE(t);
+            EXPECT_EQ(count("\"ev\":\"log\""), 1) << events.str();
+            EXPECT_EQ(count((root / name).string()), 1) << events.str();
+            EXPECT_EQ(count("past the largest picture"), 1) << events.str();
+        }
+    }
+
+    std::ofstream(root / "warned.png", std::ios::binary)
+        << png.substr(0, ihdrEnd) + chunk("tEXt", std::string("Comment\0hello", 13), false) + png.substr(ihdrEnd);
+    events.str("");
+    ::testing::internal::CaptureStderr();
+    engine::RefPtr<engine::Texture> warned = cache.addImage("warned.png");
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(warned);
+    EXPECT_EQ(warned->pixelsWide(), 2);
+    EXPECT_EQ(count("\"ev\":\"log\""), 1) << events.str();
+    EXPECT_EQ(count((root / "warned.png").string() + ": tEXt: CRC error"), 1) << events.str();
+    EXPECT_EQ(stderrText.find("libpng warning"), std::string::npos) << stderrText;
 }
 
 // One picture, drawn: the device copy holds it and the CPU pixels go; read again, they come

@@ -246,6 +246,54 @@ TEST_F(AudioEngineTest, RecordedSoundsEndAfterTheirLengthUnlessLooping) {
 }
 
 // Without a host's backend the engine plays nothing: ids are still fresh, none plays.
+// A backend that refuses to release one path (as the mixer refuses a sound still heard)
+// and notes what it was asked to release.
+class ReleaseNotingAudio final : public engine::AudioBackend {
+public:
+    std::vector<std::string> released;
+    std::string stillHeard;
+    int play(const std::string&, bool, float) override { return next_++; }
+    void preload(const std::string&) override {}
+    bool release(const std::string& p) override {
+        if (p == stillHeard) return false;
+        released.push_back(p);
+        return true;
+    }
+    void stop(int) override {}
+    void stopAll() override {}
+    void setVolume(int, float) override {}
+    [[nodiscard]] float volume(int) const override { return 0; }
+    [[nodiscard]] bool isPlaying(int) const override { return false; }
+    [[nodiscard]] std::vector<int> playingIds() const override { return {}; }
+
+private:
+    int next_ = 0;
+};
+
+TEST_F(AudioEngineTest, AReplacedSceneReleasesTheSoundsOnlyItAskedFor) {
+    ScratchDir dir;
+    for (const char* name : {"left.mp3", "heard.mp3"}) writeFile(dir.path / name, readFile(kToneFull));
+    engine::Resources::instance().setAssetRoot(dir.path.string());
+    auto backend = std::make_unique<ReleaseNotingAudio>();
+    ReleaseNotingAudio* noted = backend.get();
+    AudioEngine::setBackend(std::move(backend));
+    noted->stillHeard = (dir.path / "heard.mp3").string();
+    AudioEngine::beginFrame();
+    AudioEngine::play("left.mp3");  // the scene being left plays both
+    AudioEngine::play("heard.mp3");
+    AudioEngine::beginFrame();
+    AudioEngine::preload("left.mp3");  // the incoming scene's creation asks for one again
+    AudioEngine::sceneReplaced();
+    EXPECT_TRUE(noted->released.empty()) << "kept: asked for by the incoming scene, or still heard";
+    AudioEngine::beginFrame();
+    noted->stillHeard.clear();
+    AudioEngine::sceneReplaced();  // the next scene asks for neither
+    EXPECT_EQ(noted->released.size(), 2u);
+    AudioEngine::beginFrame();
+    AudioEngine::sceneReplaced();
+    EXPECT_EQ(noted->released.size(), 2u) << "released once";
+}
+
 TEST_F(AudioEngineTest, TheEnginesOwnBackendIsSilent) {
     AudioEngine::setBackend(nullptr);
     EXPECT_EQ(dynamic_cast<RecordingAudio*>(&AudioEngine::backend()), nullptr);
@@ -350,6 +398,26 @@ TEST_F(MixerAudioTest, PlaysAnMp3UntilItEnds) {
     EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.2);
     EXPECT_FLOAT_EQ(mixer->volume(id), 0.0f);
     EXPECT_TRUE(mixer->playingIds().empty());
+}
+
+TEST_F(MixerAudioTest, PreloadsDecodeAheadAndAReleasedSoundGoesUnlessHeard) {
+    auto mixer = engine::MixerAudio::open();
+    ASSERT_TRUE(mixer);
+    mixer->preload(kToneFull);  // on the mixer's thread; the play takes it, done or not
+    const int id = mixer->play(kToneFull, true, 1.0f);
+    ASSERT_GE(id, 0);
+    EXPECT_GT(mixer->decodedBytes(), 0u);
+    EXPECT_FALSE(mixer->release(kToneFull)) << "a sound still playing stays decoded";
+    EXPECT_TRUE(mixer->isPlaying(id));
+    mixer->stop(id);
+    EXPECT_TRUE(mixer->release(kToneFull));
+    EXPECT_EQ(mixer->decodedBytes(), 0u);
+    EXPECT_FALSE(mixer->isDecoded(kToneFull));
+    mixer->preload(kToneFull);
+    EXPECT_TRUE(mixer->release(kToneFull)) << "released before the thread got to it";
+    const int again = mixer->play(kToneFull, false, 1.0f);  // decoded anew
+    EXPECT_GE(again, 0);
+    EXPECT_TRUE(waitUntilFinished(*mixer, again));
 }
 
 TEST_F(MixerAudioTest, AFinishedIdDoesNotNameTheNextSoundOnItsChannel) {

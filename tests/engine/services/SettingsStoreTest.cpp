@@ -14,6 +14,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +154,58 @@ TEST_F(SettingsStoreTest, DamagedFileReadsAsDefaultsWithOneLineAndTheNextWriteRe
     }
 }
 
+// A pipe (nobody writing) or a device in the file's place: opening it must not wait, the
+// values are the defaults with one line, and a change leaves that thing as it is.
+TEST_F(SettingsStoreTest, WhatIsNotARegularFileReadsAsDefaultsWithoutWaiting) {
+    const fs::path fifo = dir.path / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& path : {fifo, fs::path("/dev/zero")}) {
+        EventCapture events;
+        store.open(path.string());
+        EXPECT_FALSE(store.has("Parent Mode")) << path;
+        auto logs = events.logs();
+        ASSERT_EQ(logs.size(), 1u) << path;
+        EXPECT_NE(logs[0].find(path.string()), std::string::npos) << logs[0];
+        EXPECT_NE(logs[0].find("not a regular file"), std::string::npos) << logs[0];
+        store.setBool("Parent Mode", true);
+        EXPECT_TRUE(store.getBool("Parent Mode")); // held in memory
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(countTemps(dir.path), 0);
+}
+
+// A settings file that is a link (relative or absolute, or a link to a link) stays a link:
+// the new values go to the file it names, written beside that file.
+TEST_F(SettingsStoreTest, ALinkedFileIsWrittenThroughToItsTarget) {
+    const fs::path real = dir.path / "real" / "settings.json";
+    const fs::path hop = dir.path / "hop.json";
+    struct Case {
+        fs::path link, target;
+    };
+    const Case cases[] = {{file, "../real/settings.json"}, {file, real}, {file, hop}};
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("real/settings.json", hop);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        writeFile(real, R"({"format": "plumbrook-settings", "version": 1, "values": {"n": 1}})");
+        fs::remove(c.link);
+        fs::create_symlink(c.target, c.link);
+        EventCapture events;
+        store.open(c.link.string());
+        EXPECT_EQ(store.getInt("n"), 1);
+        store.setInt("n", 2);
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_TRUE(fs::is_symlink(hop));
+        std::string error;
+        auto read = engine::settings_file::parse(readFile(real), error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(std::get<int>(read->values.at("n")), 2);
+        EXPECT_EQ(countTemps(real.parent_path()), 0);
+        EXPECT_EQ(countTemps(file.parent_path()), 0);
+        EXPECT_TRUE(events.logs().empty());
+    }
+}
+
 TEST_F(SettingsStoreTest, UnsupportedValuesAreDroppedWithOneLineAndTheRestKept) {
     writeFile(file, R"({"format": "plumbrook-settings", "version": 1, "values": {
         "a": null, "b": [1], "big": 4294967296, "huge": 1e300, "keep": true, "n": 5, "f": 1.5, "o": {}}})");
@@ -198,7 +251,7 @@ TEST_F(SettingsStoreTest, WriteFailuresLogOneLineAndKeepTheValueInMemory) {
     fs::create_directories(dir.path / "isdir" / "settings.json");
     const Case cases[] = {
         {dir.path / "blocker" / "settings.json", "cannot create folder"},
-        {dir.path / "isdir" / "settings.json", "rename"}, // the file's name is a folder
+        {dir.path / "isdir" / "settings.json", "not a regular file"}, // the file's name is a folder
     };
     for (const Case& c : cases) {
         EventCapture events;

@@ -10,6 +10,7 @@
 #include "harness/Harness.hpp"
 #include "games/frame/GameFrame.hpp"
 #include "menus/MenuPage.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ SceneProfile baseProfile() {
     p.homePosition = {0.1f, 0.1f};
     p.homeTag = 1001;
     p.returnPage = 1;
-    p.tracks = {"res/sounds/BGMusic/BGMusic1.mp3", "res/sounds/BGMusic/BGMusic2.mp3"};
+    p.tracks = {assets::shared::kMusic[0], assets::shared::kMusic[1]};
     p.musicVolume = 0.2f;
     p.feedback.effects = {"sounds/FunnySounds/random1.mp3", "sounds/FunnySounds/random2.mp3",
                           "sounds/FunnySounds/random3.mp3", "sounds/FunnySounds/random4.mp3",
@@ -72,6 +73,31 @@ public:
 
 protected:
     bool initGame() override { return false; }
+};
+
+// A game that fills in the creation order's hooks and notes what each one finds; the one
+// named `failAt` returns false.
+class HookProbe : public GameFrame {
+public:
+    explicit HookProbe(std::string failAt = {}) : GameFrame(baseProfile()), failAt_(std::move(failAt)) {}
+    [[nodiscard]] std::string_view className() const override { return "HookProbe"; }
+    std::vector<std::string> seen;  // "<hook>: <what was there>"
+
+protected:
+    bool prepare() override { return note("prepare"); }
+    bool initGame() override { return note("initGame"); }
+    bool initAfterHome() override { return note("initAfterHome"); }
+
+private:
+    bool note(const std::string& hook) {
+        bool home = false;
+        for (const auto& child : getChildren()) home = home || dynamic_cast<CommonLayer*>(child.get()) != nullptr;
+        seen.push_back(hook + ": measured " + std::to_string(measured_.width > 0) + " layout " +
+                       std::to_string(layoutRoot_ != nullptr) + " home " + std::to_string(home) + " boat " +
+                       std::to_string(boat_.node != nullptr));
+        return hook != failAt_;
+    }
+    std::string failAt_;
 };
 
 FrameProbe* game() {
@@ -128,7 +154,7 @@ TEST(GameFrame, AnEmptyProfileFailsLoudlyAndAGamesOwnProfileFunctionIsTheOneCall
     // A background alone is a profile too.
     {
         SceneProfile p;
-        p.background = "res/Q_Well_done/home_btn.png";
+        p.background = assets::shared::kHomeButton;
         Harness h{probe(p)};
         EXPECT_NE(game(), nullptr);
     }
@@ -378,6 +404,48 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
     }
 }
 
+TEST(GameFrame, TheCreationOrderRunsEachHookOnceInItsPlace) {
+    Harness h{"MainScene"};
+    auto made = engine::make<HookProbe>();
+    ASSERT_TRUE(made->init());
+    EXPECT_EQ(made->seen, (std::vector<std::string>{
+                              "prepare: measured 1 layout 0 home 0 boat 0",
+                              "initGame: measured 1 layout 1 home 0 boat 0",
+                              "initAfterHome: measured 1 layout 1 home 1 boat 0",
+                          }));
+    // A hook that fails ends the creation there: no later hook, no home button, no boat.
+    for (const char* hook : {"prepare", "initGame", "initAfterHome"}) {
+        SCOPED_TRACE(hook);
+        auto failing = engine::make<HookProbe>(hook);
+        EXPECT_FALSE(failing->init());
+        ASSERT_FALSE(failing->seen.empty());
+        EXPECT_EQ(failing->seen.back().rfind(hook, 0), 0u) << failing->seen.back();
+        bool home = false;
+        for (const auto& child : failing->getChildren()) home = home || dynamic_cast<CommonLayer*>(child.get());
+        EXPECT_EQ(home, std::string(hook) == "initAfterHome");
+    }
+}
+
+TEST(GameFrame, TheWayBackIsTheMenuPageMakerTheAppHandedIn) {
+    Harness h{probe(baseProfile())};
+    std::vector<int> asked;
+    GameFrame::setMenuPageMaker([&asked](int page) {
+        asked.push_back(page);
+        return engine::Scene::create();
+    });
+    h.keyBack();
+    h.frames(1);
+    EXPECT_EQ(asked, std::vector<int>{1});
+    EXPECT_EQ(game(), nullptr) << "the maker's scene replaced the game";
+    // Without a maker the back key leads nowhere and the game stays.
+    Harness again{probe(baseProfile())};
+    GameFrame::setMenuPageMaker(nullptr);
+    again.keyBack();
+    again.frames(1);
+    EXPECT_NE(game(), nullptr);
+    GameFrame::setMenuPageMaker(createMenuPage);
+}
+
 TEST(GameFrame, AGameThatCannotBeMadeLeavesThePlayerOnTheMenuWithALogLine) {
     Harness h{"MainScene", {.seed = 4}};
     MenuPage::setGameOpener([](int page, int tag) {
@@ -414,8 +482,8 @@ TEST(GameFrame, MusicStartsOnStageSoAScenePassedOverPlaysNone) {
     Harness h{probe(quiet)};
     ASSERT_TRUE(h.playingLoops().empty());
     SceneProfile first = baseProfile(), second = baseProfile();
-    first.tracks = {"res/sounds/BGMusic/BGMusic1.mp3"};
-    second.tracks = {"res/sounds/BGMusic/BGMusic2.mp3"};
+    first.tracks = {assets::shared::kMusic[0]};
+    second.tracks = {assets::shared::kMusic[1]};
     const std::size_t mark = h.events().size();
 
     // Two games asked for in one frame: only the second goes on stage.

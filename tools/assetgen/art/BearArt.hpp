@@ -39,7 +39,7 @@ inline constexpr std::array<Garment, 10> kGarments{{
     {"heart_shirt", {48, 312, 364, 262}, 2},
     {"purple_hat", {118, 16, 224, 136}, 5},
     {"flower_shorts", {88, 528, 284, 130}, 1},
-    {"blue_jeans", {88, 528, 284, 182}, 1},
+    {"blue_jeans", {88, 528, 284, 222}, 1},
     {"star_pants", {88, 528, 284, 176}, 1},
     {"red_hat", {108, 14, 244, 160}, 5},
     {"purple_shoes", {78, 678, 304, 100}, 0},

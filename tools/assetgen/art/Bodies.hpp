@@ -19,7 +19,8 @@ enum class Body {
   BigBoat, Jet, Apple,
 };
 
-void body(cairo_t* cr, Body b, double cx, double groundY, double size);
+// e is the face of the animals with a head of the kit's rig (lion, monkey, goat, rabbit, cow).
+void body(cairo_t* cr, Body b, double cx, double groundY, double size, Expression e = Expression::Happy);
 
 // The shadow of whatever draw paints on a w × h picture: its shape filled with one colour
 // and alpha, nothing else of it (used for the board's and the outlines' silhouettes).

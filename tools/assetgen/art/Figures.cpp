@@ -30,7 +30,9 @@ void worker(cairo_t* cr, double cx, double groundY, double h, double lx, double 
   for (int s : {-1, 1}) {
     const double step = -s * look.stride * u * 1.2;
     const double lift = std::max(0.0, -s * look.stride) * u * 0.5;
-    limb(cr, cx + s * u * 0.7, hipY, cx + s * u * 0.8 + step, groundY - u * 0.5 - lift, u * 1.0, look.overalls, lw);
+    // the knee bends forward, more on the lifted leg
+    jointedLimb(cr, cx + s * u * 0.7, hipY, cx + s * u * 0.8 + step, groundY - u * 0.5 - lift,
+                s * (u * 0.15 + lift * 0.8), u * 1.0, look.overalls, lw);
     ellipse(cr, cx + s * u * 1.0 + step, groundY - u * 0.35 - lift, u * 0.8, u * 0.4);
     paint(cr, pal::brown, groundY - u * 0.75 - lift, groundY - lift, lw);
   }
@@ -44,9 +46,15 @@ void worker(cairo_t* cr, double cx, double groundY, double h, double lx, double 
     circle(cr, cx + s * u * 0.8, shoulderY + u * 1.1, u * 0.16);
     paintFlat(cr, pal::yellow, lw * 0.5);
   }
-  // arms to the hands
-  limb(cr, cx - u * 1.2, shoulderY + u * 0.4, lx, ly, u * 0.75, look.shirt, lw);
-  limb(cr, cx + u * 1.2, shoulderY + u * 0.4, rx, ry, u * 0.75, look.shirt, lw);
+  // arms to the hands, bent at the elbows (outwards and down), a rolled-up sleeve over
+  // each shoulder
+  jointedLimb(cr, cx - u * 1.2, shoulderY + u * 0.4, lx, ly, -u * 0.45, u * 0.75, look.skin, lw);
+  jointedLimb(cr, cx + u * 1.2, shoulderY + u * 0.4, rx, ry, u * 0.45, u * 0.75, look.skin, lw);
+  for (auto [sx, ex, ey] : {std::tuple{cx - u * 1.2, lx, ly}, std::tuple{cx + u * 1.2, rx, ry}}) {
+    const double dx = ex - sx, dy = ey - (shoulderY + u * 0.4), len = std::max(1e-6, std::hypot(dx, dy));
+    limb(cr, sx, shoulderY + u * 0.4, sx + dx / len * u * 0.9, shoulderY + u * 0.4 + dy / len * u * 0.9, u * 0.95,
+         look.shirt, lw);
+  }
   for (auto [x, y] : {std::pair{lx, ly}, std::pair{rx, ry}}) {
     circle(cr, x, y, u * 0.48);
     paint(cr, pal::yellow, y - u * 0.48, y + u * 0.48, lw);  // work gloves
@@ -54,10 +62,11 @@ void worker(cairo_t* cr, double cx, double groundY, double h, double lx, double 
   // head with a hard hat
   circle(cr, cx, headY, headR);
   paint(cr, look.skin, headY - headR, headY + headR, lw);
-  eye(cr, cx - headR * 0.38, headY + headR * 0.12, headR * 0.22, 0, 0, look.blink);
-  eye(cr, cx + headR * 0.38, headY + headR * 0.12, headR * 0.22, 0, 0, look.blink);
-  cheeks(cr, cx - headR * 0.6, cx + headR * 0.6, headY + headR * 0.45, headR * 0.2);
-  smile(cr, cx, headY + headR * 0.5, headR * 0.55, 0.4, lw * 0.8);
+  FaceRig f{"builder", cx, headY + headR * 0.12, headR * 0.38, headR * 0.22, headR * 0.38, headR * 0.55, lw * 0.8, 0, 0,
+            headR * 0.6, headR * 0.33, headR * 0.2};
+  f.mouthOpen = 0.4;
+  f.brows = false;  // under the hard hat's brim
+  face(cr, f, look.face, look.blink);
   cairo_new_path(cr);
   cairo_arc(cr, cx, headY - headR * 0.15, headR * 1.05, engine::kPi, 2 * engine::kPi);
   cairo_close_path(cr);

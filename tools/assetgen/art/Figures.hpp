@@ -20,6 +20,7 @@ struct Worker {
   Color shirt = pal::orange;
   Color overalls = pal::blue;
   double blink = 1.0;  // 1 open, 0 closed
+  Expression face = Expression::Happy;
   double bob = 0;      // the body rises by this much (a step, a push)
   double stride = 0;   // -1 … 1: the left foot forward (to the right), the right foot back, or the other way
 };

@@ -264,6 +264,33 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
   cairo_stroke(cr);
 }
 
+void jointedLimb(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width, Color c,
+                 double lw) {
+  const double dx = x1 - x0, dy = y1 - y0, len = std::max(1e-6, std::hypot(dx, dy));
+  const double jx = (x0 + x1) / 2 - dy / len * bend, jy = (y0 + y1) / 2 + dx / len * bend;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // the outline under both segments, then the forearm (or shin), then the upper part over it
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, jx, jy);
+    setColor(cr, pass == 0 ? pal::ink : c);
+    cairo_set_line_width(cr, width * 1.1 + (pass == 0 ? lw * 2 : 0));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, jx, jy);
+    cairo_line_to(cr, x1, y1);
+    setColor(cr, pass == 0 ? pal::ink : c);
+    cairo_set_line_width(cr, width * 0.9 + (pass == 0 ? lw * 2 : 0));
+    cairo_stroke(cr);
+  }
+  // a soft shade where the two parts overlap, so the bend reads as a joint
+  circle(cr, jx, jy, width * 0.42);
+  setColor(cr, withAlpha(darker(c, 0.25), 0.35));
+  cairo_fill(cr);
+}
+
 // ---------------------------------------------------------------- nature
 
 void sun(cairo_t* cr, double cx, double cy, double r, double rayPhase, bool face) {
@@ -917,6 +944,54 @@ void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw
       groupPixels(cr, 128, [&](int x, int y, unsigned) { d.mask[std::size_t((y - d.y) * d.w + (x - d.x))] = 1; });
     }
     audit->decorations.push_back(std::move(d));
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
+void subject(cairo_t* cr, const char* name, const std::function<void()>& draw) {
+  assetgen::PictureAudit* audit = assetgen::currentAudit();
+  cairo_push_group(cr);
+  draw();
+  if (audit != nullptr) {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    groupPixels(cr, 128, [&](int x, int y, unsigned) {
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    });
+    assetgen::Subject s;
+    s.name = name;
+    if (x1 >= x0) {
+      constexpr int kGrid = 24;
+      const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+      s.aspect = double(bw) / bh;
+      std::vector<float> covered(kGrid * kGrid, 0), cells(kGrid * kGrid, 0);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) cells[std::size_t((y - y0) * kGrid / bh * kGrid + (x - x0) * kGrid / bw)] += 1;
+      s.colours.assign(64, 0);
+      double total = 0;
+      cairo_surface_t* g = cairo_get_group_target(cr);
+      const unsigned char* data = cairo_image_surface_get_data(g);
+      const int stride = cairo_image_surface_get_stride(g);
+      double ox = 0, oy = 0;
+      cairo_surface_get_device_offset(g, &ox, &oy);
+      groupPixels(cr, 128, [&](int x, int y, unsigned alpha) {
+        covered[std::size_t((y - y0) * kGrid / bh * kGrid + (x - x0) * kGrid / bw)] += 1;
+        const std::uint32_t px =
+            reinterpret_cast<const std::uint32_t*>(data + (y + int(oy)) * stride)[x + int(ox)];
+        auto channel = [&](int shift) { return std::min(255u, ((px >> shift) & 255u) * 255u / alpha); };
+        // the outlines are one colour in every picture: the colours are those of the fills
+        const int dr = int(channel(16)) - int(pal::ink.r * 255), dg = int(channel(8)) - int(pal::ink.g * 255),
+                  db = int(channel(0)) - int(pal::ink.b * 255);
+        if (std::abs(dr) + std::abs(dg) + std::abs(db) < 90) return;
+        const unsigned r = channel(16) / 64, gr = channel(8) / 64, b = channel(0) / 64;
+        s.colours[r * 16 + gr * 4 + b] += 1;
+        total += 1;
+      });
+      s.outline.resize(covered.size());
+      for (std::size_t i = 0; i < covered.size(); ++i) s.outline[i] = cells[i] > 0 ? covered[i] / cells[i] : 0;
+      for (auto& c : s.colours) c = total > 0 ? float(c / total) : 0.0f;
+    }
+    audit->subjects.push_back(std::move(s));
   }
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);

@@ -100,6 +100,12 @@ void vgradientRect(cairo_t* cr, double x, double y, double w, double h, Color to
 // A thick line with round ends, outlined (legs, arms, oar shafts): the outline colour
 // `lw` wide on each side under, the colour on top.
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color c, double lw);
+// A limb with a joint (an elbow, a knee) from (x0, y0) to (x1, y1): two segments meeting
+// at a point `bend` off the straight line's middle (to its right seen from the start for
+// bend > 0), the upper one a little thicker, one outline round both so the joint is one
+// rounded bend, not a tube.
+void jointedLimb(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, double width, Color c,
+                 double lw);
 
 // ---- faces ----
 // An eye: white ball, dark pupil looking at (lookX, lookY) in -1..1, two highlights.
@@ -115,6 +121,41 @@ void cheeks(cairo_t* cr, double cx1, double cx2, double cy, double r);
 // downwards by `spread` r (for a head of radius r centred on cx, cy).
 void whiskers(cairo_t* cr, double cx, double cy, double r, double from, double to, double spread, double width);
 
+// ---- the face rig ----
+// Every character's face is drawn by one rig: its eyes, brows, cheeks and mouth placed
+// once for the character, and an expression that moves them all. A frame series changes
+// the expression where it reacts (a call, a giggle, a chew, a peek); a blink closes the
+// eyes of any expression for a frame and is not an expression of its own.
+enum class Expression {
+  Happy,       // eyes open, a closed smile
+  Surprised,   // eyes wide and brows up, a round "oh" mouth: the moment before a call or a hop
+  Laughing,    // eyes squeezed into happy arcs, the mouth wide open with its tongue
+  EyesClosed,  // eyes shut with lashes and a small smile: sleeping, savouring, peeking
+};
+const char* expressionName(Expression e);
+
+// Where a character's features sit (picture units). The mouth is drawn by the rig unless
+// `ownMouth` is set: a character whose call has its own mouth (a roar, a moo) draws that
+// itself, and the rig draws the rest of the face for the expression.
+struct FaceRig {
+  const char* who;        // the character, as the generator's checks name it
+  double x, y;            // the point between the eyes
+  double eyeGap;          // from there to the middle of each eye
+  double eyeR;            // the eyes' radius
+  double mouthDy;         // the mouth's middle below (x, y)
+  double mouthW;          // the width of the resting smile
+  double lw;              // the mouth's line width
+  double lookX = 0, lookY = 0.1;
+  double cheekDx = 0, cheekDy = 0, cheekR = 0;  // blush under the eyes (radius 0: none)
+  bool brows = true;      // brows show surprise (off for a face without a brow line)
+  bool ownMouth = false;
+  bool lookIn = false;    // the eyes look towards each other by lookX (a sweet, soft look)
+  double mouthOpen = 0;   // the happy smile's opening (0 closed)
+  double wink = 0;        // a happy face's right eye closing (0 open, 1 shut)
+};
+// Draws the face; blink 1 open, 0 closed.
+void face(cairo_t* cr, const FaceRig& rig, Expression e, double blink = 1.0);
+
 // ---- nature ----
 void sun(cairo_t* cr, double cx, double cy, double r, double rayPhase = 0.0, bool face = true);
 void grassTufts(cairo_t* cr, double x0, double x1, double y, double h, Color c,
@@ -127,11 +168,11 @@ void bush(cairo_t* cr, double cx, double groundY, double w, Color c);
 // Little white wave crests along y from x0 to x1.
 void waveCrests(cairo_t* cr, double x0, double x1, double y, double size, double phase);
 
-// ---- characters ----
+// ---- characters (after the face rig, which they use) ----
 enum class Hair { Short, Pigtails, Curly, Cap, Bun };
 // A child's head of radius r at (cx, cy): face, hair, big eyes, smile, cheeks.
 void childHead(cairo_t* cr, double cx, double cy, double r, Color skinTone, Color hairColor,
-               Hair hair, double blink = 1.0);
+               Hair hair, double blink = 1.0, Expression e = Expression::Happy);
 
 // A rowing boat with three children, seen from the side, facing right. The picture fills
 // w x h. phase runs 0..1 over one stroke of the oars and wraps cleanly.
@@ -144,8 +185,11 @@ void sparrow(cairo_t* cr, double w, double h, double phase);
 void aeroplane(cairo_t* cr, double w, double h, double phase);
 
 enum class Animal { Cow, Pig, Frog, Rabbit, Bear, Lion, Puppy, Monkey, Cat, Goat, Rhino, Tiger };
-// An animal's face of radius r (the head circle; ears and horns reach beyond it).
-void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r);
+// An animal's face of radius r (the head circle; ears and horns reach beyond it), with its
+// face in the given expression.
+void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r, Expression e = Expression::Happy);
+// The rhino's head (animalHead's Animal::Rhino), with or without its two horns.
+void rhinoHead(cairo_t* cr, double cx, double cy, double r, Expression e, bool horns);
 
 // ---- objects ----
 void gearShape(cairo_t* cr, double cx, double cy, double r, int teeth);
@@ -188,6 +232,11 @@ void framedContent(cairo_t* cr, const char* name, const std::function<void()>& i
 // `draw` and recorded by name with the pixels it covers, so the checks can tell whether
 // the buttons of the page hide it and whether it has the shape of one of them.
 void decoration(cairo_t* cr, const char* name, const std::function<void()>& draw);
+
+// The picture's subject (the animal on a card, the vehicle), drawn by `draw` and recorded
+// with its outline and colours, so the checks can tell whether two pictures a child must
+// tell apart are too alike.
+void subject(cairo_t* cr, const char* name, const std::function<void()>& draw);
 
 // The edges of a picture that it runs on beyond on purpose: a piece cut out of a larger
 // drawing and laid back where it came from, a vine hanging from above. The edge checks

@@ -2,6 +2,7 @@
 // animals' heads and the board creatures, drawn from the kit's primitives and faces.
 #include "Kit.hpp"
 #include "KitInternal.hpp"
+#include "Motion.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,7 @@ using kit::rad;
 // ---------------------------------------------------------------- characters
 
 void childHead(cairo_t* cr, double cx, double cy, double r, Color skinTone, Color hairColor,
-               Hair hair, double blink) {
+               Hair hair, double blink, Expression e) {
   const double lw = std::max(2.0, r * 0.1);
   // hair behind the head
   if (hair == Hair::Pigtails) {
@@ -75,10 +76,9 @@ void childHead(cairo_t* cr, double cx, double cy, double r, Color skinTone, Colo
     }
   }
   shine(cr, cx - r * 0.4, cy - r * 0.75, r * 0.3, r * 0.14, 0.35);
-  eye(cr, cx - r * 0.36, cy + r * 0.05, r * 0.26, 0.2, 0.1, blink);
-  eye(cr, cx + r * 0.36, cy + r * 0.05, r * 0.26, 0.2, 0.1, blink);
-  cheeks(cr, cx - r * 0.58, cx + r * 0.58, cy + r * 0.42, r * 0.22);
-  smile(cr, cx, cy + r * 0.48, r * 0.5, 0.5, lw * 0.8);
+  FaceRig f{"child", cx, cy + r * 0.05, r * 0.36, r * 0.26, r * 0.43, r * 0.5, lw * 0.8, 0.2, 0.1, r * 0.58, r * 0.37, r * 0.22};
+  f.mouthOpen = 0.5;
+  face(cr, f, e, blink);
 }
 
 namespace {
@@ -446,7 +446,7 @@ void aeroplane(cairo_t* cr, double w, double h, double phase) {
   setColor(cr, pal::rose);
   cairo_set_line_width(cr, h * 0.05);
   cairo_stroke(cr);
-  childHead(cr, px, py, h * 0.12, pal::skin1, pal::brown, Hair::Short);
+  childHead(cr, px, py, h * 0.12, pal::skin1, pal::brown, Hair::Short, 1.0, reaction(phase));
   // goggles strap on the forehead
   roundedRect(cr, px - h * 0.11, py - h * 0.09, h * 0.22, h * 0.05, h * 0.02);
   paintFlat(cr, pal::brown, lw * 0.6);
@@ -537,12 +537,34 @@ void earPair(cairo_t* cr, double cx, double cy, double r, double dx, double dy, 
   }
 }
 
-void face(cairo_t* cr, double cx, double cy, double r, double eyeY, double eyeDx, double eyeR,
-          double mouthY, double mouthW, double open) {
-  eye(cr, cx - eyeDx * r, cy + eyeY * r, eyeR * r, 0.15, 0.15);
-  eye(cr, cx + eyeDx * r, cy + eyeY * r, eyeR * r, -0.15, 0.15);
-  cheeks(cr, cx - r * 0.6, cx + r * 0.6, cy + r * 0.3, r * 0.2);
-  smile(cr, cx, cy + mouthY * r, mouthW * r, open, std::max(2.0, r * 0.07));
+const char* animalName(Animal a) {
+  switch (a) {
+    case Animal::Cow: return "cow";
+    case Animal::Pig: return "pig";
+    case Animal::Frog: return "frog";
+    case Animal::Rabbit: return "rabbit";
+    case Animal::Bear: return "bear";
+    case Animal::Lion: return "lion";
+    case Animal::Puppy: return "puppy";
+    case Animal::Monkey: return "monkey";
+    case Animal::Cat: return "cat";
+    case Animal::Goat: return "goat";
+    case Animal::Rhino: return "rhino";
+    case Animal::Tiger: return "tiger";
+  }
+  return "animal";
+}
+
+// An animal's face through the rig, its features placed in units of the head's radius r
+// about its middle (cx, cy); mouthW 0: the caller draws the mouth.
+void face(cairo_t* cr, Animal a, Expression e, double cx, double cy, double r, double eyeY, double eyeDx,
+          double eyeR, double mouthY, double mouthW, double open) {
+  FaceRig f{animalName(a), cx, cy + eyeY * r, eyeDx * r, eyeR * r, (mouthY - eyeY) * r, mouthW * r,
+            std::max(2.0, r * 0.07), 0.15, 0.15, r * 0.6, (0.3 - eyeY) * r, r * 0.2};
+  f.lookIn = true;
+  f.mouthOpen = open;
+  f.ownMouth = mouthW <= 0;
+  art::face(cr, f, e);
 }
 
 void nose(cairo_t* cr, double cx, double cy, double rx, double ry, Color c, double lw) {
@@ -553,7 +575,40 @@ void nose(cairo_t* cr, double cx, double cy, double rx, double ry, Color c, doub
 
 }  // namespace
 
-void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
+void rhinoHead(cairo_t* cr, double cx, double cy, double r, Expression e, bool horns) {
+  const double lw = std::max(2.5, r * 0.08);
+  earPair(cr, cx, cy, r, 0.7, -0.75, 0.18, 0.26, 15, pal::grey, pal::pink, lw);
+  ellipse(cr, cx, cy, r * 0.9, r);
+  paint(cr, pal::grey, cy - r, cy + r, lw);
+  // a broad snout with nostrils, and on it the big horn curving up and over to one side
+  // like a crescent (a straight flat one reads as a hippo's nose), a small one above it
+  ellipse(cr, cx, cy + r * 0.55, r * 0.58, r * 0.36);
+  paint(cr, lighter(pal::grey, 0.25), cy + r * 0.2, cy + r * 0.9, lw);
+  for (int s : {-1, 1}) {
+    ellipse(cr, cx + s * r * 0.24, cy + r * 0.6, r * 0.06, r * 0.09);
+    setColor(cr, pal::greyDark);
+    cairo_fill(cr);
+  }
+  if (horns) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r * 0.04, cy - r * 0.5);
+    cairo_curve_to(cr, cx - r * 0.02, cy - r * 0.66, cx + r * 0.02, cy - r * 0.74, cx + r * 0.08, cy - r * 0.82);
+    cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.7, cx + r * 0.16, cy - r * 0.6, cx + r * 0.16, cy - r * 0.5);
+    cairo_close_path(cr);
+    paint(cr, pal::cream, cy - r * 0.82, cy - r * 0.5, lw * 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r * 0.22, cy + r * 0.3);
+    cairo_curve_to(cr, cx - r * 0.26, cy - r * 0.1, cx - r * 0.26, cy - r * 0.55, cx - r * 0.42, cy - r * 0.98);
+    cairo_curve_to(cr, cx - r * 0.08, cy - r * 0.72, cx + r * 0.16, cy - r * 0.3, cx + r * 0.24, cy + r * 0.3);
+    cairo_curve_to(cr, cx + r * 0.08, cy + r * 0.38, cx - r * 0.08, cy + r * 0.38, cx - r * 0.22, cy + r * 0.3);
+    cairo_close_path(cr);
+    paint(cr, pal::cream, cy - r * 0.98, cy + r * 0.34, lw);
+    shine(cr, cx - r * 0.12, cy - r * 0.3, r * 0.05, r * 0.16, 0.6);
+  }
+  face(cr, Animal::Rhino, e, cx, cy - r * 0.1, r, -0.15, 0.56, 0.17, 0.82, 0.32, 0);
+}
+
+void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r, Expression e) {
   const double lw = std::max(2.5, r * 0.08);
   const Color none{0, 0, 0, 0};
   switch (a) {
@@ -583,7 +638,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
       cairo_restore(cr);
       ellipse(cr, cx, cy, r * 0.88, r);
       outline(cr, lw);
-      face(cr, cx, cy - r * 0.12, r, -0.12, 0.36, 0.22, 0, 0, 0);
+      face(cr, a, e, cx, cy - r * 0.12, r, -0.12, 0.36, 0.22, 0, 0, 0);
       // pink muzzle with nostrils and the smile on it
       ellipse(cr, cx, cy + r * 0.52, r * 0.62, r * 0.4);
       paint(cr, pal::pink, cy + r * 0.12, cy + r * 0.92, lw);
@@ -607,7 +662,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
       circle(cr, cx, cy, r);
       paint(cr, pal::pink, cy - r, cy + r, lw);
       shine(cr, cx - r * 0.4, cy - r * 0.6, r * 0.3, r * 0.15);
-      face(cr, cx, cy, r, -0.25, 0.38, 0.2, 0.62, 0.42, 0);
+      face(cr, a, e, cx, cy, r, -0.25, 0.38, 0.2, 0.62, 0.42, 0);
       ellipse(cr, cx, cy + r * 0.25, r * 0.38, r * 0.26);
       paint(cr, pal::rose, cy, cy + r * 0.5, lw);
       for (int s : {-1, 1}) {
@@ -648,7 +703,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
       }
       ellipse(cr, cx, cy, r, r * 0.92);
       paint(cr, pal::white, cy - r, cy + r, lw);
-      face(cr, cx, cy, r, -0.15, 0.38, 0.22, 0.45, 0.35, 0);
+      face(cr, a, e, cx, cy, r, -0.15, 0.38, 0.22, 0.45, 0.35, 0);
       heart(cr, cx, cy + r * 0.22, r * 0.24);
       paintFlat(cr, pal::rose, lw * 0.6);
       // teeth
@@ -664,7 +719,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
       shine(cr, cx - r * 0.4, cy - r * 0.6, r * 0.3, r * 0.15, 0.3);
       ellipse(cr, cx, cy + r * 0.38, r * 0.45, r * 0.34);
       paint(cr, pal::tan, cy, cy + r * 0.7, lw);
-      face(cr, cx, cy, r, -0.2, 0.38, 0.2, 0.52, 0.3, 0);
+      face(cr, a, e, cx, cy, r, -0.2, 0.38, 0.2, 0.52, 0.3, 0);
       nose(cr, cx, cy + r * 0.26, r * 0.14, r * 0.1, pal::ink, lw * 0.5);
       break;
     }
@@ -696,7 +751,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
         cairo_close_path(cr);
         paint(cr, pal::brown, cy - r, cy + r * 0.4, lw);
       }
-      face(cr, cx, cy, r, -0.22, 0.36, 0.2, 0.45, 0.42, 0.7);
+      face(cr, a, e, cx, cy, r, -0.22, 0.36, 0.2, 0.45, 0.42, 0.7);
       nose(cr, cx, cy + r * 0.22, r * 0.17, r * 0.12, pal::ink, lw * 0.5);
       break;
     }
@@ -711,7 +766,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
       setColor(cr, pal::tan);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
       cairo_fill(cr);
-      face(cr, cx, cy, r, -0.12, 0.3, 0.2, 0.45, 0.5, 0.6);
+      face(cr, a, e, cx, cy, r, -0.12, 0.3, 0.2, 0.45, 0.5, 0.6);
       for (int s : {-1, 1}) {
         circle(cr, cx + s * r * 0.08, cy + r * 0.22, r * 0.04);
         setColor(cr, pal::ink);
@@ -739,7 +794,7 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
         cairo_set_line_width(cr, lw);
         cairo_stroke(cr);
       }
-      face(cr, cx, cy, r, -0.15, 0.38, 0.22, 0.45, 0.35, 0);
+      face(cr, a, e, cx, cy, r, -0.15, 0.38, 0.22, 0.45, 0.35, 0);
       nose(cr, cx, cy + r * 0.22, r * 0.1, r * 0.07, pal::rose, lw * 0.5);
       whiskers(cr, cx, cy, r, 0.4, 0.95, 0.22, lw * 0.5);
       break;
@@ -765,45 +820,88 @@ void animalHead(cairo_t* cr, Animal a, double cx, double cy, double r) {
       cairo_line_to(cr, cx + r * 0.18, cy + r * 0.9);
       cairo_close_path(cr);
       paint(cr, pal::cream, cy + r * 0.9, cy + r * 1.35, lw);
-      face(cr, cx, cy - r * 0.1, r, -0.1, 0.32, 0.2, 0.62, 0.35, 0);
+      face(cr, a, e, cx, cy - r * 0.1, r, -0.1, 0.32, 0.2, 0.62, 0.35, 0);
       nose(cr, cx, cy + r * 0.3, r * 0.14, r * 0.08, pal::pink, lw * 0.5);
       break;
     }
     case Animal::Rhino: {
-      earPair(cr, cx, cy, r, 0.7, -0.75, 0.18, 0.26, 15, pal::grey, pal::pink, lw);
-      ellipse(cr, cx, cy, r * 0.9, r);
-      paint(cr, pal::grey, cy - r, cy + r, lw);
-      // horn
-      cairo_new_path(cr);
-      cairo_move_to(cr, cx - r * 0.22, cy + r * 0.2);
-      cairo_curve_to(cr, cx - r * 0.15, cy - r * 0.3, cx, cy - r * 0.55, cx + r * 0.05, cy - r * 0.6);
-      cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.3, cx + r * 0.22, cy, cx + r * 0.22, cy + r * 0.2);
-      cairo_close_path(cr);
-      paint(cr, pal::cream, cy - r * 0.6, cy + r * 0.2, lw);
-      face(cr, cx, cy - r * 0.1, r, -0.15, 0.45, 0.18, 0.7, 0.4, 0);
+      rhinoHead(cr, cx, cy, r, e, true);
       break;
     }
     case Animal::Tiger: {
-      earPair(cr, cx, cy, r, 0.72, -0.72, 0.26, 0.26, 0, pal::orange, pal::cream, lw);
+      // pointed ears with dark backs and a white spot (a bear's are round), a white
+      // muzzle and cheek ruffs, and bold tapering stripes on the forehead and cheeks
+      const Color stripe = darker(pal::ink, 0.2);
+      for (int s : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + s * r * 0.3, cy - r * 0.82);
+        cairo_curve_to(cr, cx + s * r * 0.45, cy - r * 1.28, cx + s * r * 0.72, cy - r * 1.36, cx + s * r * 0.86, cy - r * 1.22);
+        cairo_curve_to(cr, cx + s * r * 0.98, cy - r * 1.0, cx + s * r * 0.95, cy - r * 0.7, cx + s * r * 0.86, cy - r * 0.45);
+        cairo_close_path(cr);
+        paint(cr, pal::orange, cy - r * 1.3, cy - r * 0.45, lw);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + s * r * 0.46, cy - r * 0.84);
+        cairo_curve_to(cr, cx + s * r * 0.56, cy - r * 1.08, cx + s * r * 0.72, cy - r * 1.14, cx + s * r * 0.8, cy - r * 1.06);
+        cairo_curve_to(cr, cx + s * r * 0.86, cy - r * 0.92, cx + s * r * 0.84, cy - r * 0.74, cx + s * r * 0.78, cy - r * 0.6);
+        cairo_close_path(cr);
+        setColor(cr, pal::white);
+        cairo_fill(cr);
+      }
+      // the cheek ruffs widen the face below the eyes
+      for (int s : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + s * r * 0.7, cy - r * 0.1);
+        cairo_line_to(cr, cx + s * r * 1.22, cy + r * 0.18);
+        cairo_line_to(cr, cx + s * r * 0.98, cy + r * 0.34);
+        cairo_line_to(cr, cx + s * r * 1.14, cy + r * 0.56);
+        cairo_line_to(cr, cx + s * r * 0.7, cy + r * 0.7);
+        cairo_close_path(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        paint(cr, pal::cream, cy - r * 0.1, cy + r * 0.7, lw);
+      }
       circle(cr, cx, cy, r);
       paint(cr, pal::orange, cy - r, cy + r, lw);
       cairo_save(cr);
       circle(cr, cx, cy, r);
       cairo_clip(cr);
+      // a tapering stripe from (x0, y0) on the edge to its tip at (x1, y1), w wide at the root
+      auto wedge = [&](double x0, double y0, double x1, double y1, double wide) {
+        const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+        const double nx = -dy / len * wide / 2, ny = dx / len * wide / 2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 + nx, y0 + ny);
+        cairo_curve_to(cr, x0 + nx + dx * 0.5, y0 + ny + dy * 0.5, x1 + nx * 0.3, y1 + ny * 0.3, x1, y1);
+        cairo_curve_to(cr, x1 - nx * 0.3, y1 - ny * 0.3, x0 - nx + dx * 0.5, y0 - ny + dy * 0.5, x0 - nx, y0 - ny);
+        cairo_close_path(cr);
+        setColor(cr, stripe);
+        cairo_fill(cr);
+      };
+      wedge(cx, cy - r * 1.05, cx, cy - r * 0.5, r * 0.2);
+      for (int s : {-1, 1}) {
+        wedge(cx + s * r * 0.32, cy - r * 1.02, cx + s * r * 0.2, cy - r * 0.6, r * 0.16);
+        for (int k = 0; k < 3; ++k)
+          wedge(cx + s * r * 1.05, cy - r * 0.2 + k * r * 0.26, cx + s * r * (0.55 + 0.04 * k), cy - r * 0.12 + k * r * 0.3,
+                r * 0.17);
+      }
+      cairo_restore(cr);
+      circle(cr, cx, cy, r);
+      outline(cr, lw);
+      shine(cr, cx - r * 0.42, cy - r * 0.62, r * 0.24, r * 0.1, 0.3);
+      // the white muzzle of two puffs with a pink nose on top
+      cairo_new_path(cr);
+      circle(cr, cx - r * 0.2, cy + r * 0.42, r * 0.3);
+      circle(cr, cx + r * 0.2, cy + r * 0.42, r * 0.3);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      setColor(cr, pal::white);
+      cairo_fill(cr);
       for (int s : {-1, 1})
         for (int k = 0; k < 3; ++k) {
-          cairo_new_path(cr);
-          cairo_move_to(cr, cx + s * r, cy - r * 0.3 + k * r * 0.28);
-          cairo_line_to(cr, cx + s * r * 0.62, cy - r * 0.22 + k * r * 0.28);
-          setColor(cr, pal::ink);
-          cairo_set_line_width(cr, lw * 1.2);
-          cairo_stroke(cr);
+          circle(cr, cx + s * r * (0.14 + 0.1 * k), cy + r * (0.44 + 0.05 * (k % 2)), r * 0.025);
+          setColor(cr, pal::inkSoft);
+          cairo_fill(cr);
         }
-      cairo_restore(cr);
-      ellipse(cr, cx, cy + r * 0.38, r * 0.5, r * 0.34);
-      paintFlat(cr, pal::cream, 0);
-      face(cr, cx, cy, r, -0.2, 0.36, 0.2, 0.5, 0.32, 0);
-      nose(cr, cx, cy + r * 0.22, r * 0.12, r * 0.08, pal::rose, lw * 0.5);
+      face(cr, a, e, cx, cy, r, -0.22, 0.36, 0.2, 0.56, 0.3, 0);
+      nose(cr, cx, cy + r * 0.24, r * 0.13, r * 0.09, pal::rose, lw * 0.5);
       break;
     }
   }

@@ -34,7 +34,7 @@ inline constexpr std::array<std::array<Place, 3>, kPuzzles> kPlaces{{
     {{{Cut::Circle, 428, 168, 134}, {Cut::Triangle, 100, 110, 130}, {Cut::Square, 300, 246, 120}}}, // jet
     {{{Cut::Circle, 352, 140, 144}, {Cut::Heart, 196, 248, 150}, {Cut::Star, 110, 196, 130}}},    // duck
     {{{Cut::Star, 262, 118, 150}, {Cut::Circle, 180, 248, 140}, {Cut::Heart, 352, 250, 140}}},    // apple
-    {{{Cut::Circle, 382, 166, 150}, {Cut::Square, 184, 200, 130}, {Cut::Triangle, 90, 240, 130}}}, // elephant
+    {{{Cut::Circle, 382, 166, 150}, {Cut::Square, 176, 292, 124}, {Cut::Triangle, 80, 146, 120}}}, // elephant
     {{{Cut::Heart, 356, 176, 140}, {Cut::Circle, 150, 176, 140}, {Cut::Star, 256, 96, 120}}},     // fish
 }};
 

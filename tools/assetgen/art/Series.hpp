@@ -20,6 +20,8 @@ struct Series {
 // Registers the series' pictures: frame numbers 1 … frames, or the numbers `played` lists
 // (one per frame, for a series that skips a number). The k-th picture is drawn at phase
 // k / frames, scaled down so that `room` pixels stay clear at every edge.
-void addSeries(const Series& series, double room, std::initializer_list<int> played = {});
+// With `isSubject`, each frame's drawing is recorded as the picture's subject (art::subject),
+// for the checks that the series of one game tell apart.
+void addSeries(const Series& series, double room, std::initializer_list<int> played = {}, bool isSubject = false);
 
 }  // namespace art

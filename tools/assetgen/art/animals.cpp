@@ -1,8 +1,8 @@
 // The animal sounds picture: eight whole animals, each with one frame series in which it
 // does its own thing (the monkey swings on its vine, the frog hops off its lily pad, the
 // rabbit hops, the lion roars, the cow chews and moos, the dog barks and wags, the goat
-// bleats and skips, the pig oinks and wiggles), and the farm-under-the-jungle background
-// they stand on.
+// bleats and skips, the pig oinks and wiggles); the farmyard they stand on is drawn in
+// art/backgrounds/farmyard.cpp.
 //
 // The game plays frames 0001-0008 and then 0010 (0009 is never drawn), at 0.15 s each; the
 // monkey, the rabbit and the lion play two passes, the others one, and then the animal keeps
@@ -14,6 +14,7 @@
 // The animals are drawn in the style of the kit: side-on bodies with big front-facing
 // heads, soft dark-brown outlines, top-lit fills, eyes with highlights, rosy cheeks.
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "art/Series.hpp"
 #include "core/Registry.hpp"
 #include "engine/Math.hpp"
@@ -75,6 +76,12 @@ void groundShadow(cairo_t* cr, double cx, double y, double rx, double lift) {
 
 // Eyes that close once a pass, around phase `at`.
 double blinkAt(double t, double at) { return std::fabs(t - at) < 0.03 ? 0.1 : 1.0; }
+
+// The face of a call: happy at rest, surprised as it draws breath, eyes squeezed shut with
+// joy at the loudest.
+Expression callFace(double call) {
+  return call < 0.15 ? Expression::Happy : call < 0.55 ? Expression::Surprised : Expression::Laughing;
+}
 
 // An open calling mouth: a dark oval with a tongue, `open` 0..1 of its full height.
 void callingMouth(cairo_t* cr, double cx, double cy, double w, double open, double lw) {
@@ -199,24 +206,14 @@ void monkey(cairo_t* cr, double w, double h, double t) {
   setColor(cr, pal::tan);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);
-  const double open = blinkAt(t, 0.06);
-  eye(cr, hx - r * 0.3, hy - r * 0.12, r * 0.2, 0.2, 0.1, open);
-  eye(cr, hx + r * 0.3, hy - r * 0.12, r * 0.2, 0.2, 0.1, open);
-  cheeks(cr, hx - r * 0.58, hx + r * 0.58, hy + r * 0.28, r * 0.18);
   for (int s : {-1, 1}) {
     circle(cr, hx + s * r * 0.08, hy + r * 0.2, r * 0.04);
     setColor(cr, pal::ink);
     cairo_fill(cr);
   }
-  // "ooh": a round calling mouth
-  if (call > 0.1) {
-    ellipse(cr, hx, hy + r * 0.48, r * (0.12 + 0.06 * call), r * (0.08 + 0.16 * call));
-    setColor(cr, {0.55, 0.16, 0.20});
-    cairo_fill_preserve(cr);
-    outline(cr, 3);
-  } else {
-    smile(cr, hx, hy + r * 0.45, r * 0.5, 0, 3);
-  }
+  // "ooh ooh": a round "oh" as it starts, a giggle at the top of the swing
+  const FaceRig rig{"monkey", hx, hy - r * 0.12, r * 0.3, r * 0.2, r * 0.57, r * 0.5, 3, 0.2, 0.1, r * 0.58, r * 0.4, r * 0.18};
+  face(cr, rig, callFace(call), blinkAt(t, 0.06));
   cairo_restore(cr);
 }
 
@@ -226,8 +223,10 @@ void monkey(cairo_t* cr, double w, double h, double t) {
 void frog(cairo_t* cr, double w, double h, double t) {
   const double lw = 4.5;
   const double padY = h - 30;
-  const double hop = hump(t);
-  const double lift = 52 * hop;
+  // it croaks with its throat puffed, crouches, leaps, and squashes as it lands
+  const Hop jump = hopAt(t, 0.30, 0.1, 0.36, 0.14);
+  const double hop = jump.lift;
+  const double lift = 58 * hop;
   const double cx = w / 2;
   // water ripples round the pad, spreading as the frog lands
   for (int k = 0; k < 2; ++k) {
@@ -251,6 +250,7 @@ void frog(cairo_t* cr, double w, double h, double t) {
   flower(cr, cx + 62, padY - 4, 9, pal::pink, pal::yellow);
   const double baseY = padY - 8 - lift;
   groundShadow(cr, cx, padY - 2, 52, lift);
+  squashAbout(cr, cx, baseY, jump.squash, 0.18);
   // back legs: folded at the sides when sitting, stretched down in the air
   for (int s : {-1, 1}) {
     const double kx = cx + s * (48 - 10 * hop), ky = baseY - 28 + 18 * hop;
@@ -274,7 +274,7 @@ void frog(cairo_t* cr, double w, double h, double t) {
   // head: a wide green dome with the eyes on top
   const double hy = baseY - 92;
   // the throat sac puffs out as it calls, before the hop
-  const double puff = bump(t, 0.02, 0.36) + 0.6 * bump(t, 0.62, 0.3);
+  const double puff = bump(t, 0.02, 0.3);
   if (puff > 0.05) {
     ellipse(cr, cx, hy + 36, 20 + 12 * puff, 10 + 14 * puff);
     paint(cr, lighter(pal::lemon, 0.3), hy + 24, hy + 60, 3.5);
@@ -282,26 +282,32 @@ void frog(cairo_t* cr, double w, double h, double t) {
   ellipse(cr, cx, hy + 10, 56, 36);
   paint(cr, pal::green, hy - 26, hy + 46, lw);
   shine(cr, cx - 26, hy - 6, 16, 7, 0.4);
-  const double open = blinkAt(t, 0.89);
   for (int s : {-1, 1}) {
     circle(cr, cx + s * 28, hy - 18, 19);
     paint(cr, pal::green, hy - 37, hy + 1, lw);
-    eye(cr, cx + s * 28, hy - 20, 13, 0, -0.1, open);
   }
-  cheeks(cr, cx - 38, cx + 38, hy + 16, 10);
-  smile(cr, cx, hy + 16, 58, 0.0, 3.5);
+  // eyes shut while it croaks, wide in the crouch, a laugh in the air
+  const Expression e = puff > 0.3          ? Expression::EyesClosed
+                       : t > 0.3 && t < 0.4 ? Expression::Surprised
+                       : hop > 0.2          ? Expression::Laughing
+                                            : Expression::Happy;
+  FaceRig rig{"frog", cx, hy - 20, 28, 13, 36, 58, 3.5, 0, -0.1, 38, 36, 10};
+  rig.brows = false;
+  face(cr, rig, e, blinkAt(t, 0.89));
+  cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------- rabbit
 
-// Sits up, hops once with its ears flopping behind, wiggling its nose.
+// Sits up holding its carrot, crouches, hops once with its ears flopping behind and lands
+// with a squash, wiggling its nose.
 void rabbit(cairo_t* cr, double w, double h, double t) {
   const double lw = 4.5;
   const double cx = w / 2, ground = h - 18;
-  const double hop = hump(t), lift = 44 * hop;
+  const Hop jump = hopAt(t, 0.2, 0.12, 0.4, 0.14);
+  const double hop = jump.lift, lift = 48 * hop;
   groundShadow(cr, cx, ground, 60, lift);
-  // a carrot waiting on the grass
-  carrot(cr, cx + 70, ground - 10, 46, -20, 3);
+  squashAbout(cr, cx, ground - lift, jump.squash, 0.16);
   const double by = ground - 52 - lift;
   // back feet: big and flat, pointing down in the air
   for (int s : {-1, 1}) {
@@ -317,10 +323,11 @@ void rabbit(cairo_t* cr, double w, double h, double t) {
   ellipse(cr, cx, by + 10, 28, 34);
   setColor(cr, pal::cream);
   cairo_fill(cr);
-  // front paws
+  // the carrot it holds to its chest, the front paws round it
+  carrot(cr, cx + 6, by + 14 - 6 * hop, 58, 28, 3);
   for (int s : {-1, 1}) {
-    ellipse(cr, cx + s * 14, by + 40 - 10 * hop, 11, 9);
-    paint(cr, pal::white, by + 30, by + 50, 3.5);
+    ellipse(cr, cx + s * 12 + 2, by + 18 + s * 8 - 6 * hop, 11, 9);
+    paint(cr, pal::white, by + 8, by + 30, 3.5);
   }
   // head with its long ears, flopping back as it rises and forward as it lands
   const double hx = cx, hy = by - 72, r = 42;
@@ -342,17 +349,22 @@ void rabbit(cairo_t* cr, double w, double h, double t) {
   }
   ellipse(cr, hx, hy, r, r * 0.92);
   paint(cr, pal::white, hy - r, hy + r, lw);
-  const double open = blinkAt(t, 0.89);
-  eye(cr, hx - r * 0.38, hy - r * 0.15, r * 0.22, 0, 0.1, open);
-  eye(cr, hx + r * 0.38, hy - r * 0.15, r * 0.22, 0, 0.1, open);
-  cheeks(cr, hx - r * 0.6, hx + r * 0.6, hy + r * 0.3, r * 0.2);
   // the nose twitches up and down
   const double twitch = 3 * std::sin(kTau * 2 * t);
+  // wide-eyed in the crouch, laughing in the air, eyes shut as it lands
+  const Expression e = t >= 0.2 && t < 0.32    ? Expression::Surprised
+                       : t >= 0.32 && t < 0.72 ? Expression::Laughing
+                       : t >= 0.72 && t < 0.86 ? Expression::EyesClosed
+                                               : Expression::Happy;
+  const FaceRig rig{"rabbit", hx, hy - r * 0.15, r * 0.38, r * 0.22, r * 0.6 + twitch * 0.5, r * 0.34, 3, 0, 0.1,
+                    r * 0.6, r * 0.45, r * 0.2};
+  face(cr, rig, e, blinkAt(t, 0.89));
   heart(cr, hx, hy + r * 0.22 + twitch, r * 0.24);
   paintFlat(cr, pal::rose, 2.5);
-  smile(cr, hx, hy + r * 0.45 + twitch * 0.5, r * 0.34, 0, 3);
-  roundedRect(cr, hx - r * 0.1, hy + r * 0.5 + twitch * 0.5, r * 0.2, r * 0.16, r * 0.04);
-  paintFlat(cr, pal::white, 2.5);
+  if (e == Expression::Happy || e == Expression::EyesClosed) {
+    roundedRect(cr, hx - r * 0.1, hy + r * 0.5 + twitch * 0.5, r * 0.2, r * 0.16, r * 0.04);
+    paintFlat(cr, pal::white, 2.5);
+  }
   for (int s : {-1, 1})
     for (int k = 0; k < 2; ++k) {
       cairo_new_path(cr);
@@ -360,6 +372,7 @@ void rabbit(cairo_t* cr, double w, double h, double t) {
       cairo_line_to(cr, hx + s * r * 0.9, hy + r * (0.2 + k * 0.22) + twitch * 1.5);
       strokeLine(cr, 2, pal::inkSoft);
     }
+  cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------- lion
@@ -370,6 +383,8 @@ void lion(cairo_t* cr, double w, double h, double t) {
   const double lw = 4.5;
   const double ground = h - 18;
   const double roar = hump(t);
+  // before the roar the head dips and draws breath (anticipation), after it settles
+  const double dip = bump(t, 0.0, 0.3);
   groundShadow(cr, w * 0.55, ground, 120, 0);
   // tail, swishing behind
   const double sw = std::sin(kTau * t);
@@ -398,7 +413,7 @@ void lion(cairo_t* cr, double w, double h, double t) {
     }
   }
   // head: lifts and tips back a little as it roars
-  const double hx = 86, hy = ground - 112 - 18 * roar, r = 50;
+  const double hx = 86, hy = ground - 112 - 22 * roar + 10 * dip, r = 50;
   cairo_save(cr);
   cairo_translate(cr, hx, hy);
   cairo_rotate(cr, rad(8 * roar));
@@ -415,11 +430,10 @@ void lion(cairo_t* cr, double w, double h, double t) {
   circle(cr, 0, 0, r * 0.86);
   paint(cr, pal::yellow, -r, r, lw);
   shine(cr, -r * 0.4, -r * 0.55, r * 0.25, r * 0.12, 0.35);
-  // eyes squeeze happily while roaring
-  const double open = roar > 0.6 ? 0.1 : 1.0;
-  eye(cr, -r * 0.34, -r * 0.22, r * 0.19, 0, 0.1, open);
-  eye(cr, r * 0.34, -r * 0.22, r * 0.19, 0, 0.1, open);
-  cheeks(cr, -r * 0.55, r * 0.55, r * 0.22, r * 0.18);
+  // wide-eyed as it draws breath, eyes squeezed shut with the roar
+  FaceRig rig{"lion", 0, -r * 0.22, r * 0.34, r * 0.19, r * 0.6, r * 0.5, 3, 0, 0.1, r * 0.55, r * 0.44, r * 0.18};
+  rig.ownMouth = true;
+  face(cr, rig, callFace(roar), 1.0);
   // a cream muzzle of two round cheeks under a dark nose
   cairo_new_path(cr);
   circle(cr, -r * 0.18, r * 0.3, r * 0.24);
@@ -538,10 +552,11 @@ void cow(cairo_t* cr, double w, double h, double t) {
   cairo_restore(cr);
   ellipse(cr, 0, 0, r * 0.88, r);
   outline(cr, lw);
-  const double open = moo > 0.5 ? 0.1 : blinkAt(t, 0.2);
-  eye(cr, -r * 0.34, -r * 0.2, r * 0.2, 0, 0.1, open);
-  eye(cr, r * 0.34, -r * 0.2, r * 0.2, 0, 0.1, open);
-  cheeks(cr, -r * 0.6, r * 0.6, r * 0.18, r * 0.17);
+  // chewing contentedly with its eyes shut, then the moo
+  FaceRig rig{"cow", 0, -r * 0.2, r * 0.34, r * 0.2, r * 0.86, r * 0.44, 3, 0, 0.1, r * 0.6, r * 0.38, r * 0.17};
+  rig.ownMouth = true;
+  const Expression e = t > 0.06 && t < 0.36 ? Expression::EyesClosed : callFace(moo);
+  face(cr, rig, e, blinkAt(t, 0.95));
   // the muzzle chews from side to side
   const double mx = 6 * chew;
   ellipse(cr, mx, r * 0.5, r * 0.64, r * 0.42);
@@ -649,10 +664,9 @@ void dog(cairo_t* cr, double w, double h, double t) {
     cairo_restore(cr);
     paint(cr, pal::brown, -r, r * 0.4, lw);
   }
-  const double open = blinkAt(t, 0.9);
-  eye(cr, -r * 0.36, -r * 0.22, r * 0.2, 0, 0.1, open);
-  eye(cr, r * 0.36, -r * 0.22, r * 0.2, 0, 0.1, open);
-  cheeks(cr, -r * 0.62, r * 0.62, r * 0.25, r * 0.17);
+  FaceRig rig{"dog", 0, -r * 0.22, r * 0.36, r * 0.2, r * 0.66, r * 0.5, 3, 0, 0.1, r * 0.62, r * 0.47, r * 0.17};
+  rig.ownMouth = true;
+  face(cr, rig, callFace(bark), blinkAt(t, 0.9));
   ellipse(cr, 0, r * 0.3, r * 0.42, r * 0.3);
   setColor(cr, pal::cream);
   cairo_fill(cr);
@@ -669,8 +683,9 @@ void goat(cairo_t* cr, double w, double h, double t) {
   const double lw = 4.5;
   const double ground = h - 14;
   const double bleat = bump(t, 0.05, 0.45);
-  const double skip = bump(t, 0.5, 0.42);
-  const double lift = 26 * skip;
+  const Hop jump = hopAt(t, 0.5, 0.1, 0.28, 0.12);
+  const double skip = jump.lift;
+  const double lift = 34 * skip;
   // the rock
   cairo_new_path(cr);
   cairo_move_to(cr, 40, ground);
@@ -682,6 +697,7 @@ void goat(cairo_t* cr, double w, double h, double t) {
   groundShadow(cr, w * 0.55, top, 80, lift);
   cairo_save(cr);
   cairo_translate(cr, 0, -lift);
+  squashAbout(cr, w * 0.55, top, jump.squash, 0.14);
   // short tail flicking
   const double flick = std::sin(kTau * 2 * t);
   cairo_save(cr);
@@ -724,24 +740,32 @@ void goat(cairo_t* cr, double w, double h, double t) {
     cairo_restore(cr);
     paint(cr, pal::cream, -r * 0.4, 0, lw);
   }
-  // the beard wags with the bleat
-  const double beard = 8 * std::sin(kTau * 3 * t) * bleat;
-  cairo_new_path(cr);
-  cairo_move_to(cr, -r * 0.2, r * 0.85);
-  cairo_line_to(cr, beard, r * 1.42);
-  cairo_line_to(cr, r * 0.2, r * 0.85);
-  cairo_close_path(cr);
-  paint(cr, pal::cream, r * 0.85, r * 1.42, lw);
   ellipse(cr, 0, 0, r * 0.8, r);
   paint(cr, pal::cream, -r, r, lw);
-  const double open = blinkAt(t, 0.93);
-  eye(cr, -r * 0.32, -r * 0.18, r * 0.2, 0, 0.1, open);
-  eye(cr, r * 0.32, -r * 0.18, r * 0.2, 0, 0.1, open);
-  cheeks(cr, -r * 0.55, r * 0.55, r * 0.22, r * 0.16);
+  // a long tufted beard under the chin, a shade darker than the face, wagging with the bleat
+  const double beard = 8 * std::sin(kTau * 3 * t) * bleat;
+  cairo_new_path(cr);
+  cairo_move_to(cr, -r * 0.3, r * 0.7);
+  cairo_curve_to(cr, -r * 0.34, r * 1.1, -r * 0.14 + beard * 0.5, r * 1.5, beard, r * 1.7);
+  cairo_curve_to(cr, r * 0.06 + beard * 0.7, r * 1.5, r * 0.34, r * 1.1, r * 0.3, r * 0.7);
+  cairo_curve_to(cr, r * 0.12, r * 0.84, -r * 0.12, r * 0.84, -r * 0.3, r * 0.7);
+  cairo_close_path(cr);
+  paint(cr, darker(pal::tan, 0.05), r * 0.7, r * 1.7, lw);
+  for (int k = -1; k <= 1; ++k) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, k * r * 0.12, r * 0.95);
+    cairo_line_to(cr, k * r * 0.07 + beard * 0.7, r * 1.4);
+    strokeLine(cr, 2, pal::inkSoft);
+  }
+  FaceRig rig{"goat", 0, -r * 0.18, r * 0.32, r * 0.2, r * 0.7, r * 0.4, 3, 0, 0.1, r * 0.55, r * 0.4, r * 0.16};
+  rig.ownMouth = true;
+  const Expression e = t >= 0.5 && t < 0.6 ? Expression::Surprised : skip > 0.2 ? Expression::Laughing : callFace(bleat);
+  face(cr, rig, e, blinkAt(t, 0.93));
   nose(cr, 0, r * 0.25, r * 0.13, r * 0.08, pal::pink, 2.5);
   callingMouth(cr, 0, r * 0.52, r * 0.5, bleat, 3.5);
   cairo_restore(cr);
   callLines(cr, hx - r * 1.05, hy + r * 0.4, -1, 20, bleat);
+  cairo_restore(cr);
   cairo_restore(cr);
 }
 
@@ -827,10 +851,9 @@ void pig(cairo_t* cr, double w, double h, double t) {
   circle(cr, 0, 0, r);
   paint(cr, pal::pink, -r, r, lw);
   shine(cr, -r * 0.4, -r * 0.6, r * 0.3, r * 0.15);
-  const double open = oink > 0.6 ? 0.1 : blinkAt(t, 0.92);
-  eye(cr, -r * 0.38, -r * 0.3, r * 0.19, 0, 0.1, open);
-  eye(cr, r * 0.38, -r * 0.3, r * 0.19, 0, 0.1, open);
-  cheeks(cr, -r * 0.62, r * 0.62, r * 0.15, r * 0.18);
+  FaceRig rig{"pig", 0, -r * 0.3, r * 0.38, r * 0.19, r * 0.9, r * 0.4, 3, 0, 0.1, r * 0.62, r * 0.45, r * 0.18};
+  rig.ownMouth = true;
+  face(cr, rig, callFace(oink), blinkAt(t, 0.92));
   const double snoutY = r * (0.2 - 0.08 * oink);
   ellipse(cr, 0, snoutY, r * (0.4 + 0.04 * oink), r * 0.28);
   paint(cr, pal::rose, snoutY - r * 0.28, snoutY + r * 0.28, lw);
@@ -843,99 +866,6 @@ void pig(cairo_t* cr, double w, double h, double t) {
   cairo_restore(cr);
   cairo_restore(cr);
   callLines(cr, hx - r * 1.05, hy + r * 0.3, -1, 20, oink);
-}
-
-// ---------------------------------------------------------------- the background
-
-// The jungle at the top (big leaves, vines, palm trees, a waterfall), the farm below (a red
-// barn, a fence, haystacks, a pond for the frog and a meadow), the water strip at the
-// bottom for the boat.
-void background(cairo_t* cr, int w, int h) {
-  // sky
-  vgradientRect(cr, 0, 0, w, h, lighter(pal::sky, 0.35), pal::sky);
-  sun(cr, w * 0.5, 128, 42, 0.0, true);
-  cloud(cr, 250, 90, 130, 52);
-  cloud(cr, 600, 150, 110, 44);
-  // the jungle: dark green hills with palms and big leaves
-  hillBand(cr, w, 300, 26, 300, 0.4, 470);
-  shadeFill(cr, pal::leaf, 250, 470);
-  cairo_new_path(cr);
-  palmTree(cr, 330, 390, 230, -0.1);
-  palmTree(cr, 720, 400, 250, 0.12);
-  // tall jungle grass where the lion lies
-  hillBand(cr, w, 380, 12, 160, 1.2, 470);
-  shadeFill(cr, pal::green, 370, 470);
-  cairo_new_path(cr);
-  grassTufts(cr, 0, w, 388, 22, pal::leaf, 31);
-  // the canopy along the top edge the monkey's vine hangs from
-  for (int i = 0; i < 9; ++i) {
-    const double x = -20 + i * 100.0, y = 14 + 12 * std::sin(i * 1.7);
-    blob(cr, x, y, 62, 7, 0.18, 40 + i);
-    paint(cr, i % 2 ? pal::green : pal::leaf, y - 62, y + 62, 4);
-  }
-  for (double x : {40.0, 230.0, 540.0, 720.0}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, 40);
-    cairo_curve_to(cr, x + 16, 90, x - 14, 130, x + 6, x > 300 ? 190 : 170);
-    strokeLine(cr, 5, darker(pal::leaf, 0.15));
-  }
-  // the farm: a light meadow with a barn and a fence
-  hillBand(cr, w, 470, 14, 380, 2.0, h);
-  shadeFill(cr, pal::lime, 460, h);
-  cairo_new_path(cr);
-  // barn behind the cow
-  {
-    const double bx = 560, by = 520;
-    roundedRect(cr, bx - 80, by - 70, 160, 120, 10);
-    paint(cr, pal::red, by - 70, by + 50, 4);
-    cairo_new_path(cr);
-    cairo_move_to(cr, bx - 96, by - 64);
-    cairo_line_to(cr, bx, by - 130);
-    cairo_line_to(cr, bx + 96, by - 64);
-    cairo_close_path(cr);
-    paint(cr, darker(pal::red, 0.25), by - 130, by - 64, 4);
-    roundedRect(cr, bx - 30, by - 10, 60, 60, 6);
-    paint(cr, pal::cream, by - 10, by + 50, 3.5);
-    for (int s : {-1, 1}) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, bx - 30, s > 0 ? by - 10 : by + 50);
-      cairo_line_to(cr, bx + 30, s > 0 ? by + 50 : by - 10);
-      strokeLine(cr, 4, pal::red);
-    }
-    circle(cr, bx, by - 88, 14);
-    paint(cr, pal::cream, by - 102, by - 74, 3.5);
-  }
-  // fence across the farm
-  for (int i = 0; i < 9; ++i) {
-    const double x = 20 + i * 92.0;
-    roundedRect(cr, x - 7, 560, 14, 56, 5);
-    paint(cr, pal::tan, 560, 616, 3);
-  }
-  for (double y : {574.0, 598.0}) {
-    roundedRect(cr, 0, y - 5, w, 10, 5);
-    paint(cr, pal::tan, y - 5, y + 5, 3);
-  }
-  // the pond for the frog
-  ellipse(cr, 140, 560 + 95, 130, 40);
-  paint(cr, pal::water, 615, 695, 4);
-  waveCrests(cr, 40, 240, 650, 8, 0.3);
-  // the meadow's flowers and tufts
-  grassTufts(cr, 0, w, 760, 16, pal::green, 5);
-  grassTufts(cr, 0, w, 1020, 18, pal::green, 9);
-  const Color petals[] = {pal::pink, pal::yellow, pal::purple, pal::white, pal::coral};
-  Rng rng(77);
-  for (int i = 0; i < 18; ++i) {
-    const double x = rng.range(20, w - 20), y = rng.range(720, 1100);
-    flower(cr, x, y, 8, petals[i % 5], pal::yellow);
-  }
-  // the mud for the pig is part of its picture; the water strip for the boat
-  waveBand(cr, 0, w, h - 150, 8, 96, 0.0, h);
-  shadeFill(cr, pal::water, h - 150, h);
-  cairo_new_path(cr);
-  waveBand(cr, 0, w, h - 100, 6, 128, 0.5, h);
-  shadeFill(cr, pal::waterDeep, h - 100, h);
-  cairo_new_path(cr);
-  waveCrests(cr, 0, w, h - 140, 10, 0.0);
 }
 
 const Series kSeries[] = {
@@ -952,5 +882,4 @@ ASSETGEN_SET(animals_art) {
   using namespace assetgen;
   // the played frames skip 0009
   for (const Series& a : kSeries) addSeries(a, 14, {1, 2, 3, 4, 5, 6, 7, 8, 10});
-  picture(assets::animals::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

@@ -1,7 +1,8 @@
-// The dressing-up bear: a cosy room, the teddy bear (its body, and its head as two face
+// The dressing-up bear: the teddy bear (its body, and its head as two face
 // series: a smile and a giggle, each beginning and ending on the calm face the head rests
 // on), ten garments cut to fit it (overalls, two shirts, two hats, shorts, jeans, star
-// pants, two pairs of shoes), a button showing each garment and the undo button.
+// pants, two pairs of shoes), a button showing each garment and the undo button. Its
+// nursery is drawn in art/backgrounds/nursery.cpp.
 //
 // Everything is drawn in the figure of art/BearArt.hpp and cut out to its box.
 #include "art/Art.hpp"
@@ -82,17 +83,25 @@ void bearHead(cairo_t* cr, const Face& f) {
   shine(cr, 180, 160, 40, 22, 0.3);
   ellipse(cr, 230, 288, 58, 44);
   paint(cr, kFurLight, 244, 332, kLw * 0.8);
-  // eyes: open with two highlights, or shut into happy arcs
-  eye(cr, 186, 212, 21, 0, 0, 1.0 - f.eyesShut);
-  eye(cr, 274, 212, 21, 0, 0, 1.0 - std::max(f.eyesShut, f.wink));
+  // the face through the rig: surprise dawning into a winking grin, or a giggle with the eyes
+  // squeezed shut
+  FaceRig rig{"bear", 230, 212, 44, 21, 88, 54 + 16 * f.smile, 4, 0, 0, 66, 50, 17 + 5 * f.blush};
+  rig.mouthOpen = f.smile;
+  rig.wink = f.wink;
+  const double a = std::max(f.smile, f.eyesShut);
+  const Expression e = f.eyesShut > 0.5 ? Expression::Laughing
+                       : f.eyesShut > 0 ? Expression::EyesClosed
+                       : a > 0.2 && f.wink == 0 ? Expression::Surprised
+                                                : Expression::Happy;
+  face(cr, rig, e);
   if (f.sparkle > 0) {
     for (int side : {-1, 1}) {
-      const double sx = 230 + side * 128, sy = 300 - 30 * f.sparkle;
-      star(cr, sx, sy, 8 + 12 * f.sparkle, 4 + 5 * f.sparkle, 4);
+      // close enough to the cheeks that the biggest star stays inside the head's picture
+      const double sx = 230 + side * 110, sy = 300 - 30 * f.sparkle;
+      star(cr, sx, sy, 8 + 9 * f.sparkle, 4 + 4 * f.sparkle, 4);
       paintFlat(cr, pal::yellow, 3);
     }
   }
-  cheeks(cr, 164, 296, 262, 17 + 5 * f.blush);
   if (f.blush > 0) {
     for (int side : {-1, 1}) {
       circle(cr, 230 + side * 66, 262, 22);
@@ -110,7 +119,6 @@ void bearHead(cairo_t* cr, const Face& f) {
   cairo_set_line_width(cr, 4);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  smile(cr, 230, 300, 54 + 16 * f.smile, f.smile, 4);
 }
 
 // How far into a face the frame is: 0 at frames 0001 and 0010 (the calm face), 1 halfway.
@@ -183,18 +191,29 @@ void greenShirt(cairo_t* cr) {
   strokeWithOutline(cr, 12, pal::lime, kLw * 0.8);
 }
 
+// A white T-shirt with a big red heart on the chest, red trims at the sleeves and collar
+// (so it is never one red block with the red flower shorts).
 void heartShirt(cairo_t* cr) {
-  const Color c = pal::red;
-  for (int side : {-1, 1}) sleeve(cr, side, 0.38, c);
+  const Color c = pal::cream;
+  for (int side : {-1, 1}) {
+    sleeve(cr, side, 0.38, c);
+    const double cx = 230 + side * 128, cy = 436;  // the sleeve's red hem
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, side * -0.26);
+    roundedRect(cr, -42, -9, 84, 18, 9);
+    cairo_restore(cr);
+    paint(cr, pal::red, cy - 9, cy + 9, kLw * 0.8);
+  }
   shirtBody(cr, 556);
   paint(cr, c, 334, 560, kLw);
-  heart(cr, 230, 450, 92);
-  paint(cr, pal::white, 410, 500, kLw * 0.8);
+  heart(cr, 230, 452, 130);
+  paint(cr, pal::red, 396, 516, kLw);
+  shine(cr, 200, 420, 18, 10, 0.5);
   cairo_new_path(cr);
   cairo_move_to(cr, 178, 336);
   cairo_curve_to(cr, 200, 362, 260, 362, 282, 336);
-  strokeWithOutline(cr, 10, lighter(pal::red, 0.4), kLw * 0.8);
-  shine(cr, 150, 400, 26, 14, 0.3);
+  strokeWithOutline(cr, 10, pal::red, kLw * 0.8);
 }
 
 // Pants from the waist to legY: two legs from a shared seat.
@@ -219,27 +238,29 @@ void waistband(cairo_t* cr, Color c) {
 }
 
 void flowerShorts(cairo_t* cr) {
+  // sunny yellow shorts with red flowers, a red waistband
   pantsPath(cr, 650);
-  paint(cr, pal::red, 540, 650, kLw);
+  paint(cr, pal::yellow, 540, 650, kLw);
   cairo_save(cr);
   pantsPath(cr, 650);
   cairo_clip(cr);
-  for (auto [x, y] : {std::pair{140.0, 590.0}, {195.0, 630.0}, {270.0, 595.0}, {325.0, 630.0}, {230.0, 580.0}}) {
-    flower(cr, x, y, 16, pal::white, pal::yellow);
+  for (auto [x, y] : {std::pair{140.0, 592.0}, {195.0, 630.0}, {270.0, 597.0}, {325.0, 630.0}, {230.0, 582.0}}) {
+    flower(cr, x, y, 19, pal::red, pal::cream);
   }
   cairo_restore(cr);
-  waistband(cr, lighter(pal::red, 0.35));
+  waistband(cr, pal::red);
 }
 
+// Long blue jeans: the legs run down to the shoes, with turned-up cuffs and seams.
 void blueJeans(cairo_t* cr) {
-  pantsPath(cr, 702);
-  paint(cr, pal::blue, 540, 702, kLw);
+  pantsPath(cr, 742);
+  paint(cr, pal::blue, 540, 742, kLw);
   for (double x : {164.0, 296.0}) {
-    roundedRect(cr, x - 60, 678, 120, 24, 8);
-    paint(cr, lighter(pal::blue, 0.3), 678, 702, kLw * 0.8);
+    roundedRect(cr, x - 60, 716, 120, 26, 8);
+    paint(cr, lighter(pal::blue, 0.3), 716, 742, kLw * 0.8);
     cairo_new_path(cr);
     cairo_move_to(cr, x, 600);
-    cairo_line_to(cr, x, 676);
+    cairo_line_to(cr, x, 714);
     setColor(cr, withAlpha(pal::yellow, 0.8));
     cairo_set_line_width(cr, 3);
     const double dash[] = {8, 6};
@@ -377,11 +398,18 @@ constexpr DrawFn kDrawGarment[10] = {overalls,  greenShirt, heartShirt,  purpleH
 const Color kButtonColours[10] = {pal::sky,  pal::lime, pal::pink,  pal::lilac, pal::coral,
                                   pal::sky,  pal::lime, pal::coral, pal::lilac, pal::sand};
 
-// A button: a rounded tile with the garment drawn to fit in it.
+// A button: a rounded tile in its colour with a cream face, the garment drawn on the face
+// at about three quarters of the button, so it never melts into a tile of its own colour.
 void garmentButton(cairo_t* cr, int i, int size) {
   tile(cr, 0, 0, size, size, kButtonColours[i]);
+  const double lw = std::max(4.0, size * 0.035), inset = lw * 2.0;
+  roundedRect(cr, inset, inset, size - 2 * inset, size - inset * 2.6, size * 0.17);
+  shadeFill(cr, pal::cream, inset, size - inset);
+  setColor(cr, withAlpha(pal::inkSoft, 0.5));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
   const Box& b = art::bear::kGarments[static_cast<std::size_t>(i)].box;
-  const double room = size * 0.76, k = std::min(room / b.w, room / b.h);
+  const double room = size * 0.72, k = std::min(room / b.w, room / b.h);
   cairo_save(cr);
   cairo_translate(cr, size / 2.0, size / 2.0);
   cairo_scale(cr, k, k);
@@ -407,56 +435,11 @@ void undoButton(cairo_t* cr, int size) {
   paintFlat(cr, pal::white, 3.5);
 }
 
-// ---------------------------------------------------------------- the room
-
-void room(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h, lighter(pal::lilac, 0.45), lighter(pal::pink, 0.6));
-  for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 7; ++x) {
-      circle(cr, 60 + x * 110 + (y % 2) * 55, 60 + y * 100, 10);
-      setColor(cr, withAlpha(pal::white, 0.5));
-      cairo_fill(cr);
-    }
-  // a window with the sky and a cloud, behind the bear's head
-  roundedRect(cr, 254, 150, 260, 200, 24);
-  paint(cr, pal::cream, 150, 350, kLw);
-  roundedRect(cr, 270, 166, 228, 168, 14);
-  vgradientRect(cr, 270, 166, 228, 168, lighter(pal::sky, 0.1), lighter(pal::sky, 0.6));
-  cloud(cr, 420, 220, 90, 34);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 381, 166, 6, 168);
-  setColor(cr, pal::cream);
-  cairo_fill(cr);
-  // the floor and a round rug under the bear
-  const double floorY = h - 250.0;
-  cairo_rectangle(cr, -10, floorY, w + 20, h - floorY + 10);
-  paint(cr, pal::tan, floorY, h, kLw);
-  for (int k = 1; k < 4; ++k) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, floorY + k * 62.0);
-    cairo_line_to(cr, w, floorY + k * 62.0);
-    setColor(cr, withAlpha(pal::brown, 0.3));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
-  ellipse(cr, 384, h - 220.0, 250, 50);
-  paint(cr, pal::teal, h - 270.0, h - 170.0, kLw);
-  ellipse(cr, 384, h - 220.0, 200, 34);
-  paintFlat(cr, lighter(pal::teal, 0.4), 0);
-  // soft panels behind the two columns of buttons
-  for (double x : {10.0, 618.0}) {
-    roundedRect(cr, x, 240, 140, 840, 40);
-    paint(cr, withAlpha(pal::white, 0.55), 240, 1080, 0);
-  }
-}
-
 }  // namespace
 
 ASSETGEN_SET(bear_art) {
   using namespace assetgen;
   namespace b = art::bear;
-  picture(b::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { room(cr, w, h); });
   picture(b::kBody, int(b::kBodyBox.w), int(b::kBodyBox.h), [](cairo_t* cr, int, int) { cutOut(cr, b::kBodyBox, bearBody); });
   for (int f = 1; f <= b::kFaceFrames; ++f) {
     const double t = (f - 1) / double(b::kFaceFrames - 1);  // frames 0001 and 0010 are the calm face

@@ -45,7 +45,7 @@ void tuft(cairo_t* cr, double x, double y, double r, Color c) {
 
 // ---------------------------------------------------------------- animals
 
-void drawLion(cairo_t* cr) {
+void drawLion(cairo_t* cr, Expression e) {
   const Color coat = mix(pal::yellow, pal::orange, 0.35), far = darker(coat, 0.12);
   leg(cr, -38, -72, 26, far);
   leg(cr, 50, -72, 26, far);
@@ -59,7 +59,7 @@ void drawLion(cairo_t* cr) {
   shine(cr, -35, -112, 30, 9, 0.35);
   leg(cr, -64, -68, 26, coat);
   leg(cr, 24, -68, 26, coat);
-  animalHead(cr, Animal::Lion, 62, -126, 46);
+  animalHead(cr, Animal::Lion, 62, -126, 46, e);
 }
 
 void drawRhino(cairo_t* cr) {
@@ -195,61 +195,87 @@ void drawFrog(cairo_t* cr) {
 }
 
 void drawToad(cairo_t* cr) {
-  // sitting squat and wide, warts along its back, its eyes sleepy under their lids
-  const Color skin = mix(pal::brown, pal::green, 0.4), warts = darker(skin, 0.2);
-  // the warty back: bumps that stand out of the outline
-  const double bumps[][3] = {{-78, -80, 11}, {-56, -102, 12}, {-28, -114, 12}, {2, -118, 12}, {30, -114, 11}};
+  // squat, flat and wide, brown-orange and warty all over (the frog sits up slim and
+  // green): warts stand out of its outline along the back, its heavy-lidded eyes sit low,
+  // its front legs splay wide
+  const Color skin = mix(pal::orange, pal::brown, 0.55), warts = darker(skin, 0.28);
+  const Color belly = lighter(pal::sand, 0.2);
+  // the splayed far front leg
+  cairo_new_path(cr);
+  cairo_move_to(cr, 70, -40);
+  cairo_line_to(cr, 104, -8);
+  rope(cr, 14, darker(skin, 0.12));
+  // the warty back: bumps that stand out of the outline, all along it
+  const double bumps[][3] = {{-100, -52, 12}, {-88, -76, 13}, {-64, -94, 14}, {-34, -104, 13},
+                             {-4, -106, 13},  {26, -100, 12}, {-108, -28, 10}};
   for (const auto& b : bumps) {
     circle(cr, b[0], b[1], b[2]);
     paint(cr, skin, b[1] - b[2], b[1] + b[2], kLw);
   }
-  ellipse(cr, -4, -58, 92, 56);
-  paint(cr, skin, -114, -2, kLw);
+  ellipse(cr, -6, -50, 104, 48);
+  paint(cr, skin, -98, -2, kLw);
   for (const auto& b : bumps) {
-    circle(cr, b[0], b[1] + 3, b[2] - 3);
+    circle(cr, b[0] + 2, b[1] + 4, b[2] - 4);
     setColor(cr, skin);
     cairo_fill(cr);
   }
-  ellipse(cr, 16, -26, 58, 20);
-  setColor(cr, pal::sand);
+  // the broad flat head at the front, as one with the body
+  ellipse(cr, 58, -58, 54, 34);
+  paint(cr, skin, -92, -24, kLw);
+  ellipse(cr, -6, -50, 100, 44);
+  setColor(cr, skin);
   cairo_fill(cr);
-  for (auto [x, y, r] : {std::tuple{-50.0, -78.0, 6.0}, {-20.0, -92.0, 7.0}, {-66.0, -52.0, 5.0},
-                         {10.0, -96.0, 5.0}, {-36.0, -60.0, 4.0}}) {
+  ellipse(cr, 20, -20, 66, 16);
+  setColor(cr, belly);
+  cairo_fill(cr);
+  // warts all over, darker, each with a little light
+  for (auto [x, y, r] : {std::tuple{-60.0, -70.0, 8.0}, {-30.0, -82.0, 9.0}, {-76.0, -44.0, 7.0}, {0.0, -84.0, 7.0},
+                         {-44.0, -50.0, 6.0}, {-12.0, -60.0, 7.0}, {24.0, -76.0, 6.0}, {-90.0, -66.0, 5.0}}) {
     circle(cr, x, y, r);
-    paint(cr, warts, y - r, y + r, kLw * 0.5);
+    paint(cr, warts, y - r, y + r, kLw * 0.45);
+    circle(cr, x - r * 0.3, y - r * 0.35, r * 0.3);
+    setColor(cr, withAlpha(pal::white, 0.35));
+    cairo_fill(cr);
   }
-  // folded hind leg and its flat foot
-  ellipse(cr, -52, -34, 42, 30);
-  paint(cr, skin, -64, -4, kLw);
-  ellipse(cr, -40, -8, 40, 9);
-  paint(cr, skin, -17, 1, kLw);
-  // short front leg
-  roundedRect(cr, 56, -46, 20, 46, 9);
-  paint(cr, skin, -46, 0, kLw);
-  ellipse(cr, 72, -6, 18, 7);
-  paint(cr, skin, -13, 1, kLw);
-  // the eyes, half closed, on top of the head
-  for (auto [x, y] : {std::pair{60.0, -98.0}, std::pair{36.0, -104.0}}) {
-    circle(cr, x, y, 16);
-    paint(cr, skin, y - 16, y + 16, kLw);
-    eye(cr, x + 2, y + 1, 10, 0.4, 0.3, 0.55);
+  // the big folded hind leg and its flat foot
+  ellipse(cr, -58, -28, 46, 26);
+  paint(cr, skin, -54, -2, kLw);
+  circle(cr, -66, -34, 6);
+  paint(cr, warts, -40, -28, kLw * 0.45);
+  ellipse(cr, -48, -7, 46, 9);
+  paint(cr, skin, -16, 2, kLw);
+  // the near front leg, splayed out, its toes on the ground
+  cairo_new_path(cr);
+  cairo_move_to(cr, 50, -36);
+  cairo_line_to(cr, 82, -8);
+  rope(cr, 15, skin);
+  for (double dx : {-10.0, 0.0, 10.0}) {
+    circle(cr, 88 + dx, -5, 6);
+    paint(cr, skin, -11, 1, kLw * 0.7);
+  }
+  // the heavy-lidded eyes, low on the head
+  for (auto [x, y] : {std::pair{76.0, -84.0}, std::pair{52.0, -90.0}}) {
+    circle(cr, x, y, 15);
+    paint(cr, skin, y - 15, y + 15, kLw);
+    eye(cr, x + 2, y + 2, 10, 0.4, 0.3, 0.6);
     cairo_new_path(cr);
-    cairo_arc(cr, x + 2, y + 1, 11, rad(190), rad(350));
+    cairo_arc(cr, x + 2, y + 1, 12, rad(185), rad(355));
     setColor(cr, warts);
-    cairo_set_line_width(cr, 5);
+    cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
   }
+  // a wide, wide mouth across the front of the head
   cairo_new_path(cr);
-  cairo_move_to(cr, 90, -66);
-  cairo_curve_to(cr, 76, -54, 52, -54, 34, -62);
+  cairo_move_to(cr, 110, -60);
+  cairo_curve_to(cr, 100, -44, 70, -40, 40, -50);
   setColor(cr, pal::ink);
   cairo_set_line_width(cr, kLw * 0.9);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  cheeks(cr, 74, 74, -70, 7);
+  cheeks(cr, 92, 92, -66, 7);
 }
 
-void drawMonkey(cairo_t* cr) {
+void drawMonkey(cairo_t* cr, Expression e) {
   const Color fur = pal::brown;
   // the long tail curling up behind
   cairo_new_path(cr);
@@ -281,10 +307,10 @@ void drawMonkey(cairo_t* cr) {
   paint(cr, pal::yellow, -150, -100, kLw);
   circle(cr, 66, -126, 9);
   paint(cr, pal::tan, -135, -117, kLw);
-  animalHead(cr, Animal::Monkey, -6, -146, 38);
+  animalHead(cr, Animal::Monkey, -6, -146, 38, e);
 }
 
-void drawGoat(cairo_t* cr) {
+void drawGoat(cairo_t* cr, Expression e) {
   const Color coat = pal::cream, far = darker(coat, 0.1), hoof = pal::greyDark;
   leg(cr, -40, -64, 18, far, hoof);
   leg(cr, 46, -64, 18, far, hoof);
@@ -308,7 +334,7 @@ void drawGoat(cairo_t* cr) {
   shine(cr, -40, -106, 26, 7, 0.35);
   leg(cr, -60, -62, 18, coat, hoof);
   leg(cr, 26, -62, 18, coat, hoof);
-  animalHead(cr, Animal::Goat, 76, -124, 38);
+  animalHead(cr, Animal::Goat, 76, -124, 38, e);
 }
 
 void drawPuppy(cairo_t* cr) {
@@ -337,28 +363,92 @@ void drawPuppy(cairo_t* cr) {
     ellipse(cr, x + 4, -6, 15, 8);
     paint(cr, coat, -14, 2, kLw);
   }
-  animalHead(cr, Animal::Puppy, 68, -124, 43);
+  // the head in profile: a long muzzle out in front with the nose at its tip, a floppy ear
+  // hanging behind the eye (seen from the front its ears would read as an elephant's)
+  const double hx = 58, hy = -122, r = 32;
+  circle(cr, hx, hy, r);
+  paint(cr, coat, hy - r, hy + r, kLw);
+  roundedRect(cr, hx + r * 0.3, hy - r * 0.05, r * 1.45, r * 0.78, r * 0.36);
+  paint(cr, coat, hy - r * 0.05, hy + r * 0.73, kLw);
+  ellipse(cr, hx + r * 0.9, hy + r * 0.52, r * 0.62, r * 0.22);
+  setColor(cr, pal::cream);
+  cairo_fill(cr);
+  circle(cr, hx + r * 1.72, hy + r * 0.08, r * 0.22);
+  paint(cr, pal::ink, hy - r * 0.14, hy + r * 0.3, kLw * 0.5);
+  cairo_new_path(cr);
+  cairo_move_to(cr, hx - r * 0.35, hy - r * 0.75);
+  cairo_curve_to(cr, hx - r * 0.05, hy - r * 1.05, hx + r * 0.2, hy - r * 0.5, hx + r * 0.02, hy + r * 0.2);
+  cairo_curve_to(cr, hx - r * 0.1, hy + r * 0.55, hx - r * 0.45, hy + r * 0.5, hx - r * 0.5, hy + r * 0.15);
+  cairo_curve_to(cr, hx - r * 0.6, hy - r * 0.2, hx - r * 0.55, hy - r * 0.55, hx - r * 0.35, hy - r * 0.75);
+  cairo_close_path(cr);
+  paint(cr, pal::brown, hy - r, hy + r * 0.55, kLw);
+  eye(cr, hx + r * 0.5, hy - r * 0.28, r * 0.24, 0.4, 0.1);
+  cheeks(cr, hx + r * 0.55, hx + r * 0.55, hy + r * 0.25, r * 0.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, hx + r * 0.9, hy + r * 0.62);
+  cairo_curve_to(cr, hx + r * 1.15, hy + r * 0.78, hx + r * 1.45, hy + r * 0.74, hx + r * 1.6, hy + r * 0.55);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, kLw * 0.8);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// A pig's head seen from the side, facing right: a round head with its flat snout standing
+// out in front, a floppy ear, a smile; r is the head's radius.
+void pigHeadSide(cairo_t* cr, double cx, double cy, double r) {
+  const Color skin = pal::pink;
+  circle(cr, cx, cy, r);
+  paint(cr, skin, cy - r, cy + r, kLw);
+  // the snout: a short round-ended barrel out in front, its flat end a disc with nostrils
+  roundedRect(cr, cx + r * 0.55, cy - r * 0.05, r * 0.75, r * 0.62, r * 0.26);
+  paint(cr, skin, cy - r * 0.05, cy + r * 0.57, kLw);
+  ellipse(cr, cx + r * 1.3, cy + r * 0.26, r * 0.16, r * 0.32);
+  paint(cr, pal::rose, cy - r * 0.06, cy + r * 0.58, kLw);
+  for (double dy : {0.14, 0.38}) {
+    ellipse(cr, cx + r * 1.3, cy + r * dy, r * 0.05, r * 0.07);
+    setColor(cr, darker(pal::rose, 0.45));
+    cairo_fill(cr);
+  }
+  // the ear flopping forward over the brow
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - r * 0.3, cy - r * 0.8);
+  cairo_curve_to(cr, cx - r * 0.1, cy - r * 1.35, cx + r * 0.5, cy - r * 1.2, cx + r * 0.55, cy - r * 0.7);
+  cairo_curve_to(cr, cx + r * 0.3, cy - r * 0.7, cx + r * 0.05, cy - r * 0.62, cx - r * 0.3, cy - r * 0.8);
+  cairo_close_path(cr);
+  paint(cr, darker(skin, 0.06), cy - r * 1.3, cy - r * 0.6, kLw);
+  eye(cr, cx + r * 0.3, cy - r * 0.22, r * 0.2, 0.4, 0.1);
+  cheeks(cr, cx + r * 0.35, cx + r * 0.35, cy + r * 0.26, r * 0.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx + r * 0.62, cy + r * 0.72);
+  cairo_curve_to(cr, cx + r * 0.8, cy + r * 0.84, cx + r * 1.0, cy + r * 0.8, cx + r * 1.1, cy + r * 0.66);
+  setColor(cr, pal::ink);
+  cairo_set_line_width(cr, kLw * 0.8);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
 }
 
 void drawPig(cairo_t* cr) {
+  // a round pig seen from the side: its snout stands out in front and its curly tail, a
+  // big corkscrew, behind, so its shadow says pig
   const Color skin = pal::pink, far = darker(skin, 0.1), hoof = darker(pal::rose, 0.2);
   leg(cr, -42, -44, 24, far, hoof);
   leg(cr, 44, -44, 24, far, hoof);
-  // the curly tail
+  // the corkscrew tail
   cairo_new_path(cr);
-  cairo_move_to(cr, -84, -92);
-  cairo_curve_to(cr, -104, -96, -112, -118, -98, -124);
-  cairo_curve_to(cr, -86, -128, -84, -110, -96, -108);
-  rope(cr, 6, skin);
+  cairo_move_to(cr, -82, -96);
+  cairo_curve_to(cr, -104, -100, -118, -122, -104, -136);
+  cairo_curve_to(cr, -90, -148, -74, -132, -86, -122);
+  cairo_curve_to(cr, -96, -114, -108, -126, -100, -132);
+  rope(cr, 7, skin);
   ellipse(cr, -10, -84, 80, 50);
   paint(cr, skin, -134, -34, kLw);
   shine(cr, -40, -114, 30, 10, 0.4);
   leg(cr, -64, -40, 24, skin, hoof);
   leg(cr, 22, -40, 24, skin, hoof);
-  animalHead(cr, Animal::Pig, 70, -110, 45);
+  pigHeadSide(cr, 62, -100, 38);
 }
 
-void drawRabbit(cairo_t* cr) {
+void drawRabbit(cairo_t* cr, Expression e) {
   const Color fur = mix(pal::white, pal::grey, 0.2);
   circle(cr, -72, -62, 20);
   paint(cr, pal::white, -82, -42, kLw);
@@ -372,7 +462,7 @@ void drawRabbit(cairo_t* cr) {
     ellipse(cr, x, -8, 12, 9);
     paint(cr, fur, -17, 1, kLw);
   }
-  animalHead(cr, Animal::Rabbit, 30, -118, 36);
+  animalHead(cr, Animal::Rabbit, 30, -118, 36, e);
 }
 
 void drawElephant(cairo_t* cr) {
@@ -440,7 +530,7 @@ void drawElephant(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void drawCow(cairo_t* cr) {
+void drawCow(cairo_t* cr, Expression e) {
   const Color coat = pal::white, far = darker(coat, 0.1), hoof = pal::brown;
   const Color spot{0.35, 0.25, 0.22};
   leg(cr, -56, -72, 22, far, hoof);
@@ -468,7 +558,7 @@ void drawCow(cairo_t* cr) {
   outline(cr, kLw);
   leg(cr, -72, -70, 22, coat, hoof);
   leg(cr, 22, -70, 22, coat, hoof);
-  animalHead(cr, Animal::Cow, 74, -128, 38);
+  animalHead(cr, Animal::Cow, 74, -128, 38, e);
 }
 
 void drawDuck(cairo_t* cr) {
@@ -733,23 +823,23 @@ void drawApple(cairo_t* cr) {
 
 }  // namespace
 
-void body(cairo_t* cr, Body b, double cx, double groundY, double size) {
+void body(cairo_t* cr, Body b, double cx, double groundY, double size, Expression e) {
   cairo_save(cr);
   cairo_translate(cr, cx, groundY);
   const double k = size / 240.0;
   cairo_scale(cr, k, k);
   switch (b) {
-    case Body::Lion: drawLion(cr); break;
+    case Body::Lion: drawLion(cr, e); break;
     case Body::Rhino: drawRhino(cr); break;
     case Body::Frog: drawFrog(cr); break;
     case Body::Toad: drawToad(cr); break;
-    case Body::Monkey: drawMonkey(cr); break;
-    case Body::Goat: drawGoat(cr); break;
+    case Body::Monkey: drawMonkey(cr, e); break;
+    case Body::Goat: drawGoat(cr, e); break;
     case Body::Puppy: drawPuppy(cr); break;
     case Body::Pig: drawPig(cr); break;
-    case Body::Rabbit: drawRabbit(cr); break;
+    case Body::Rabbit: drawRabbit(cr, e); break;
     case Body::Elephant: drawElephant(cr); break;
-    case Body::Cow: drawCow(cr); break;
+    case Body::Cow: drawCow(cr, e); break;
     case Body::Duck: drawDuck(cr); break;
     case Body::Fish: drawFish(cr); break;
     case Body::BigBoat: drawBigBoat(cr); break;

@@ -1,5 +1,5 @@
-// The bubbles game: eight soap bubbles, the seven-frame blast of a bursting bubble and the
-// background they rise through.
+// The bubbles game: eight soap bubbles, and the seven-frame blast of a bursting bubble;
+// the garden pond they rise over is drawn in art/backgrounds/garden_pond.cpp.
 //
 // A bubble is see-through: a faint sky tint in the middle, a rim that shimmers through the
 // rainbow (each of the eight starts its rainbow at another angle and has its own size), a
@@ -137,40 +137,6 @@ void blast(cairo_t* cr, double s, int frame) {
   }
 }
 
-// A sunny sky for the bubbles to rise through, a far meadow, and water along the bottom
-// for the boat.
-void background(cairo_t* cr, double w, double h) {
-  vgradientRect(cr, 0, 0, w, h * 0.82, lighter(pal::skyDeep, 0.15), lighter(pal::sky, 0.55));
-  sun(cr, 110, 120, 62, 0.0, true);
-  const double clouds[][4] = {{470, 170, 210, 80}, {640, 420, 170, 64}, {150, 560, 190, 70}, {560, 760, 200, 74},
-                              {200, 900, 150, 56}};
-  for (const auto& cl : clouds) {
-    cloud(cr, cl[0], cl[1], cl[2], cl[3]);
-    setColor(cr, withAlpha(pal::white, 0.9));
-    cairo_fill_preserve(cr);
-    setColor(cr, withAlpha(pal::inkSoft, 0.25));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
-  // far hills and the meadow
-  hillBand(cr, w, h - 300, 26, 420, 0.2, h);
-  paint(cr, lighter(pal::green, 0.3), h - 330, h - 200, 4);
-  hillBand(cr, w, h - 230, 18, 300, 0.6, h);
-  paint(cr, pal::lime, h - 250, h - 140, 4);
-  grassTufts(cr, 0, w, h - 175, 16, pal::green, 11);
-  flower(cr, 90, h - 190, 11, pal::pink, pal::yellow);
-  flower(cr, 300, h - 200, 10, pal::yellow, pal::orange);
-  flower(cr, 520, h - 185, 11, pal::lilac, pal::yellow);
-  flower(cr, 700, h - 198, 10, pal::coral, pal::yellow);
-  // the water
-  waveBand(cr, -10, w + 10, h - 130, 6, 96, 0.0, h + 10);
-  shadeFill(cr, pal::water, h - 130, h);
-  cairo_new_path(cr);
-  waveBand(cr, -10, w + 10, h - 130, 6, 96, 0.0, h + 10);
-  outline(cr, 4);
-  waveCrests(cr, 20, w, h - 90, 12, 0.0);
-  waveCrests(cr, 60, w, h - 40, 10, 0.5);
-}
 
 }  // namespace
 
@@ -183,6 +149,4 @@ ASSETGEN_SET(bubbles_art) {
   }
   frames(assets::bubbles::kBlast, kBlast, kBlast,
          [](cairo_t* cr, int w, int, int frame) { blast(cr, w, frame); });
-  picture("res/R_Background_for_all/Find_difference_bg.png", 768, 1280,
-          [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

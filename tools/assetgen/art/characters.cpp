@@ -73,8 +73,13 @@ void kidsBoat(cairo_t* cr, double w, double h, double phase) {
     const double headY = gunY - r * 2.0 + (i == 1 ? -bob * 0.5 : bob * 0.3);
     roundedRect(cr, k.x - r * 0.8 + lean * 0.5, headY + r * 0.75, r * 1.6, r * 1.7, r * 0.55);
     paint(cr, k.shirt, headY + r * 0.75, headY + r * 2.4, lw);
+    // the stern rower laughs as the blades dip in, the middle one shuts her eyes pulling
+    // hard, the bow child laughs at the top of each wave
+    const Expression e = i == 0   ? (std::cos(t) > 0.8 ? Expression::Laughing : Expression::Happy)
+                         : i == 1 ? (std::sin(t) > 0.6 ? Expression::EyesClosed : Expression::Happy)
+                                  : (std::sin(2 * t) > 0.5 ? Expression::Laughing : Expression::Happy);
     childHead(cr, k.x + lean, headY, r, k.skin, k.hair, k.style,
-              (i == 2 && phase > 0.62 && phase < 0.72) ? 0.1 : 1.0);
+              (i == 2 && phase > 0.62 && phase < 0.72) ? 0.1 : 1.0, e);
   }
   // the bow child waves: two waves per stroke
   {

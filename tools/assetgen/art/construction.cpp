@@ -1,8 +1,9 @@
 // The construction site: twelve machines and signs with their frame series (the big drill
 // drills into the ground, the crane lifts a load of bricks, the digger digs, the painter
-// rolls paint up the wall, the small drill hammers, the stop sign turns round with its
+// rolls paint up the building's wall, the small drill hammers, the stop sign turns round with its
 // lamp blinking, the dump truck tips its load, the worker rolls his wheelbarrow, the
-// barrier boards rock and blink), the burst pictures and the busy site behind them.
+// barrier boards rock and blink), and the burst pictures; the building site behind them
+// is drawn in art/backgrounds/building_site.cpp.
 //
 // Frame k of a series of n is drawn at phase (k - 1) / n, so the series loops (the stop
 // sign plays once and ends where it began). Every frame of a series has the size of its
@@ -96,6 +97,19 @@ void windowGlass(cairo_t* cr, double x, double y, double w, double h) {
 void bigDrill(cairo_t* cr, double w, double h, double p) {
   const double ground = h - 10;
   const double depth = 0.5 - 0.5 * std::cos(kTau * p);  // 0 up, 1 deepest
+  // the patch of dug earth it stands on, so it stands on the ground of the site, never on
+  // what is behind it
+  cairo_new_path(cr);
+  cairo_move_to(cr, 6, ground + 4);
+  cairo_curve_to(cr, 14, ground - 22, w * 0.3, ground - 26, w * 0.5, ground - 24);
+  cairo_curve_to(cr, w * 0.75, ground - 26, w - 10, ground - 20, w - 6, ground + 4);
+  cairo_close_path(cr);
+  paint(cr, mix(pal::brown, pal::sand, 0.45), ground - 26, ground + 4, kLw * 0.8);
+  for (int k = 0; k < 5; ++k) {
+    ellipse(cr, 24 + k * 38, ground - 6 - (k % 2) * 6, 5, 3);
+    setColor(cr, withAlpha(darker(pal::brown, 0.3), 0.6));
+    cairo_fill(cr);
+  }
   // the hole and its dirt pile
   ellipse(cr, w * 0.66, ground - 6, 46, 12);
   paintFlat(cr, darker(pal::brown, 0.2), kLw * 0.6);
@@ -305,34 +319,42 @@ void digger(cairo_t* cr, double w, double h, double p) {
   shine(cr, w * 0.55, ground - 120, 26, 8, 0.5);
 }
 
-// The painter rolls paint up and down a wall; the fresh paint follows his roller.
+// The painter stands on a scaffold plank and rolls a blue stripe up and down the building
+// behind him (the wall is the site's own, behind the picture): the wet paint follows his
+// roller, a finished stripe beside it. He laughs at the top of each stroke.
 void painter(cairo_t* cr, double w, double h, double p) {
-  const double ground = h - 6;
-  const double wallX = w * 0.52;
-  // the wall: pale bricks, a painted band in blue growing and shrinking with the roller
-  roundedRect(cr, wallX, 16, w - wallX - 8, ground - 16, 10);
-  paint(cr, lighter(pal::coral, 0.55), 16, ground, kLw);
-  for (double y = 40; y < ground - 10; y += 30) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, wallX + 4, y);
-    cairo_line_to(cr, w - 12, y);
-    setColor(cr, withAlpha(pal::brown, 0.25));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+  const double plankY = h - 44, ground = plankY;
+  // the scaffold: two poles, a rail behind him and the plank he stands on
+  for (double x : {16.0, w * 0.44}) {
+    roundedRect(cr, x - 5, 24, 10, h - 30, 5);
+    paint(cr, pal::greyDark, 24, h - 6, kLw * 0.7);
   }
+  roundedRect(cr, 10, plankY - 120, w * 0.46, 10, 5);
+  paint(cr, pal::grey, plankY - 120, plankY - 110, kLw * 0.7);
   const double up = 0.5 - 0.5 * std::cos(kTau * p);  // 0 low … 1 high
-  const double rollerY = ground - 60 - up * (ground - 110);
-  const double rollerX = wallX + 44;
-  cairo_save(cr);
-  roundedRect(cr, wallX, 16, w - wallX - 8, ground - 16, 10);
-  cairo_clip(cr);
-  roundedRect(cr, rollerX - 30, std::min(rollerY, ground - 60) - 10, 60, ground - rollerY + 20, 10);
-  setColor(cr, pal::sky);
+  const double stripeX = w * 0.5, stripeW = 50;
+  const double rollerY = ground - 40 - up * (ground - 90);
+  const double rollerX = stripeX + stripeW / 2;
+  // a stripe painted already, and the wet one following the roller, with its streaks
+  auto stripe = [&](double x, double top, double bottom, double alpha) {
+    roundedRect(cr, x, top, stripeW, bottom - top, 12);
+    setColor(cr, withAlpha(pal::skyDeep, alpha));
+    cairo_fill(cr);
+    for (int k = 1; k <= 2; ++k) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x + k * stripeW / 3, top + 8);
+      cairo_line_to(cr, x + k * stripeW / 3, bottom - 8);
+      setColor(cr, withAlpha(pal::white, 0.3));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    }
+  };
+  stripe(stripeX + stripeW + 8, 30, ground - 14, 0.85);
+  stripe(stripeX, std::min(rollerY, ground - 60) - 8, ground - 14, 0.95);
+  // a drip running down from the wet paint
+  ellipse(cr, stripeX + 10, ground - 12, 5, 8);
+  setColor(cr, pal::skyDeep);
   cairo_fill(cr);
-  roundedRect(cr, rollerX + 36, 40, 44, ground - 60, 10);  // a stripe done already
-  setColor(cr, pal::sky);
-  cairo_fill(cr);
-  cairo_restore(cr);
   // the roller on its pole
   const double handX = w * 0.36, handY = ground - 130 - up * 50;
   limb(cr, handX, handY + 20, rollerX - 10, rollerY, 8, pal::brown, kLw * 0.7);
@@ -343,12 +365,20 @@ void painter(cairo_t* cr, double w, double h, double p) {
   look.overalls = pal::navy;
   look.bob = 6 * up;
   look.blink = (p > 0.44 && p < 0.5) ? 0.0 : 1.0;
-  worker(cr, w * 0.24, ground, h * 0.8, handX - 30, handY + 40, handX, handY + 10, look);
-  // a paint pot at his feet
-  roundedRect(cr, 6, ground - 36, 40, 36, 6);
-  paint(cr, pal::grey, ground - 36, ground, kLw);
-  ellipse(cr, 26, ground - 36, 20, 6);
-  paintFlat(cr, pal::sky, kLw * 0.6);
+  look.face = up > 0.8 ? Expression::Laughing : Expression::Happy;
+  worker(cr, w * 0.24, ground, h * 0.72, handX - 30, handY + 40, handX, handY + 10, look);
+  // the plank, in front of his boots, and a paint pot on it
+  roundedRect(cr, 4, plankY - 4, w - 8, 16, 6);
+  paint(cr, pal::tan, plankY - 4, plankY + 12, kLw);
+  for (double x : {40.0, 120.0, 200.0}) {
+    circle(cr, x, plankY + 4, 2.5);
+    setColor(cr, pal::inkSoft);
+    cairo_fill(cr);
+  }
+  roundedRect(cr, 6, plankY - 38, 36, 34, 6);
+  paint(cr, pal::grey, plankY - 38, plankY - 4, kLw);
+  ellipse(cr, 24, plankY - 38, 18, 5);
+  paintFlat(cr, pal::skyDeep, kLw * 0.6);
 }
 
 // The small drill: a worker beside his jackhammer, both hands on its handle; it hammers
@@ -363,6 +393,7 @@ void smallDrill(cairo_t* cr, double w, double h, double p) {
   Worker look;
   look.shirt = pal::orange;
   look.bob = jump * 0.6;
+  look.face = hit > 0.6 ? Expression::EyesClosed : Expression::Happy;  // squinting at each hit
   worker(cr, w * 0.3, ground, h * 0.92, hx - 28, topY + 6, hx + 4, topY + 2, look);
   // the jackhammer in front of him: handle bar, red body, the bit on the ground
   limb(cr, hx - 30, topY, hx + 30, topY, 12, pal::greyDark, kLw * 0.7);
@@ -537,6 +568,7 @@ void cart(cairo_t* cr, double w, double h, double p) {
   look.shirt = pal::purple;
   look.bob = bob;
   look.stride = std::sin(a * 2);
+  look.face = std::sin(a) > 0.7 ? Expression::Laughing : Expression::Happy;
   const double hx = w * 0.36 + nudge, hy = trayY + 2;
   worker(cr, w * 0.24 + nudge * 0.8, ground - 3 * std::abs(std::sin(a)), h * 0.86, hx, hy, hx + 6, hy + 4, look);
   // dust kicked up by the wheel
@@ -698,62 +730,6 @@ void burstBit(cairo_t* cr, int which) {
   }
 }
 
-// The site behind: sky and clouds, a building going up in its scaffolding, a fence, sandy
-// ground with a road, cones and a pile of bricks.
-void site(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h * 0.5, lighter(pal::skyDeep, 0.25), lighter(pal::sky, 0.5));
-  sun(cr, 90, 90, 46, 0.2, true);
-  cloud(cr, 330, 120, 170, 64);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cloud(cr, 640, 70, 130, 50);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  // the building going up, behind, in its scaffolding
-  const double bx = 280, bw = 240, top = 300, base = h * 0.47;
-  roundedRect(cr, bx, top, bw, base - top, 8);
-  paint(cr, lighter(pal::coral, 0.35), top, base, kLw);
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 3; ++col) windowGlass(cr, bx + 24 + col * 74, top + 30 + row * 70, 44, 40);
-  for (double x = bx - 20; x <= bx + bw + 20; x += bw / 3 + 13) {
-    roundedRect(cr, x - 4, top - 40, 8, base - top + 40, 3);
-    paint(cr, pal::grey, top - 40, base, 2.5);
-  }
-  for (double y = top - 20; y < base; y += 90) {
-    roundedRect(cr, bx - 28, y, bw + 56, 8, 3);
-    paint(cr, pal::tan, y, y + 8, 2.5);
-  }
-  // the ground: sand with a darker road, a fence along the back
-  hillBand(cr, w, h * 0.47, 6, 380, 0.2, h);
-  paint(cr, pal::sand, h * 0.46, h, 0);
-  for (double x = 10; x < w; x += 56) {
-    roundedRect(cr, x, h * 0.47 - 52, 12, 56, 4);
-    paint(cr, pal::orange, h * 0.47 - 52, h * 0.47 + 4, 3);
-  }
-  roundedRect(cr, 0, h * 0.47 - 44, w, 10, 4);
-  paint(cr, pal::white, h * 0.47 - 44, h * 0.47 - 34, 3);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, h * 0.8);
-  cairo_curve_to(cr, w * 0.3, h * 0.76, w * 0.7, h * 0.84, w, h * 0.79);
-  cairo_line_to(cr, w, h * 0.9);
-  cairo_curve_to(cr, w * 0.7, h * 0.95, w * 0.3, h * 0.87, 0, h * 0.91);
-  cairo_close_path(cr);
-  paint(cr, lighter(pal::greyDark, 0.35), h * 0.76, h * 0.95, 3);
-  for (int k = 0; k < 6; ++k) {
-    const double x = 40 + k * 130, y = h * (0.845 + 0.01 * std::sin(k * 1.3));
-    roundedRect(cr, x, y, 50, 8, 4);
-    setColor(cr, withAlpha(pal::white, 0.8));
-    cairo_fill(cr);
-  }
-  // pebbles and tyre marks in the sand
-  Rng rng(12);
-  for (int i = 0; i < 60; ++i) {
-    const double x = rng.range(0, w), y = rng.range(h * 0.5, h);
-    ellipse(cr, x, y, rng.range(3, 7), rng.range(2, 4));
-    setColor(cr, withAlpha(darker(pal::sand, 0.25), 0.6));
-    cairo_fill(cr);
-  }
-}
 
 namespace machines = assets::construction;
 Series series(const assets::Series& s, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
@@ -776,5 +752,4 @@ ASSETGEN_SET(construction_art) {
   for (int i = 0; i < 9; ++i)
     picture(machines::kBurstBits[std::size_t(i)], 64, 64,
             [i](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 10, [&] { burstBit(cr, i); }); });
-  picture(machines::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { site(cr, w, h); });
 }

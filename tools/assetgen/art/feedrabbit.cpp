@@ -1,6 +1,7 @@
 // Feeding the rabbit: the rabbit sitting up (its chewing: frames 1-8 and 10, no 0009,
 // played once; the first and the last are the rabbit at rest), the six foods (carrots,
-// lettuce, corn, acorns, nuts, leaves) and the garden behind.
+// lettuce, corn, acorns, nuts, leaves); the meadow with the burrow behind is drawn in
+// art/backgrounds/burrow_meadow.cpp.
 //
 // The rabbit's mouth is the middle of its picture: the layout puts the picture's centre on
 // the screen's centre, the point the foods fly to.
@@ -26,17 +27,23 @@ constexpr int kChewFrames[] = {1, 2, 3, 4, 5, 6, 7, 8, 10};
 const Color kFur = mix(pal::tan, pal::sand, 0.45);
 const Color kBelly = pal::cream;
 
-// The rabbit at t (0 … 1 through one chew, 0 and 1 at rest): three bites, the jaw
-// dropping and the cheeks puffing with each, the ears wagging and the nose twitching.
+// The rabbit at t (0 … 1 through one chew, 0 and 1 at rest): its eyes go wide as the food
+// arrives, it shuts them to savour three bites and ends with a happy laugh. With each bite
+// the jaw drops, the cheeks puff, the head nods and the body squashes down a little; the
+// ears wag, the nose twitches and the paws come up to the mouth. The eyes sit well above
+// the mouth, where the arriving food is, so the food never hides them.
 void rabbit(cairo_t* cr, double t) {
   const double cx = kRabbitW / 2.0, mouthY = kRabbitH / 2.0;
   const double lw = 6;
   const double jaw = std::pow(std::sin(3 * kPi * t), 2);
-  const double wag = 7 * std::sin(2 * kPi * 2 * t) * std::sin(kPi * t);
-  const double headY = mouthY - 42, r = 98;
+  const double busy = std::sin(kPi * t);  // 0 at rest, 1 in the middle of the chewing
+  const double wag = 12 * std::sin(2 * kPi * 3 * t) * busy;
+  const double nod = 7 * jaw * busy;
+  const double lean = 4 * std::sin(2 * kPi * t) * busy;
+  const double r = 104, headY = mouthY - 60 + nod;
 
-  // the shadow, the feet and the body
-  ellipse(cr, cx, kRabbitH - 12, 130, 12);
+  // the shadow and the feet stay on the ground; the rest squashes with each bite
+  ellipse(cr, cx, kRabbitH - 12, 130 + 8 * jaw * busy, 12);
   setColor(cr, withAlpha(pal::ink, 0.18));
   cairo_fill(cr);
   for (int s : {-1, 1}) {
@@ -46,59 +53,70 @@ void rabbit(cairo_t* cr, double t) {
     setColor(cr, pal::pink);
     cairo_fill(cr);
   }
+  cairo_save(cr);
+  cairo_translate(cr, cx, kRabbitH - 30);
+  cairo_rotate(cr, lean * kPi / 180);
+  cairo_scale(cr, 1 + 0.04 * jaw * busy, 1 - 0.04 * jaw * busy);
+  cairo_translate(cr, -cx, -(kRabbitH - 30));
   ellipse(cr, cx, mouthY + 122, 122, 92);
   paint(cr, kFur, mouthY + 30, mouthY + 214, lw);
   ellipse(cr, cx, mouthY + 134, 74, 66);
   setColor(cr, kBelly);
   cairo_fill(cr);
-  // the ears, wagging
+  // the ears, wagging, one flopping a little more than the other
   for (int s : {-1, 1}) {
+    const double tilt = (s * 16 + wag * (s > 0 ? 1.0 : 0.6)) * kPi / 180;
     cairo_save(cr);
-    cairo_translate(cr, cx + s * 40, headY - r * 0.7);
-    cairo_rotate(cr, (s * 10 + wag * s) * kPi / 180);
-    ellipse(cr, 0, -62, 27, 70);
+    cairo_translate(cr, cx + s * 42, headY - r * 0.7);
+    cairo_rotate(cr, tilt);
+    ellipse(cr, 0, -48, 26, 56);
     cairo_restore(cr);
-    paint(cr, kFur, headY - r - 120, headY - r * 0.5, lw);
+    paint(cr, kFur, headY - r - 110, headY - r * 0.5, lw);
     cairo_save(cr);
-    cairo_translate(cr, cx + s * 40, headY - r * 0.7);
-    cairo_rotate(cr, (s * 10 + wag * s) * kPi / 180);
-    ellipse(cr, 0, -58, 13, 52);
+    cairo_translate(cr, cx + s * 42, headY - r * 0.7);
+    cairo_rotate(cr, tilt);
+    ellipse(cr, 0, -44, 12, 40);
     cairo_restore(cr);
     setColor(cr, pal::pink);
     cairo_fill(cr);
   }
   // the head with its cheeks puffing as it chews
-  ellipse(cr, cx, headY, r * 1.08, r);
+  ellipse(cr, cx, headY, r * 1.06, r);
   paint(cr, kFur, headY - r, headY + r, lw);
   shine(cr, cx - r * 0.45, headY - r * 0.6, r * 0.3, r * 0.14, 0.35);
+  const double muzzleY = mouthY - 8 + nod * 0.5;
   const double puff = 1 + 0.22 * jaw;
   for (int s : {-1, 1}) {
-    ellipse(cr, cx + s * 30 * puff, mouthY - 8, 36 * puff, 28 * puff);
+    ellipse(cr, cx + s * 30 * puff, muzzleY, 36 * puff, 28 * puff);
     setColor(cr, kBelly);
     cairo_fill(cr);
   }
-  for (int s : {-1, 1}) eye(cr, cx + s * 40, headY - 18, 20, 0, 0.1, 1.0);
-  cheeks(cr, cx - 66, cx + 66, mouthY - 16, 20);
-  // the mouth: closed smile at rest, open with the teeth showing on a bite
-  if (jaw < 0.08) {
-    smile(cr, cx, mouthY + 2, 34, 0, 4);
-    roundedRect(cr, cx - 9, mouthY + 4, 18, 14, 4);
+  const Expression e = t < 0.06 || t > 0.94 ? Expression::Happy
+                       : t < 0.2            ? Expression::Surprised
+                       : t < 0.7            ? Expression::EyesClosed
+                                            : Expression::Laughing;
+  FaceRig rig{"rabbit", cx, headY - 30, 42, 20, muzzleY + 10 - (headY - 30), 34, 4, 0, 0.1, 68, 0, 20};
+  rig.cheekDy = muzzleY - 8 - (headY - 30);
+  rig.ownMouth = jaw >= 0.08;  // a bite is its own mouth
+  face(cr, rig, e);
+  if (e == Expression::Happy && jaw < 0.08) {
+    roundedRect(cr, cx - 9, muzzleY + 12, 18, 14, 4);
     paintFlat(cr, pal::white, 3);
-  } else {
-    ellipse(cr, cx, mouthY + 6 + 6 * jaw, 16 + 6 * jaw, 5 + 14 * jaw);
+  } else if (jaw >= 0.08) {
+    ellipse(cr, cx, muzzleY + 14 + 6 * jaw, 16 + 6 * jaw, 5 + 14 * jaw);
     paintFlat(cr, pal::rose, 4);
-    roundedRect(cr, cx - 9, mouthY, 18, 12, 4);
+    roundedRect(cr, cx - 9, muzzleY + 8, 18, 12, 4);
     paintFlat(cr, pal::white, 3);
   }
   // the nose twitches
   const double twitch = 3 * std::sin(2 * kPi * 6 * t);
-  heart(cr, cx, mouthY - 20 + twitch, 22);
+  heart(cr, cx, muzzleY - 12 + twitch, 22);
   paintFlat(cr, pal::rose, 3);
   for (int s : {-1, 1})
     for (int k = 0; k < 2; ++k) {
       cairo_new_path(cr);
-      cairo_move_to(cr, cx + s * 36, mouthY - 10 + k * 10 + twitch * 0.5);
-      cairo_line_to(cr, cx + s * 96, mouthY - 22 + k * 20);
+      cairo_move_to(cr, cx + s * 36, muzzleY - 2 + k * 10 + twitch * 0.5);
+      cairo_line_to(cr, cx + s * 96, muzzleY - 14 + k * 20);
       setColor(cr, pal::inkSoft);
       cairo_set_line_width(cr, 2.5);
       cairo_stroke(cr);
@@ -109,6 +127,7 @@ void rabbit(cairo_t* cr, double t) {
     ellipse(cr, px, py, 24, 20);
     paint(cr, kFur, py - 20, py + 20, lw * 0.8);
   }
+  cairo_restore(cr);
 }
 
 // --- the foods, each in a 140 x 140 picture ---
@@ -232,26 +251,6 @@ void leaves(cairo_t* cr) {
   leafShape(cr, 80, 60, 60, -1.5, pal::leaf);
 }
 
-// A garden: sky, a hedge and a lawn full of flowers.
-void garden(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h * 0.45, lighter(pal::skyDeep, 0.3), lighter(pal::sky, 0.55));
-  sun(cr, 110, 130, 50, 0.1, true);
-  cloud(cr, 430, 110, 170, 62);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  hillBand(cr, w, h * 0.36, 18, 360, 0.6, h);
-  paint(cr, pal::lime, h * 0.33, h, 0);
-  for (int k = 0; k < 7; ++k) bush(cr, 30 + k * 120, h * 0.4, 150, k % 2 ? pal::green : pal::leaf);
-  hillBand(cr, w, h * 0.44, 10, 420, 1.3, h);
-  paint(cr, pal::green, h * 0.43, h, 0);
-  Rng rng(23);
-  for (int i = 0; i < 16; ++i) {
-    const double x = rng.range(30, w - 30), y = rng.range(h * 0.75, h * 0.97);
-    flower(cr, x, y, rng.range(12, 18), i % 3 == 0 ? pal::pink : i % 3 == 1 ? pal::white : pal::lilac, pal::yellow);
-  }
-  grassTufts(cr, 0, w, h * 0.995, 22, pal::leaf, 5);
-}
-
 struct FoodPic {
   const char* name;
   void (*draw)(cairo_t*);
@@ -275,5 +274,4 @@ ASSETGEN_SET(feedrabbit_art) {
       withRoom(cr, w, h, 12, [&] { draw(cr); });
     });
   }
-  picture(assets::feedrabbit::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { garden(cr, w, h); });
 }

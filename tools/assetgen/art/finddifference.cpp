@@ -8,6 +8,7 @@
 //
 // The tiles touch each other in the grid: 234 units square, the grid 702 wide, centred.
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
 
@@ -182,8 +183,8 @@ void blossom(cairo_t* cr, double cx, double cy, double r, Color petals) {
   paint(cr, pal::yellow, cy - r * 0.4, cy + r * 0.4, lw);
 }
 
-// The rabbit without its right ear: the head drawn apart, then laid down through a mask
-// that leaves out the ear where it stands above the head.
+// The rabbit with its right ear flopped down: the ear flopping behind the head, then the
+// head drawn apart and laid down through a mask that leaves out the standing ear.
 void rabbitWithOneEar(cairo_t* cr) {
   const Head h = headOf(Who::Rabbit);
   const double lw = lineOf(h.r);
@@ -208,6 +209,21 @@ void rabbitWithOneEar(cairo_t* cr) {
   cairo_fill(mcr);
   cairo_destroy(mcr);
 
+  // the right ear flops down beside the face instead of standing up: a change a child
+  // sees at once (only missing, a white ear on a pale tile was easy to overlook)
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_save(cr);
+    cairo_translate(cr, h.cx + h.r * 0.62, h.cy - h.r * 0.62);
+    cairo_rotate(cr, 118 * kPi / 180);
+    if (pass == 0) ellipse(cr, 0, -h.r * 0.62, h.r * 0.27, h.r * 0.7);
+    else ellipse(cr, 0, -h.r * 0.58, h.r * 0.14, h.r * 0.5);
+    cairo_restore(cr);
+    if (pass == 0) paint(cr, pal::white, h.cy - h.r, h.cy + h.r * 0.3, lw);
+    else {
+      setColor(cr, pal::pink);
+      cairo_fill(cr);
+    }
+  }
   cairo_set_source_surface(cr, drawn, 0, 0);
   cairo_mask_surface(cr, mask, 0, 0);
   cairo_surface_destroy(mask);
@@ -217,22 +233,7 @@ void rabbitWithOneEar(cairo_t* cr) {
 // The rhino's horn painted over with the head's own shading, and two nostrils in its place.
 void rhinoWithoutHorn(cairo_t* cr) {
   const Head h = headOf(Who::Rhino);
-  const double cx = h.cx, cy = h.cy, r = h.r, lw = lineOf(r);
-  head(cr, Who::Rhino);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - r * 0.22, cy + r * 0.2);
-  cairo_curve_to(cr, cx - r * 0.15, cy - r * 0.3, cx, cy - r * 0.55, cx + r * 0.05, cy - r * 0.6);
-  cairo_curve_to(cr, cx + r * 0.12, cy - r * 0.3, cx + r * 0.22, cy, cx + r * 0.22, cy + r * 0.2);
-  cairo_close_path(cr);
-  shadeFill(cr, pal::grey, cy - r, cy + r);
-  cairo_set_line_width(cr, lw + 3);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  for (int s : {-1, 1}) {
-    ellipse(cr, cx + s * r * 0.12, cy + r * 0.22, r * 0.05, r * 0.08);
-    setColor(cr, pal::inkSoft);
-    cairo_fill(cr);
-  }
+  rhinoHead(cr, h.cx, h.cy, h.r, Expression::Happy, false);
 }
 
 void difference(cairo_t* cr, Who who) {
@@ -287,7 +288,7 @@ void tileGround(cairo_t* cr, Color c) {
 
 void ordinaryTile(cairo_t* cr, const Tile& t) {
   tileGround(cr, t.ground);
-  head(cr, t.who);
+  subject(cr, t.name, [&] { head(cr, t.who); });
 }
 
 void differentTile(cairo_t* cr, const Tile& t) {
@@ -305,8 +306,11 @@ void differenceBackground(cairo_t* cr, int w, int h) {
   cloud(cr, w * 0.7, h * 0.2, 120, 50);
   setColor(cr, pal::white);
   cairo_fill(cr);
+  // far pale hills and a tree line, the meadow nearer
+  scenery::hills(cr, w, h * 0.17, 20, 380, 0.2, h, pal::green, 0.9);
+  scenery::treeLine(cr, -20, w + 20, h * 0.19, 56, 0.75, 27);
   hillBand(cr, w, h * 0.3, 22, 400, 0.8, h);
-  paint(cr, pal::lime, h * 0.28, h, 0);
+  paint(cr, scenery::far(pal::lime, 0.2), h * 0.28, h, 0);
   hillBand(cr, w, h * 0.45, 14, 320, 2.1, h);
   paint(cr, pal::green, h * 0.43, h, 0);
 
@@ -341,6 +345,9 @@ void differenceBackground(cairo_t* cr, int w, int h) {
   shadeFill(cr, pal::water, h * 0.885, h);
   cairo_new_path(cr);
   waveCrests(cr, 20, w - 20, h * 0.89, 10, 0.3);
+  // long grass in front at both ends of the bank
+  scenery::foregroundGrass(cr, -10, 90, h * 0.897, 58, pal::leaf, 35);
+  scenery::foregroundGrass(cr, 680, w + 10, h * 0.897, 58, pal::leaf, 36);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Open the box: the closed gift box wobbling (16 frames, one loop), five surprise series of
 // 24 frames played once, in which the lid pops off, the surprise comes up out of the box,
 // plays and goes back in, and the lid comes down again (so the last frame leads into the
-// wobbling box); the burst pictures; the party room behind.
+// wobbling box) and the burst pictures; the party room behind is drawn in
+// art/backgrounds/party_room.cpp.
 //
 // Every box picture is one size (the scene cuts each frame with the box's size), the box
 // standing at the bottom of it with room above for what comes out. The ribbon bursts at
@@ -9,6 +10,7 @@
 #include "art/Figures.hpp"
 #include "engine/Math.hpp"
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "core/Registry.hpp"
 #include "games/assets/OpenBoxScene.hpp"
 
@@ -46,6 +48,7 @@ struct Pose {
   double lidLift = 0;  // how far the lid rides above the box
   double lidTilt = 0;  // degrees
   double hinge = 0;    // 0 on the box … 1 popped off, up and away to the left
+  double lidFlight = 200;  // how high the popped lid flies above the box
   bool open = false;   // the inside shows (the lid is off)
 };
 
@@ -118,7 +121,7 @@ void box(cairo_t* cr, const Pose& p, Inside inside) {
     // flies back, behind whatever comes out
     const double f = p.hinge;
     cairo_save(cr);
-    cairo_translate(cr, -118 * f, top - kTopDepth * 0.6 - p.lidLift - 200 * f);
+    cairo_translate(cr, -118 * f, top - kTopDepth * 0.6 - p.lidLift - p.lidFlight * f);
     cairo_scale(cr, 1 - 0.42 * f, 1 - 0.42 * f);
     lid(cr, 0, 0, -28 * f, lw / (1 - 0.42 * f));
     cairo_restore(cr);
@@ -264,7 +267,8 @@ void rabbitOut(cairo_t* cr, double topY, double rise, double u) {
   const double wiggle = 8 * std::sin(kTau * 3 * u) * rise;
   cairo_translate(cr, kCx, headY);
   cairo_rotate(cr, wiggle * kPi / 180);
-  animalHead(cr, Animal::Rabbit, 0, 0, 62);
+  // wide-eyed as it pops up, laughing while it is out
+  animalHead(cr, Animal::Rabbit, 0, 0, 62, rise < 0.6 ? Expression::Surprised : Expression::Laughing);
   cairo_restore(cr);
   // paws on the rim, one waving
   const double wave = std::sin(kTau * 4 * u) * rise;
@@ -318,10 +322,17 @@ void helicopter(cairo_t* cr, double cx, double cy, double bladePhase, double til
   cairo_restore(cr);
 }
 
+// The helicopter hovers up at the right, low over the box and a little smaller than the
+// other surprises, its rotor well below the lid, which flies higher for it
+// (Pose::lidFlight), so the two never meet.
 void helicopterOut(cairo_t* cr, double topY, double rise, double u) {
-  const double y = topY + 40 - 300 * rise - 20 * std::sin(kTau * 2 * u) * rise;
-  const double x = kCx - 10 + 30 * std::sin(kTau * 1.5 * u) * rise;
-  helicopter(cr, x, y, u * 23 * 0.37, 8 * std::sin(kTau * 1.5 * u) * rise, 5);
+  const double y = topY + 30 - 140 * rise - 12 * std::sin(kTau * 2 * u) * rise;
+  const double x = kCx + 60 * rise + 24 * std::sin(kTau * 1.5 * u) * rise;
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 0.75, 0.75);
+  helicopter(cr, 0, 0, u * 23 * 0.37, 8 * std::sin(kTau * 1.5 * u) * rise, 5 / 0.75);
+  cairo_restore(cr);
 }
 
 // A frog mid-jump: legs tucked (spread 0) or flung out (spread 1).
@@ -372,6 +383,7 @@ void happyOut(cairo_t* cr, double topY, double rise, double u) {
 
 using OutFn = void (*)(cairo_t*, double, double, double);
 constexpr OutFn kSurprises[] = {jackOut, rabbitOut, helicopterOut, frogOut, happyOut};
+constexpr int kHelicopter = 2;
 
 // Frame f (1-24) of surprise s: the lid pops off and flies up, the surprise rises, plays,
 // sinks back and the lid comes down; frame 1 and frame 24 are the closed box at rest.
@@ -384,6 +396,7 @@ void surpriseFrame(cairo_t* cr, int s, int f) {
   p.open = off > 0.05;
   p.lidLift = 30 * std::sin(kPi * ramp(u, 0.04, 0.14));
   p.hinge = off;
+  if (s == kHelicopter) p.lidFlight = 260;
   const double rise = ramp(u, 0.14, 0.34) * (1 - ramp(u, 0.7, 0.88));
   p.squash = 0.06 * std::sin(kPi * ramp(u, 0.12, 0.24));
   box(cr, p, [s, rise, u](cairo_t* c, double topY) {
@@ -450,74 +463,6 @@ void burst(cairo_t* cr, void (*draw)(cairo_t*)) {
   draw(cr);
 }
 
-// A party room: a striped wall with bunting and balloons, a floor, a round rug under the
-// box and confetti.
-void partyRoom(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h, lighter(pal::sky, 0.45), lighter(pal::lemon, 0.55));
-  for (int i = 0; i < 8; ++i) {
-    cairo_rectangle(cr, i * w / 7.0 - 30, 0, 60, h * 0.7);
-    setColor(cr, withAlpha(pal::white, 0.25));
-    cairo_fill(cr);
-  }
-  // bunting in two swags across the top
-  const Color flags[] = {pal::red, pal::yellow, pal::green, pal::blue, pal::purple, pal::orange};
-  for (int swag = 0; swag < 2; ++swag) {
-    const double x0 = swag * w / 2.0, x1 = x0 + w / 2.0, y0 = 60;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y0 + 70, x0 + (x1 - x0) * 0.7, y0 + 70, x1, y0);
-    setColor(cr, pal::inkSoft);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    for (int k = 1; k < 6; ++k) {
-      const double f = k / 6.0, x = x0 + (x1 - x0) * f, y = y0 + 4 * 52.5 * f * (1 - f);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - 22, y);
-      cairo_line_to(cr, x + 22, y);
-      cairo_line_to(cr, x, y + 46);
-      cairo_close_path(cr);
-      paint(cr, flags[(k + swag * 3) % 6], y, y + 46, 4);
-    }
-  }
-  // balloons in the top corners
-  balloon(cr, 80, 250, 46, pal::pink, 5);
-  balloon(cr, 150, 300, 40, pal::lime, 5);
-  balloon(cr, 690, 240, 46, pal::sky, 5);
-  balloon(cr, 620, 300, 38, pal::orange, 5);
-  // confetti on the wall
-  Rng rng(77);
-  const Color bits[] = {pal::red, pal::yellow, pal::blue, pal::green, pal::pink};
-  for (int i = 0; i < 36; ++i) {
-    const double x = rng.range(20, w - 20), y = rng.range(380, h * 0.66);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, rng.range(0, kPi));
-    roundedRect(cr, -6, -3, 12, 6, 3);
-    cairo_restore(cr);
-    setColor(cr, withAlpha(bits[i % 5], 0.6));
-    cairo_fill(cr);
-  }
-  // the floor, and a round rug under the box (its shadow meets the rug)
-  const double floorY = h * 0.68;
-  cairo_rectangle(cr, 0, floorY, w, h - floorY);
-  shadeFill(cr, lighter(pal::tan, 0.2), floorY, h);
-  cairo_new_path(cr);
-  for (int i = 1; i < 9; ++i) {
-    cairo_move_to(cr, 0, floorY + i * 48);
-    cairo_line_to(cr, w, floorY + i * 48);
-  }
-  setColor(cr, withAlpha(pal::brown, 0.22));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 0, floorY - 8, w, 12);
-  paint(cr, pal::white, floorY - 8, floorY + 4, 4);
-  ellipse(cr, w / 2.0, h * 0.735, w * 0.42, 60);
-  paint(cr, lighter(pal::purple, 0.45), h * 0.735 - 60, h * 0.735 + 60, 6);
-  ellipse(cr, w / 2.0, h * 0.735, w * 0.34, 44);
-  setColor(cr, withAlpha(pal::white, 0.4));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-}
 
 }  // namespace
 
@@ -542,5 +487,4 @@ ASSETGEN_SET(giftbox_art) {
     auto draw = b.draw;
     picture(b.path, 64, 64, [draw](cairo_t* cr, int w, int h) { withRoom(cr, w, h, 6, [&] { burst(cr, draw); }); });
   }
-  picture(box::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { partyRoom(cr, w, h); });
 }

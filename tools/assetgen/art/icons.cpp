@@ -143,23 +143,40 @@ void findDifferenceIcon(cairo_t* cr) {
   shine(cr, gx - 14, gy - 14, 12, 6, 0.7);
 }
 
-// A lion's face cut into four square tiles; one tile is turned and an arrow turns it back.
+// A picture of a cow in the meadow cut into four square tiles with white gaps: three in
+// place, the top right one turned on its side and lifted off the board (its shadow under
+// it), with a round arrow that turns it back. The cow's face is whole enough in the three
+// tiles to be named at a glance, and the turned tile plainly does not fit.
 void jigsawIcon(cairo_t* cr) {
-  const double x0 = 34, y0 = 38, q = 76, gap = 4;
+  const double x0 = 36, y0 = 40, q = 74, gap = 6;
+  const double side = 2 * q + gap;
   auto picture = [&] {
-    roundedRect(cr, x0, y0, 2 * q + gap, 2 * q + gap, 8);
-    setColor(cr, pal::sky);
+    roundedRect(cr, x0, y0, side, side, 8);
+    setColor(cr, lighter(pal::sky, 0.2));
     cairo_fill(cr);
-    lionHead(cr, x0 + q + gap / 2, y0 + q + gap / 2 + 4, 38);
+    cairo_rectangle(cr, x0, y0 + side * 0.7, side, side * 0.3);
+    setColor(cr, pal::lime);
+    cairo_fill(cr);
+    animalHead(cr, Animal::Cow, x0 + side / 2, y0 + side / 2 + 6, 46);
   };
+  // the board under the tiles
+  roundedRect(cr, x0 - 6, y0 - 6, side + 12, side + 12, 12);
+  paint(cr, lighter(pal::brown, 0.35), y0 - 6, y0 + side + 6, 3);
   for (int j = 0; j < 2; ++j)
     for (int i = 0; i < 2; ++i) {
       const double tx = x0 + i * (q + gap), ty = y0 + j * (q + gap);
-      const double turn = (i == 1 && j == 0) ? 90 : 0;
+      const bool turned = i == 1 && j == 0;
+      if (turned) {  // its empty place, and its shadow
+        roundedRect(cr, tx, ty, q, q, 8);
+        setColor(cr, withAlpha(pal::ink, 0.25));
+        cairo_fill(cr);
+      }
       cairo_save(cr);
-      cairo_translate(cr, tx + q / 2, ty + q / 2);
-      cairo_rotate(cr, rad(turn));
-      cairo_translate(cr, -(tx + q / 2), -(ty + q / 2));
+      if (turned) {
+        cairo_translate(cr, tx + q / 2 + 6, ty + q / 2 - 8);
+        cairo_rotate(cr, rad(90));
+        cairo_translate(cr, -(tx + q / 2), -(ty + q / 2));
+      }
       cairo_save(cr);
       roundedRect(cr, tx, ty, q, q, 8);
       cairo_clip(cr);
@@ -172,7 +189,7 @@ void jigsawIcon(cairo_t* cr) {
       outline(cr, 2.5);
       cairo_restore(cr);
     }
-  curvedArrow(cr, x0 + q * 1.5 + gap, y0 + q / 2, q * 0.55, -160, -30, pal::yellow);
+  curvedArrow(cr, x0 + q * 1.5 + gap + 6, y0 + q / 2 - 8, q * 0.62, -170, -20, pal::yellow);
 }
 
 // Memory cards: one still face down, two turned over showing the same star.

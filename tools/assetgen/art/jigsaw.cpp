@@ -6,8 +6,10 @@
 // 01 top left, 02 top right, 03 bottom left, 04 bottom right. Each picture has a sky at the
 // top and the ground at the bottom, so a child can tell when a tile stands upright.
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/Jigsaw.hpp"
 
 #include <cmath>
 #include <tuple>
@@ -184,8 +186,11 @@ void jigsawBackground(cairo_t* cr, int w, int h) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
+  // far pale hills and a tree line under the rainbow's feet, then the meadow nearer
+  scenery::hills(cr, w, h * 0.47, 22, 380, 0.1, h, pal::green, 0.9);
+  scenery::treeLine(cr, -20, w + 20, h * 0.49, 60, 0.75, 17);
   hillBand(cr, w, h * 0.5, 24, 420, 0.4, h);
-  paint(cr, pal::lime, h * 0.46, h, 0);
+  paint(cr, scenery::far(pal::lime, 0.25), h * 0.46, h, 0);
   hillBand(cr, w, h * 0.62, 16, 300, 1.7, h);
   paint(cr, pal::green, h * 0.6, h, 0);
   tree(cr, w * 0.08, h * 0.54, 150, pal::green);
@@ -219,6 +224,9 @@ void jigsawBackground(cairo_t* cr, int w, int h) {
   shadeFill(cr, pal::water, h * 0.88, h);
   cairo_new_path(cr);
   waveCrests(cr, 20, w - 20, h * 0.885, 10, 0.1);
+  // long grass in front at both ends of the bank
+  scenery::foregroundGrass(cr, -10, 90, h * 0.892, 62, pal::leaf, 12);
+  scenery::foregroundGrass(cr, 680, w + 10, h * 0.892, 62, pal::leaf, 13);
 }
 
 }  // namespace
@@ -226,12 +234,12 @@ void jigsawBackground(cairo_t* cr, int w, int h) {
 ASSETGEN_SET(jigsaw_art) {
   using namespace assetgen;
   for (int i = 0; i < int(std::size(kAnimals)); ++i) {
-    const std::string dir = "res/l_Animal_jigsaw/";
-    exactPicture(dir + kAnimals[i].whole, kWhole, kWhole,
+    const assets::jigsaw::Animal& files = assets::jigsaw::kAnimals[std::size_t(i)];
+    exactPicture(files.whole, kWhole, kWhole,
             [i](cairo_t* cr, int, int) { wholePicture(cr, i); });
     for (int tileNo = 1; tileNo <= 4; ++tileNo) {
       const int col = (tileNo - 1) % 2, row = (tileNo - 1) / 2;
-      exactPicture(dir + kAnimals[i].folder + "/0" + std::to_string(tileNo) + ".png", kTile, kTile,
+      exactPicture(files.tiles[std::size_t(tileNo - 1)], kTile, kTile,
               [i, col, row](cairo_t* cr, int, int) {
                 // Drawn whole, then copied pixel for pixel: the rasteriser's edges are not
                 // exactly the same when a drawing is merely shifted.
@@ -246,6 +254,6 @@ ASSETGEN_SET(jigsaw_art) {
               });
     }
   }
-  picture("res/l_Animal_jigsaw/jigsaw_bg.png", 768, 1280,
+  picture(assets::jigsaw::kBackground, 768, 1280,
           [](cairo_t* cr, int w, int h) { jigsawBackground(cr, w, h); });
 }

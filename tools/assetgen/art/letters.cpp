@@ -1,15 +1,17 @@
 // The letters board: 26 letter animations (a big bouncing letter on a card beside the
 // thing its word names: A and an ant, B and a baker, ...), the letter buttons in their
-// normal and dimmed looks, the song button, one particle picture per letter and the board's
-// background.
+// normal and dimmed looks, the song button and one particle picture per letter. The board's
+// background is drawn with the numbers' in art/backgrounds/boards.cpp.
 //
 // Every animation is a loop: frame i of n is drawn at phase i / n, so the frame after the
 // last one is the first again. A plays once per pass after a pause on its first frame, so
 // phase 0 is a calm rest pose for every letter. H has 8 frames, A and O 14, V to Z skip
 // frame 0009 (it is never drawn: the game plays 0001-0008, then 0010).
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/AlphabetScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +76,7 @@ void headThing(cairo_t* cr, Animal a, double cx, double cy, double s, double t, 
   groundShadow(cr, cx, cy + s * 0.46, s * 0.7, lift);
   double r = s * 0.3;
   double y = cy + s * 0.04 - lift;
-  turned(cr, cx, y, tiltDeg * std::sin(kTau * t), [&] { animalHead(cr, a, cx, y, r); });
+  turned(cr, cx, y, tiltDeg * std::sin(kTau * t), [&] { animalHead(cr, a, cx, y, r, reaction(t)); });
 }
 
 void antThing(cairo_t* cr, double cx, double cy, double s, double t) {
@@ -105,20 +107,36 @@ void bakerThing(cairo_t* cr, double cx, double cy, double s, double t) {
   roundedRect(cr, bx - r * 0.9, hy + r * 0.8, r * 1.8, r * 1.3, r * 0.5);
   paint(cr, pal::white, hy + r * 0.8, hy + r * 2.1, lw);
   double blink = (t > 0.6 && t < 0.7) ? 0.1 : 1.0;
-  childHead(cr, bx, hy, r, pal::skin1, pal::brown, Hair::Short, blink);
+  childHead(cr, bx, hy, r, pal::skin1, pal::brown, Hair::Short, blink, reaction(t));
   chefHat(cr, bx, hy - r * 1.95 - bob * 0.5, r * 1.9, lw, 0.02 * std::sin(kTau * t));
-  // he holds up a round loaf of bread
-  double lx = cx + s * 0.27, ly = hy + r * 1.2 - hump(t) * s * 0.05;
-  double lw2 = s * 0.14, lh = s * 0.085;
-  ellipse(cr, lx, ly, lw2, lh);
-  paint(cr, pal::tan, ly - lh, ly + lh, lw);
-  for (int i = -1; i <= 1; ++i) {
+  // he holds out a big cake on a plate, in both hands: a baker, not only a cook; it rises
+  // a little with his bob and its cherry wobbles
+  const double kx = bx + s * 0.02, ky = hy + r * 1.7 - hump(t) * s * 0.03, kw = s * 0.46, kh = s * 0.13;
+  ellipse(cr, kx, ky + kh * 1.05, kw * 0.62, kh * 0.3);  // the plate
+  paint(cr, pal::white, ky + kh * 0.8, ky + kh * 1.35, lw);
+  for (int tier = 0; tier < 2; ++tier) {
+    const double tw = kw * (tier == 0 ? 1.0 : 0.66), top = ky - kh * (tier == 0 ? 0.0 : 0.95);
+    roundedRect(cr, kx - tw / 2, top, tw, kh, kh * 0.25);
+    paint(cr, pal::pink, top, top + kh, lw);
+    // white icing running down from the top
     cairo_new_path(cr);
-    cairo_move_to(cr, lx + i * s * 0.055 - s * 0.02, ly - s * 0.055);
-    cairo_line_to(cr, lx + i * s * 0.055 + s * 0.02, ly + s * 0.01);
-    strokeLine(cr, lw * 0.8, darker(pal::tan, 0.3));
+    cairo_move_to(cr, kx - tw / 2 + lw, top + kh * 0.1);
+    for (int k = 0; k <= 5; ++k) {
+      const double x = kx - tw / 2 + lw + (tw - 2 * lw) * k / 5.0;
+      cairo_line_to(cr, x, top + kh * (k % 2 ? 0.55 : 0.3));
+    }
+    cairo_line_to(cr, kx + tw / 2 - lw, top + kh * 0.1);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paintFlat(cr, pal::cream, lw * 0.6);
   }
-  shine(cr, lx - s * 0.05, ly - s * 0.045, s * 0.05, s * 0.02, 0.6);
+  const double wob = 0.04 * std::sin(kTau * 2 * t);
+  circle(cr, kx + wob * s, ky - kh * 1.05, s * 0.035);
+  paint(cr, pal::red, ky - kh * 1.05 - s * 0.035, ky - kh * 1.05 + s * 0.035, lw * 0.8);
+  for (int side : {-1, 1}) {  // his hands at the plate's rim
+    circle(cr, kx + side * kw * 0.58, ky + kh * 0.95, r * 0.26);
+    paint(cr, pal::skin1, ky + kh * 0.7, ky + kh * 1.2, lw * 0.8);
+  }
 }
 
 void cowThing(cairo_t* cr, double cx, double cy, double s, double t) {
@@ -180,7 +198,7 @@ void helicopterThing(cairo_t* cr, double cx, double cy, double s, double t) {
   setColor(cr, lighter(pal::sky, 0.4));
   cairo_fill_preserve(cr);
   cairo_clip(cr);
-  childHead(cr, cx - s * 0.19, y - s * 0.02, s * 0.075, pal::skin2, pal::ink, Hair::Cap);
+  childHead(cr, cx - s * 0.19, y - s * 0.02, s * 0.075, pal::skin2, pal::ink, Hair::Cap, 1.0, reaction(t));
   cairo_restore(cr);
   ellipse(cr, cx - s * 0.19, y - s * 0.04, s * 0.13, s * 0.12);
   outline(cr, lw);
@@ -216,41 +234,83 @@ void iceCreamThing(cairo_t* cr, double cx, double cy, double s, double t) {
   });
 }
 
+// A jester's hat: three long floppy points, red, yellow and red, each with a round golden
+// bell at its tip that swings, on a purple band.
 void jesterHat(cairo_t* cr, double cx, double base, double r, double lw, double t) {
-  const Color cols[3] = {pal::red, pal::blue, pal::yellow};
+  const Color cols[3] = {pal::red, pal::yellow, pal::red};
   const double dir[3] = {-1, 0, 1};
   for (int i : {0, 2, 1}) {
     double swing = std::sin(kTau * t + i * 1.7) * r * 0.18;
-    double tipX = cx + dir[i] * r * 1.25 + swing, tipY = base - r * (i == 1 ? 1.35 : 0.95);
+    double tipX = cx + dir[i] * r * 1.4 + swing, tipY = base - r * (i == 1 ? 1.5 : 0.75);
     cairo_new_path(cr);
     cairo_move_to(cr, cx - r * 0.85 + i * r * 0.45, base);
-    cairo_curve_to(cr, cx - r * 0.7 + i * r * 0.45, base - r * 0.8, tipX - dir[i] * r * 0.3,
-                   tipY - r * 0.3, tipX, tipY);
+    cairo_curve_to(cr, cx - r * 0.7 + i * r * 0.45, base - r * 0.9, tipX - dir[i] * r * 0.3,
+                   tipY - r * 0.4, tipX, tipY);
     cairo_curve_to(cr, tipX - dir[i] * r * 0.1 - r * 0.1, tipY + r * 0.25,
                    cx - r * 0.1 + i * r * 0.45, base - r * 0.4, cx + r * 0.05 + i * r * 0.45, base);
     cairo_close_path(cr);
     paint(cr, cols[i], tipY, base, lw);
-    circle(cr, tipX, tipY, r * 0.16);
-    paint(cr, pal::yellow, tipY - r * 0.16, tipY + r * 0.16, lw * 0.8);
+    // the bell: a golden ball with its slot and a shine
+    const double br = r * 0.2, by = tipY + br * 0.6;
+    circle(cr, tipX, by, br);
+    paint(cr, pal::yellow, by - br, by + br, lw * 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, tipX - br * 0.5, by + br * 0.25);
+    cairo_line_to(cr, tipX + br * 0.5, by + br * 0.25);
+    strokeLine(cr, lw * 0.6, pal::ink);
+    shine(cr, tipX - br * 0.35, by - br * 0.4, br * 0.3, br * 0.18, 0.7);
   }
   roundedRect(cr, cx - r * 0.98, base - r * 0.12, r * 1.96, r * 0.3, r * 0.12);
   paint(cr, pal::purple, base - r * 0.12, base + r * 0.18, lw);
 }
 
+// A jester (a clown has a red nose and curls; a jester has the hat with bells and a suit of
+// diamonds): a tunic of red and yellow diamonds, a pointed collar with bells, a cheeky face.
 void jokerThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  double r = s * 0.27, lw = std::max(2.5, s * 0.02);
-  double y = cy + s * 0.15 - hump(t) * s * 0.04;
+  double r = s * 0.24, lw = std::max(2.5, s * 0.02);
+  double y = cy - s * 0.02 - hump(t) * s * 0.04;
   groundShadow(cr, cx, cy + s * 0.46, s * 0.5, 0);
-  // ruffled collar
+  // the tunic of diamonds
+  const double top = y + r * 0.85, bottom = cy + s * 0.42;
+  auto tunic = [&] { roundedRect(cr, cx - r * 1.0, top, r * 2.0, bottom - top, r * 0.45); };
+  tunic();
+  paint(cr, pal::red, top, bottom, lw);
+  cairo_save(cr);
+  tunic();
+  cairo_clip(cr);
+  // harlequin diamonds: rows half a diamond apart, every other row shifted by half a width,
+  // red and yellow in turn along a row
+  const double d = r * 0.56, dh = r * 0.7;
+  for (int row = 0; row * dh * 0.5 < bottom - top + dh; ++row)
+    for (int col = -3; col <= 3; ++col) {
+      const double x = cx + col * d + (row % 2 ? d * 0.5 : 0), yy = top + row * dh * 0.5;
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, yy - dh * 0.5);
+      cairo_line_to(cr, x + d * 0.5, yy);
+      cairo_line_to(cr, x, yy + dh * 0.5);
+      cairo_line_to(cr, x - d * 0.5, yy);
+      cairo_close_path(cr);
+      setColor(cr, (col + 8 + row / 2) % 2 ? pal::yellow : pal::red);
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+  tunic();
+  outline(cr, lw);
+  // the pointed collar, its points alternating, a little bell on each
   for (int i = 0; i < 5; ++i) {
-    double x = cx - r * 0.9 + i * r * 0.45;
-    circle(cr, x, y + r * 1.05, r * 0.28);
-    paint(cr, i % 2 ? pal::lime : pal::white, y + r * 0.8, y + r * 1.35, lw);
+    const double x = cx - r * 0.9 + i * r * 0.45;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - r * 0.24, top - r * 0.05);
+    cairo_line_to(cr, x + r * 0.24, top - r * 0.05);
+    cairo_line_to(cr, x, top + r * 0.42);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    paint(cr, i % 2 ? pal::blue : pal::yellow, top - r * 0.05, top + r * 0.42, lw * 0.8);
+    circle(cr, x, top + r * 0.46, r * 0.08);
+    paintFlat(cr, pal::yellow, lw * 0.5);
   }
   turned(cr, cx, y + r, std::sin(kTau * t) * 8, [&] {
-    childHead(cr, cx, y, r, pal::skin1, pal::orange, Hair::Curly, (t > 0.3 && t < 0.4) ? 0.1 : 1);
-    circle(cr, cx, y + r * 0.26, r * 0.14);  // a red clown nose
-    paint(cr, pal::red, y + r * 0.12, y + r * 0.4, lw * 0.8);
+    childHead(cr, cx, y, r, pal::skin1, pal::brown, Hair::Short, 1.0, reaction(t));
     jesterHat(cr, cx, y - r * 0.62, r, lw, t);
   });
 }
@@ -385,8 +445,18 @@ void monkeyThing(cairo_t* cr, double cx, double cy, double s, double t) {
     paint(cr, fur, bodyY - s * 0.15, bodyY + s * 0.15, lw);
     ellipse(cr, hand + s * 0.0, bodyY + s * 0.02, s * 0.075, s * 0.1);
     paintFlat(cr, belly, 0);
-    animalHead(cr, Animal::Monkey, hand + s * 0.01, headY, s * 0.15);
+    animalHead(cr, Animal::Monkey, hand + s * 0.01, headY, s * 0.15, reaction(t));
   });
+}
+
+// A leaf growing down and to the left from a twig's tip at (x, y), about len long.
+void leafOn(cairo_t* cr, double x, double y, double len, double lw) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x - len * 0.3, y - len * 0.35, x - len * 0.9, y - len * 0.2, x - len, y + len * 0.1);
+  cairo_curve_to(cr, x - len * 0.7, y + len * 0.35, x - len * 0.2, y + len * 0.3, x, y);
+  cairo_close_path(cr);
+  paint(cr, pal::green, y - len * 0.3, y + len * 0.3, lw * 0.8);
 }
 
 void nestThing(cairo_t* cr, double cx, double cy, double s, double t) {
@@ -440,9 +510,11 @@ void nestThing(cairo_t* cr, double cx, double cy, double s, double t) {
     strokeLine(cr, lw * 0.8, pal::tan);
   }
   cairo_restore(cr);
-  // the branch it sits on
+  // the branch it sits on, coming in from the right and ending under the nest, clear of
+  // the letter; a leaf at its tip
+  leafOn(cr, cx - s * 0.3, ny + s * 0.2, s * 0.14, lw);
   cairo_new_path(cr);
-  cairo_move_to(cr, cx - s * 0.5, ny + s * 0.2);
+  cairo_move_to(cr, cx - s * 0.3, ny + s * 0.2);
   cairo_line_to(cr, cx + s * 0.5, ny + s * 0.16);
   setColor(cr, pal::ink);
   cairo_set_line_width(cr, s * 0.05 + lw * 2);
@@ -553,8 +625,7 @@ void queenThing(cairo_t* cr, double cx, double cy, double s, double t) {
   cairo_close_path(cr);
   paint(cr, pal::rose, y + r * 0.8, y + r * 1.5, lw);
   turned(cr, cx, y + r, std::sin(kTau * t) * 6, [&] {
-    childHead(cr, cx, y, r, pal::skin2, pal::brown, Hair::Pigtails,
-              (t > 0.45 && t < 0.55) ? 0.1 : 1.0);
+    childHead(cr, cx, y, r, pal::skin2, pal::brown, Hair::Pigtails, (t > 0.45 && t < 0.55) ? 0.1 : 1.0, reaction(t));
     crown(cr, cx, y - r * 0.7, r * 1.3, lw, t);
   });
 }
@@ -840,65 +911,80 @@ void xylophoneThing(cairo_t* cr, double cx, double cy, double s, double t) {
             bars[hit], lw * 0.6);
 }
 
+// A sailing yacht: a tall mast with a pennant, a big white mainsail from the masthead down
+// to the boom and a white jib before the mast, on a sleek hull with a keel stripe.
 void yachtThing(cairo_t* cr, double cx, double cy, double s, double t) {
   const double lw = std::max(2.5, s * 0.02);
-  double wy = cy + s * 0.26;
-  turned(cr, cx, wy, std::sin(kTau * t) * 6, [&] {
-    double mx = cx - s * 0.02;
-    // mast, flag and two sails
+  double wy = cy + s * 0.3;
+  turned(cr, cx, wy, std::sin(kTau * t) * 5, [&] {
+    const double mx = cx - s * 0.04, top = wy - s * 0.86, boom = wy - s * 0.17;
     cairo_new_path(cr);
     cairo_move_to(cr, mx, wy - s * 0.1);
-    cairo_line_to(cr, mx, wy - s * 0.62);
+    cairo_line_to(cr, mx, top);
     setColor(cr, pal::ink);
     cairo_set_line_width(cr, s * 0.025 + lw * 2);
     cairo_stroke_preserve(cr);
     strokeLine(cr, s * 0.025, pal::brown);
     double fl = std::sin(kTau * t * 2) * s * 0.02;
     cairo_new_path(cr);
-    cairo_move_to(cr, mx, wy - s * 0.62);
-    cairo_curve_to(cr, mx + s * 0.05, wy - s * 0.62 + fl, mx + s * 0.08, wy - s * 0.6 - fl,
-                   mx + s * 0.12, wy - s * 0.59);
-    cairo_line_to(cr, mx, wy - s * 0.54);
+    cairo_move_to(cr, mx, top);
+    cairo_curve_to(cr, mx + s * 0.05, top + fl, mx + s * 0.08, top + s * 0.02 - fl, mx + s * 0.13, top + s * 0.03);
+    cairo_line_to(cr, mx, top + s * 0.08);
     cairo_close_path(cr);
     paintFlat(cr, pal::red, lw * 0.7);
-    double billow = hump(t) * s * 0.03;
+    const double billow = hump(t) * s * 0.03;
+    // the mainsail, aft of the mast
     cairo_new_path(cr);
-    cairo_move_to(cr, mx + s * 0.02, wy - s * 0.56);
-    cairo_curve_to(cr, mx + s * 0.2 + billow, wy - s * 0.4, mx + s * 0.3 + billow, wy - s * 0.25,
-                   mx + s * 0.34, wy - s * 0.16);
-    cairo_line_to(cr, mx + s * 0.02, wy - s * 0.16);
+    cairo_move_to(cr, mx + s * 0.025, top + s * 0.1);
+    cairo_curve_to(cr, mx + s * 0.2 + billow, top + s * 0.3, mx + s * 0.36 + billow, boom - s * 0.2,
+                   mx + s * 0.42, boom);
+    cairo_line_to(cr, mx + s * 0.025, boom);
     cairo_close_path(cr);
-    paint(cr, pal::white, wy - s * 0.56, wy - s * 0.16, lw);
+    paint(cr, pal::white, top, boom, lw);
+    for (double k : {0.35, 0.65}) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, mx + s * 0.03, top + s * 0.1 + k * (boom - top - s * 0.1));
+      cairo_line_to(cr, mx + s * (0.05 + 0.35 * k) + billow * k, top + s * 0.1 + k * (boom - top - s * 0.1));
+      strokeLine(cr, lw * 0.5, withAlpha(pal::inkSoft, 0.45));
+    }
+    // the boom under it
+    roundedRect(cr, mx - s * 0.01, boom - s * 0.012, s * 0.45, s * 0.024, s * 0.012);
+    paintFlat(cr, pal::brown, lw * 0.6);
+    // the jib, before the mast
     cairo_new_path(cr);
-    cairo_move_to(cr, mx - s * 0.02, wy - s * 0.5);
-    cairo_curve_to(cr, mx - s * 0.14 - billow, wy - s * 0.38, mx - s * 0.2 - billow,
-                   wy - s * 0.26, mx - s * 0.24, wy - s * 0.16);
-    cairo_line_to(cr, mx - s * 0.02, wy - s * 0.16);
+    cairo_move_to(cr, mx - s * 0.025, top + s * 0.16);
+    cairo_curve_to(cr, mx - s * 0.12 - billow, top + s * 0.36, mx - s * 0.24 - billow, boom - s * 0.14,
+                   mx - s * 0.32, boom + s * 0.01);
+    cairo_line_to(cr, mx - s * 0.025, boom + s * 0.01);
     cairo_close_path(cr);
-    paint(cr, pal::skyDeep, wy - s * 0.5, wy - s * 0.16, lw);
+    paint(cr, pal::cream, top + s * 0.16, boom, lw);
+    // the hull: a long sleek shape with a pointed bow at the left
     cairo_new_path(cr);
-    cairo_move_to(cr, mx - s * 0.4, wy - s * 0.12);
+    cairo_move_to(cr, mx - s * 0.44, wy - s * 0.13);
     cairo_line_to(cr, mx + s * 0.44, wy - s * 0.12);
-    cairo_curve_to(cr, mx + s * 0.36, wy + s * 0.02, mx + s * 0.3, wy + s * 0.06, mx + s * 0.2,
-                   wy + s * 0.06);
-    cairo_line_to(cr, mx - s * 0.26, wy + s * 0.06);
-    cairo_curve_to(cr, mx - s * 0.32, wy + s * 0.06, mx - s * 0.36, wy - s * 0.02, mx - s * 0.4,
-                   wy - s * 0.12);
+    cairo_curve_to(cr, mx + s * 0.42, wy - s * 0.02, mx + s * 0.36, wy + s * 0.05, mx + s * 0.26, wy + s * 0.05);
+    cairo_line_to(cr, mx - s * 0.2, wy + s * 0.05);
+    cairo_curve_to(cr, mx - s * 0.3, wy + s * 0.05, mx - s * 0.38, wy - s * 0.04, mx - s * 0.44, wy - s * 0.13);
     cairo_close_path(cr);
-    paint(cr, pal::coral, wy - s * 0.12, wy + s * 0.06, lw);
-    roundedRect(cr, mx - s * 0.36, wy - s * 0.08, s * 0.76, s * 0.03, s * 0.01);
+    paint(cr, pal::navy, wy - s * 0.13, wy + s * 0.05, lw);
+    roundedRect(cr, mx - s * 0.38, wy - s * 0.095, s * 0.78, s * 0.03, s * 0.012);
     paintFlat(cr, pal::white, 0);
   });
   waves(cr, cx - s * 0.5, cx + s * 0.5, wy, s, t, cy + s * 0.45);
 }
 
-void zooThing(cairo_t* cr, double cx, double cy, double s, double t) {
-  const double lw = std::max(2.5, s * 0.02);
+void zooThing(cairo_t* cr, double cx, double cy, double s0, double t) {
+  // drawn at 0.84 of the thing's room, so its posts keep clear of the card's edge
+  const double s = s0 * 0.84;
+  cy -= s0 * 0.04;
+  const double lw = std::max(2.5, s0 * 0.02);
   double top = cy - s * 0.3, ground = cy + s * 0.42;
   // animals peek over the fence in turn
   double up1 = bump(t, 0.0, 0.5), up2 = bump(t, 0.5, 0.5);
-  animalHead(cr, Animal::Lion, cx - s * 0.2, cy + s * 0.12 - up1 * s * 0.14, s * 0.12);
-  animalHead(cr, Animal::Monkey, cx + s * 0.2, cy + s * 0.14 - up2 * s * 0.14, s * 0.11);
+  // each laughs at the top of its peek
+  const auto peek = [](double up) { return up > 0.7 ? Expression::Laughing : Expression::Happy; };
+  animalHead(cr, Animal::Lion, cx - s * 0.2, cy + s * 0.12 - up1 * s * 0.14, s * 0.12, peek(up1));
+  animalHead(cr, Animal::Monkey, cx + s * 0.2, cy + s * 0.14 - up2 * s * 0.14, s * 0.11, peek(up2));
   // the fence
   for (int i = 0; i < 7; ++i) {
     double x = cx - s * 0.36 + i * s * 0.12;
@@ -931,40 +1017,39 @@ void zooThing(cairo_t* cr, double cx, double cy, double s, double t) {
 struct Letter {
   char ch;
   const char* word;
-  int frames;       // frames drawn: 1..frames, except 9 when skipsNine
-  bool skipsNine;
+  bool skipsNine;  // frames drawn: 1 … the series' count (assets::letters), except 9 when set
   Color colour;
   ThingFn thing;
 };
 
 const std::vector<Letter>& letters() {
   static const std::vector<Letter> table = {
-      {'A', "ant", 14, false, pal::red, antThing},
-      {'B', "baker", 10, false, pal::orange, bakerThing},
-      {'C', "cow", 10, false, pal::green, cowThing},
-      {'D', "dog", 10, false, pal::blue, dogThing},
-      {'E', "elephant", 10, false, pal::purple, elephantThing},
-      {'F', "frog", 10, false, pal::rose, frogThing},
-      {'G', "goat", 10, false, pal::teal, goatThing},
-      {'H', "helicopter", 8, false, pal::red, helicopterThing},
-      {'I', "icecream", 10, false, pal::orange, iceCreamThing},
-      {'J', "joker", 10, false, pal::green, jokerThing},
-      {'K', "kite", 10, false, pal::blue, kiteThing},
-      {'L', "lion", 10, false, pal::purple, lionThing},
-      {'M', "monkey", 10, false, pal::rose, monkeyThing},
-      {'N', "nest", 10, false, pal::teal, nestThing},
-      {'O', "owl", 14, false, pal::red, owlThing},
-      {'P', "pig", 10, false, pal::orange, pigThing},
-      {'Q', "queen", 10, false, pal::green, queenThing},
-      {'R', "rabbit", 10, false, pal::blue, rabbitThing},
-      {'S', "ship", 10, false, pal::purple, shipThing},
-      {'T', "truck", 10, false, pal::rose, truckThing},
-      {'U', "umbrella", 10, false, pal::teal, umbrellaThing},
-      {'V', "van", 10, true, pal::red, vanThing},
-      {'W', "whale", 10, true, pal::orange, whaleThing},
-      {'X', "xylophone", 10, true, pal::green, xylophoneThing},
-      {'Y', "yacht", 10, true, pal::blue, yachtThing},
-      {'Z', "zoo", 10, true, pal::purple, zooThing},
+      {'A', "ant", false, pal::red, antThing},
+      {'B', "baker", false, pal::orange, bakerThing},
+      {'C', "cow", false, pal::green, cowThing},
+      {'D', "dog", false, pal::blue, dogThing},
+      {'E', "elephant", false, pal::purple, elephantThing},
+      {'F', "frog", false, pal::rose, frogThing},
+      {'G', "goat", false, pal::teal, goatThing},
+      {'H', "helicopter", false, pal::red, helicopterThing},
+      {'I', "icecream", false, pal::orange, iceCreamThing},
+      {'J', "joker", false, pal::green, jokerThing},
+      {'K', "kite", false, pal::blue, kiteThing},
+      {'L', "lion", false, pal::purple, lionThing},
+      {'M', "monkey", false, pal::rose, monkeyThing},
+      {'N', "nest", false, pal::teal, nestThing},
+      {'O', "owl", false, pal::red, owlThing},
+      {'P', "pig", false, pal::orange, pigThing},
+      {'Q', "queen", false, pal::green, queenThing},
+      {'R', "rabbit", false, pal::blue, rabbitThing},
+      {'S', "ship", false, pal::purple, shipThing},
+      {'T', "truck", false, pal::rose, truckThing},
+      {'U', "umbrella", false, pal::teal, umbrellaThing},
+      {'V', "van", true, pal::red, vanThing},
+      {'W', "whale", true, pal::orange, whaleThing},
+      {'X', "xylophone", true, pal::green, xylophoneThing},
+      {'Y', "yacht", true, pal::blue, yachtThing},
+      {'Z', "zoo", true, pal::purple, zooThing},
   };
   return table;
 }
@@ -1051,74 +1136,35 @@ void songButton(cairo_t* cr, int w, int h, const char* label, Color c, bool dimm
   letteringFit(cr, label, w * 0.6, y, h * 0.42, w * 0.62, ink);
 }
 
-// The board behind the buttons: a sky with clouds at the top (behind the letter card), a
-// meadow, a light board for the buttons and the water the boat rows on.
-void boardBackground(cairo_t* cr, int w, int h, Color boardColour, std::uint32_t seed) {
-  vgradientRect(cr, 0, 0, w, h * 0.45, lighter(pal::sky, 0.25), pal::sky);
-  cloud(cr, w * 0.12, h * 0.08, 150, 70);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cloud(cr, w * 0.9, h * 0.22, 170, 80);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  hillBand(cr, w, h * 0.36, 26, 420, 0.7, h);
-  paint(cr, pal::lime, h * 0.33, h * 0.6, 0);
-  hillBand(cr, w, h * 0.42, 18, 300, 2.1, h);
-  paint(cr, pal::green, h * 0.4, h, 0);
-  for (double fx : {0.06, 0.94}) flower(cr, w * fx, h * 0.4, 16, pal::pink, pal::yellow);
-  grassTufts(cr, 0, w, h * 0.86, 16, pal::leaf, seed);
-  // the button board
-  roundedRect(cr, 10, h * 0.34, w - 20, h * 0.45, 40);
-  setColor(cr, withAlpha(pal::ink, 0.22));
-  cairo_fill(cr);
-  roundedRect(cr, 10, h * 0.335, w - 20, h * 0.45, 40);
-  shadeFill(cr, lighter(boardColour, 0.75), h * 0.335, h * 0.785);
-  outline(cr, 6);
-  roundedRect(cr, 24, h * 0.335 + 14, w - 48, h * 0.45 - 28, 30);
-  setColor(cr, withAlpha(pal::white, 0.55));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  // water along the bottom
-  waveBand(cr, -10, w + 10, h * 0.885, 8, 160, 0, h + 10);
-  shadeFill(cr, pal::water, h * 0.88, h);
-  cairo_new_path(cr);
-  waveCrests(cr, 20, w - 20, h * 0.885, 10, 0.3);
-}
 
 }  // namespace
 
 ASSETGEN_SET(letters_art) {
   using namespace assetgen;
   for (const Letter& l : letters()) {
-    const std::string base =
-        std::string("res/K_Alphabet/ALPHABETS-ANIMATIONS/") + l.ch + "/" + l.ch;
+    const assets::letters::Letter& files = assets::letters::kLetters[std::size_t(l.ch - 'A')];
     std::vector<int> played;
-    for (int f = 1; f <= l.frames; ++f)
+    for (int f = 1; f <= files.frames.count; ++f)
       if (!(l.skipsNine && f == 9)) played.push_back(f);
     for (std::size_t i = 0; i < played.size(); ++i) {
       const double phase = double(i) / double(played.size());
-      picture(framePath(base, played[i]), kPicW, kPicH,
+      picture(files.frames.frame(played[i]), kPicW, kPicH,
               [&l, phase](cairo_t* cr, int, int) { letterFrame(cr, l, phase); });
     }
-    const std::string button = std::string("res/K_Alphabet/Buttons/") + l.ch;
-    picture(button + ".png", kButton, kButton,
+    picture(files.button, kButton, kButton,
             [&l](cairo_t* cr, int w, int h) { letterButton(cr, w, h, l, false); });
-    picture(button + "_d.png", kButton, kButton,
+    picture(files.pressed, kButton, kButton,
             [&l](cairo_t* cr, int w, int h) { letterButton(cr, w, h, l, true); });
-    const char lower = char(l.ch - 'A' + 'a');
-    picture(std::string("res/Particles/Alphabets/") + lower + "_p.png", 64, 64,
+    picture(files.particle, 64, 64,
             [&l](cairo_t* cr, int w, int h) {
               glow(cr, w / 2.0, h / 2.0, w * 0.5, pal::white, 0.8);
               lettering(cr, std::string(1, l.ch), w / 2.0, h / 2.0, h * 0.62, l.colour, h * 0.05);
             });
   }
-  picture("res/K_Alphabet/Buttons/song.png", kSongW, kSongH, [](cairo_t* cr, int w, int h) {
+  picture(assets::letters::kSongButton, kSongW, kSongH, [](cairo_t* cr, int w, int h) {
     songButton(cr, w, h, "ABC", pal::purple, false);
   });
-  picture("res/K_Alphabet/Buttons/song_d.png", kSongW, kSongH, [](cairo_t* cr, int w, int h) {
+  picture(assets::letters::kSongButtonPressed, kSongW, kSongH, [](cairo_t* cr, int w, int h) {
     songButton(cr, w, h, "ABC", pal::purple, true);
-  });
-  picture("res/K_Alphabet/alphabet_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) {
-    boardBackground(cr, w, h, pal::yellow, 11);
   });
 }

@@ -6,6 +6,7 @@
 // eyes, the toad squats wide, brown and warty, so their shadows differ as well.
 #include "art/Bodies.hpp"
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "art/MatchArt.hpp"
 #include "core/Registry.hpp"
 
@@ -36,10 +37,12 @@ void boardCard(cairo_t* cr, int k) {
   shadowOf(cr, kCardW, kCardH, [k](cairo_t* s) { animal(s, k); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.75));
 }
 
+constexpr const char* kNames[] = {"elephant", "rhino", "frog", "toad", "monkey", "rabbit", "cow", "pig"};
+
 void matchCard(cairo_t* cr, int k) {
   card(cr, lighter(pal::sky, 0.7));
   shine(cr, 50, 30, 40, 12, 0.5);
-  animal(cr, k);
+  subject(cr, kNames[k], [&] { animal(cr, k); });
 }
 
 // A wooden board standing in a meadow, its eight places waiting; the match card's home on
@@ -52,12 +55,21 @@ void background(cairo_t* cr, int w, int h) {
   cloud(cr, 430, 110, 120, 50);
   setColor(cr, pal::white);
   cairo_fill(cr);
+  // far pale hills with a tree line and a village's roofs, the meadow nearer, a tree at
+  // each side behind the board
+  scenery::hills(cr, w, h * 0.33, 20, 360, 0.3, h, pal::green, 0.9);
+  scenery::skyline(cr, 250, 520, h * 0.35, 56, 0.7, 9);
+  scenery::treeLine(cr, -20, 260, h * 0.355, 56, 0.75, 21);
+  scenery::treeLine(cr, 510, w + 20, h * 0.355, 56, 0.75, 22);
   hillBand(cr, w, h * 0.4, 20, 340, 0.8, h);
-  paint(cr, pal::lime, h * 0.36, h, 0);
+  paint(cr, scenery::far(pal::lime, 0.25), h * 0.36, h, 0);
+  tree(cr, 40, h * 0.44, 170, pal::green);
+  tree(cr, w - 40, h * 0.46, 150, pal::leaf);
   hillBand(cr, w, h * 0.62, 14, 280, 2.2, h);
   paint(cr, pal::green, h * 0.6, h, 0);
-  // the board on its two posts
+  // the board on its two posts, its shadow on the grass
   const double top = h - kBoardTop, bottom = h - kBoardBottom;
+  scenery::groundShadow(cr, w / 2.0, bottom + 128, 240, 16);
   for (double x : {kBoardLeft + 60, kBoardRight - 60}) {
     roundedRect(cr, x - 14, bottom - 20, 28, 150, 8);
     paint(cr, pal::brown, bottom, bottom + 130, 5);
@@ -78,6 +90,11 @@ void background(cairo_t* cr, int w, int h) {
   shadeFill(cr, pal::water, h * 0.88, h);
   cairo_new_path(cr);
   waveCrests(cr, 20, w - 20, h * 0.885, 10, 0.6);
+  // reeds and long grass in front at both ends of the bank
+  scenery::foregroundGrass(cr, -10, 90, h * 0.892, 60, pal::leaf, 14);
+  scenery::reed(cr, 50, h * 0.9, 110, 0.2);
+  scenery::foregroundGrass(cr, 680, w + 10, h * 0.892, 60, pal::leaf, 15);
+  scenery::reed(cr, 720, h * 0.9, 120, -0.3);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 // and y = 896 - 250 r (design units, from the bottom), so a 180 x 230 card keeps the grid
 // centred with 50 units between columns and 20 between rows.
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <cmath>
 #include <string>
@@ -266,8 +268,13 @@ void memoryBackground(cairo_t* cr, int w, int h) {
   cloud(cr, w * 0.55, h * 0.13, 120, 52);
   setColor(cr, pal::white);
   cairo_fill(cr);
+  // far pale hills and a tree line with a little farm, the meadow nearer
+  scenery::hills(cr, w, h * 0.16, 18, 360, 0.6, h, pal::green, 0.9);
+  scenery::treeLine(cr, -20, 470, h * 0.18, 54, 0.75, 31);
+  scenery::skyline(cr, 480, 620, h * 0.185, 52, 0.65, 3);
+  scenery::treeLine(cr, 630, w + 20, h * 0.18, 54, 0.75, 32);
   hillBand(cr, w, h * 0.3, 22, 380, 0.2, h);
-  paint(cr, pal::lime, h * 0.28, h, 0);
+  paint(cr, scenery::far(pal::lime, 0.2), h * 0.28, h, 0);
   hillBand(cr, w, h * 0.42, 14, 300, 1.3, h);
   paint(cr, pal::green, h * 0.4, h, 0);
   // the tray under the grid: cells from 63 to 705 across and from 269 to 1011 down (y down)
@@ -293,18 +300,21 @@ void memoryBackground(cairo_t* cr, int w, int h) {
   shadeFill(cr, pal::water, h * 0.885, h);
   cairo_new_path(cr);
   waveCrests(cr, 20, w - 20, h * 0.89, 10, 0.6);
+  // long grass in front at both ends of the bank
+  scenery::foregroundGrass(cr, -10, 90, h * 0.897, 58, pal::leaf, 33);
+  scenery::foregroundGrass(cr, 680, w + 10, h * 0.897, 58, pal::leaf, 34);
 }
 
 }  // namespace
 
 ASSETGEN_SET(memory_art) {
   using namespace assetgen;
-  const std::string dir = "res/M_Memory_match/";
-  picture(dir + "card_back.png", kCardW, kCardH, [](cairo_t* cr, int, int) { cardBack(cr); });
+  namespace files = assets::memory;
+  picture(files::kBack, kCardW, kCardH, [](cairo_t* cr, int, int) { cardBack(cr); });
   for (int i = 0; i < 8; ++i)
-    picture(dir + "card_front_0" + std::to_string(i + 1) + ".png", kCardW, kCardH,
+    picture(files::kFronts[std::size_t(i)], kCardW, kCardH,
             [i](cairo_t* cr, int, int) { cardFront(cr, i); });
-  picture(dir + "hint_btn.png", kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, true); });
-  picture(dir + "hint_btn_d.png", kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, false); });
-  picture(dir + "memory_bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { memoryBackground(cr, w, h); });
+  picture(files::kHint, kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, true); });
+  picture(files::kHintOff, kHint, kHint, [](cairo_t* cr, int, int) { hintButton(cr, false); });
+  picture(files::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { memoryBackground(cr, w, h); });
 }

@@ -1,14 +1,18 @@
 // The counting board: ten number animations (the numeral over that many of its things: one
 // rabbit, two monkeys, three pigs, ...), the number buttons in their normal and dimmed
-// looks, the song button, one particle picture per number and the board's background.
+// looks, the song button and one particle picture per number. The board's background is
+// drawn with the letters' in art/backgrounds/boards.cpp.
 //
 // Every number plays frames 0001-0008 and then 0010 (0009 is never drawn); frame i of the
 // nine is drawn at phase i / 9, so the loop closes. The things hop one after another from
 // left to right, as if counted, and the numeral swells a little as they go; phase 0 is the
 // calm rest pose the picture shows during the pause before each pass.
+#include "art/Bodies.hpp"
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/NumberScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +49,9 @@ double reach(Thing thing) {
     case Thing::Lion: return 0.7;
     case Thing::Ant:
     case Thing::Truck: return 0.65;
+    case Thing::Cow:
+    case Thing::Puppy:
+    case Thing::Frog: return 1.0;  // whole animals, as tall as they are counted wide
     default: return 0.92;
   }
 }
@@ -76,16 +83,19 @@ void drawThing(cairo_t* cr, Thing thing, double cx, double groundY, double s, in
       r = s * 0.3;
       cy = groundY - r * 1.05 - lift;
     }
-    animalHead(cr, a, cx, cy, r);
+    // the copies react one after another
+    animalHead(cr, a, cx, cy, r, reaction(std::fmod(t + k * 0.13, 1.0)));
   };
   switch (thing) {
     case Thing::Rabbit: head(Animal::Rabbit, 0); break;
     case Thing::Monkey: head(Animal::Monkey, 0); break;
     case Thing::Pig: head(Animal::Pig, 0); break;
     case Thing::Lion: lion(cr, cx, groundY, s * 0.95, std::fmod(t * 2 + k * 0.3, 1.0)); break;
-    case Thing::Cow: head(Animal::Cow, 0); break;
-    case Thing::Puppy: head(Animal::Puppy, 0); break;
-    case Thing::Frog: head(Animal::Frog, 0); break;
+    // seven, eight and nine are counted in two crowded rows: whole animals standing on
+    // their feet read far bigger there than heads would
+    case Thing::Cow: body(cr, Body::Cow, cx, groundY, s * 1.25, reaction(std::fmod(t + k * 0.13, 1.0))); break;
+    case Thing::Puppy: body(cr, Body::Puppy, cx, groundY, s * 1.25); break;
+    case Thing::Frog: body(cr, Body::Frog, cx, groundY, s * 1.2); break;
     case Thing::Ant: ant(cr, cx, groundY - s * 0.22, s * 1.1, std::fmod(t * 2 + k * 0.25, 1.0)); break;
     case Thing::Truck: {
       const Color cabs[] = {pal::red, pal::blue, pal::orange, pal::green, pal::purple};
@@ -207,50 +217,6 @@ void songButton(cairo_t* cr, int w, int h, bool dimmed) {
                dimmed ? lighter(pal::grey, 0.5) : pal::white);
 }
 
-// A meadow under a rainbow, a light board for the buttons and water for the boat.
-void countingBackground(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, h * 0.5, lighter(pal::skyDeep, 0.35), lighter(pal::sky, 0.4));
-  const Color bands[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::blue, pal::purple};
-  for (int i = 0; i < 6; ++i) {
-    cairo_new_path(cr);
-    cairo_arc(cr, w / 2.0, h * 0.42, w * 0.62 - i * 22, kPi, 2 * kPi);
-    setColor(cr, withAlpha(bands[i], 0.55));
-    cairo_set_line_width(cr, 22);
-    cairo_stroke(cr);
-  }
-  cloud(cr, w * 0.08, h * 0.41, 170, 70);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  cloud(cr, w * 0.93, h * 0.4, 170, 70);
-  setColor(cr, pal::white);
-  cairo_fill(cr);
-  hillBand(cr, w, h * 0.42, 20, 380, 1.4, h);
-  paint(cr, pal::green, h * 0.4, h, 0);
-  // a little fence along the meadow
-  for (int i = 0; i < 14; ++i) {
-    double x = 14 + i * 57.0;
-    roundedRect(cr, x, h * 0.8, 16, 60, 7);
-    paint(cr, pal::cream, h * 0.8, h * 0.8 + 60, 3);
-  }
-  roundedRect(cr, 0, h * 0.8 + 16, w, 12, 5);
-  paint(cr, pal::tan, h * 0.8 + 16, h * 0.8 + 28, 3);
-  grassTufts(cr, 0, w, h * 0.86, 18, pal::leaf, 23);
-  // the button board
-  roundedRect(cr, 20, h * 0.395, w - 40, h * 0.375, 44);
-  setColor(cr, withAlpha(pal::ink, 0.22));
-  cairo_fill(cr);
-  roundedRect(cr, 20, h * 0.39, w - 40, h * 0.375, 44);
-  shadeFill(cr, lighter(pal::sky, 0.7), h * 0.39, h * 0.765);
-  outline(cr, 6);
-  roundedRect(cr, 34, h * 0.39 + 14, w - 68, h * 0.375 - 28, 34);
-  setColor(cr, withAlpha(pal::white, 0.6));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  waveBand(cr, -10, w + 10, h * 0.885, 8, 180, 1.0, h + 10);
-  shadeFill(cr, pal::water, h * 0.88, h);
-  cairo_new_path(cr);
-  waveCrests(cr, 20, w - 20, h * 0.885, 10, 0.6);
-}
 
 }  // namespace
 
@@ -258,26 +224,24 @@ ASSETGEN_SET(numbers_art) {
   using namespace assetgen;
   for (const Number& n : kNumbers) {
     const std::string v = std::to_string(n.value);
-    const std::string base = "res/F_Game_counting/COUNTING-ANIMATIONS/" + v + "/" + v;
+    const assets::numbers::Number& files = assets::numbers::kNumbers[std::size_t(n.value - 1)];
     const int played = int(std::size(kPlayed));
     for (int i = 0; i < played; ++i) {
       const double phase = double(i) / played;
-      picture(framePath(base, kPlayed[i]), kPicW, kPicH,
+      picture(files.frames.frame(kPlayed[i]), kPicW, kPicH,
               [&n, phase](cairo_t* cr, int, int) { numberFrame(cr, n, phase); });
     }
-    picture("res/F_Game_counting/Buttons/" + v + ".png", kButton, kButton,
+    picture(files.button, kButton, kButton,
             [&n](cairo_t* cr, int w, int h) { numberButton(cr, w, h, n, false); });
-    picture("res/F_Game_counting/Buttons/" + v + "_d.png", kButton, kButton,
+    picture(files.pressed, kButton, kButton,
             [&n](cairo_t* cr, int w, int h) { numberButton(cr, w, h, n, true); });
-    picture("res/Particles/counting/" + v + "_p.png", 64, 64, [&n, v](cairo_t* cr, int w, int h) {
+    picture(files.particle, 64, 64, [&n, v](cairo_t* cr, int w, int h) {
       glow(cr, w / 2.0, h / 2.0, w * 0.5, pal::white, 0.8);
       letteringFit(cr, v, w / 2.0, h / 2.0, h * 0.62, w * 0.95, n.colour);
     });
   }
-  picture("res/F_Game_counting/Buttons/song.png", kSongW, kSongH,
+  picture(assets::numbers::kSongButton, kSongW, kSongH,
           [](cairo_t* cr, int w, int h) { songButton(cr, w, h, false); });
-  picture("res/F_Game_counting/Buttons/song_d.png", kSongW, kSongH,
+  picture(assets::numbers::kSongButtonPressed, kSongW, kSongH,
           [](cairo_t* cr, int w, int h) { songButton(cr, w, h, true); });
-  picture("res/F_Game_counting/counting_bg.png", 768, 1280,
-          [](cairo_t* cr, int w, int h) { countingBackground(cr, w, h); });
 }

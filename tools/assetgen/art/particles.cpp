@@ -53,26 +53,26 @@ void drawStar(cairo_t* cr, double s) {
   cairo_stroke(cr);
 }
 
-// A short curly ribbon in white with grey folds, laid across the square.
+// A short strip of ribbon in white with grey edges, laid across the square in one gentle
+// bend: a streamer, not a squiggle, so a handful of them flying about never knots into a
+// tangle.
 void drawRibbon(cairo_t* cr, double s) {
   auto path = [&] {
     cairo_new_path(cr);
-    cairo_move_to(cr, s * 0.1, s * 0.6);
-    cairo_curve_to(cr, s * 0.22, s * 0.2, s * 0.36, s * 0.2, s * 0.42, s * 0.5);
-    cairo_curve_to(cr, s * 0.48, s * 0.8, s * 0.62, s * 0.8, s * 0.68, s * 0.5);
-    cairo_curve_to(cr, s * 0.74, s * 0.2, s * 0.86, s * 0.24, s * 0.9, s * 0.42);
+    cairo_move_to(cr, s * 0.14, s * 0.7);
+    cairo_curve_to(cr, s * 0.3, s * 0.34, s * 0.62, s * 0.66, s * 0.86, s * 0.3);
   };
   path();
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_source_rgb(cr, 0.7, 0.7, 0.74);
-  cairo_set_line_width(cr, s * 0.2);
+  cairo_set_line_width(cr, s * 0.24);
   cairo_stroke(cr);
   path();
   cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_set_line_width(cr, s * 0.14);
+  cairo_set_line_width(cr, s * 0.18);
   cairo_stroke(cr);
   path();
-  cairo_set_source_rgba(cr, 0.82, 0.82, 0.86, 1);
+  cairo_set_source_rgba(cr, 0.86, 0.86, 0.9, 1);
   cairo_set_line_width(cr, s * 0.03);
   cairo_stroke(cr);
 }

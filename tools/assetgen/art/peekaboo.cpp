@@ -7,7 +7,9 @@
 #include "art/Figures.hpp"
 #include "engine/Math.hpp"
 #include "art/Kit.hpp"
+#include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/BooScene.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -21,7 +23,6 @@ using engine::kPi;
 
 enum class Who { Puppy, Joker, Bear, Rabbit, Tiger, Kitty };
 constexpr Who kWho[] = {Who::Puppy, Who::Joker, Who::Bear, Who::Rabbit, Who::Tiger, Who::Kitty};
-constexpr const char* kButtonNames[] = {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"};
 
 constexpr int kCharW = 460, kCharH = 520;
 constexpr int kButton = 240;
@@ -46,7 +47,7 @@ Fur furOf(Who who) {
 
 // A clown: a cream face, orange curls at the sides, a round red nose, a purple party hat
 // with a pompom and a wide smile.
-void jokerHead(cairo_t* cr, double cx, double cy, double r) {
+void jokerHead(cairo_t* cr, double cx, double cy, double r, Expression e) {
   const double lw = std::max(2.5, r * 0.08);
   for (int s : {-1, 1})
     for (int k = 0; k < 3; ++k) {
@@ -75,17 +76,17 @@ void jokerHead(cairo_t* cr, double cx, double cy, double r) {
     star(cr, cx + s * r * 0.38, cy - r * 0.18, r * 0.24, r * 0.13, 4, 0, 0.5);
     setColor(cr, withAlpha(pal::sky, 0.7));
     cairo_fill(cr);
-    eye(cr, cx + s * r * 0.38, cy - r * 0.18, r * 0.18, 0, 0.1);
   }
-  cheeks(cr, cx - r * 0.62, cx + r * 0.62, cy + r * 0.3, r * 0.22);
-  smile(cr, cx, cy + r * 0.42, r * 0.8, 0.55, lw);
+  FaceRig f{"joker", cx, cy - r * 0.18, r * 0.38, r * 0.18, r * 0.6, r * 0.8, lw, 0, 0.1, r * 0.62, r * 0.48, r * 0.22};
+  f.mouthOpen = 0.55;
+  face(cr, f, e);
   circle(cr, cx, cy + r * 0.15, r * 0.2);
   paint(cr, pal::red, cy - r * 0.05, cy + r * 0.35, lw);
   shine(cr, cx - r * 0.06, cy + r * 0.07, r * 0.07, r * 0.05, 0.8);
 }
 
 // A grey kitty with a pink bow on one ear, pink nose and whiskers.
-void kittyHead(cairo_t* cr, double cx, double cy, double r) {
+void kittyHead(cairo_t* cr, double cx, double cy, double r, Expression e) {
   const double lw = std::max(2.5, r * 0.08);
   for (int s : {-1, 1}) {
     cairo_new_path(cr);
@@ -108,11 +109,9 @@ void kittyHead(cairo_t* cr, double cx, double cy, double r) {
   setColor(cr, lighter(kKittyFur, 0.7));
   cairo_fill(cr);
   shine(cr, cx - r * 0.42, cy - r * 0.55, r * 0.3, r * 0.14, 0.35);
-  for (int s : {-1, 1}) eye(cr, cx + s * r * 0.38, cy - r * 0.14, r * 0.22, 0.1, 0.1);
-  cheeks(cr, cx - r * 0.62, cx + r * 0.62, cy + r * 0.3, r * 0.2);
+  face(cr, {"kitty", cx, cy - r * 0.14, r * 0.38, r * 0.22, r * 0.56, r * 0.32, lw * 0.8, 0.1, 0.1, r * 0.62, r * 0.44, r * 0.2}, e);
   heart(cr, cx, cy + r * 0.2, r * 0.2);
   paintFlat(cr, pal::rose, lw * 0.6);
-  smile(cr, cx, cy + r * 0.42, r * 0.32, 0, lw * 0.8);
   for (int s : {-1, 1})
     for (int k = 0; k < 3; ++k) {
       cairo_new_path(cr);
@@ -136,14 +135,14 @@ void kittyHead(cairo_t* cr, double cx, double cy, double r) {
   paintFlat(cr, pal::pink, lw * 0.6);
 }
 
-void head(cairo_t* cr, Who who, double cx, double cy, double r) {
+void head(cairo_t* cr, Who who, double cx, double cy, double r, Expression e = Expression::Happy) {
   switch (who) {
-    case Who::Puppy: animalHead(cr, Animal::Puppy, cx, cy, r); break;
-    case Who::Joker: jokerHead(cr, cx, cy, r); break;
-    case Who::Bear: animalHead(cr, Animal::Bear, cx, cy, r); break;
-    case Who::Rabbit: animalHead(cr, Animal::Rabbit, cx, cy, r); break;
-    case Who::Tiger: animalHead(cr, Animal::Tiger, cx, cy, r); break;
-    case Who::Kitty: kittyHead(cr, cx, cy, r); break;
+    case Who::Puppy: animalHead(cr, Animal::Puppy, cx, cy, r, e); break;
+    case Who::Joker: jokerHead(cr, cx, cy, r, e); break;
+    case Who::Bear: animalHead(cr, Animal::Bear, cx, cy, r, e); break;
+    case Who::Rabbit: animalHead(cr, Animal::Rabbit, cx, cy, r, e); break;
+    case Who::Tiger: animalHead(cr, Animal::Tiger, cx, cy, r, e); break;
+    case Who::Kitty: kittyHead(cr, cx, cy, r, e); break;
   }
 }
 
@@ -217,7 +216,8 @@ void character(cairo_t* cr, Who who, bool hiding) {
         cairo_stroke(cr);
       }
 
-  head(cr, who, cx, headY, r);
+  // behind the paws the eyes are shut and the smile is shy; at "boo!" they open wide
+  head(cr, who, cx, headY, r, hiding ? Expression::EyesClosed : Expression::Surprised);
 
   if (hiding) {
     // the paws meet over the eyes; the arms come up from the shoulders in front of the chin
@@ -262,6 +262,14 @@ void characterButton(cairo_t* cr, Who who, int size) {
 void burstFace(cairo_t* cr, Who who, int size) {
   const double c = size / 2.0;
   glow(cr, c, c, c, pal::white, 0.7);
+  if (who == Who::Kitty) {
+    // the kitty's pale fur and thin whiskers melt into a soft speck at a particle's size:
+    // she sits on a warm round badge, her head large in it, her ears standing out of it
+    circle(cr, c, c + size * 0.06, size * 0.34);
+    paint(cr, lighter(pal::yellow, 0.35), c - size * 0.28, c + size * 0.4, 2.5);
+    head(cr, who, c, c + size * 0.08, size * 0.27);
+    return;
+  }
   const bool tall = who == Who::Rabbit || who == Who::Joker;
   head(cr, who, c, c + (tall ? size * 0.15 : size * 0.04), size * (tall ? 0.2 : 0.28));
 }
@@ -286,13 +294,19 @@ void playroom(cairo_t* cr, int w, int h) {
   const double wx = 70, wy = 120, ww = 230, wh = 250;
   roundedRect(cr, wx, wy, ww, wh, 26);
   paint(cr, pal::white, wy, wy + wh, 6);
+  // outside: the sky, pale far hills and a tree line, a nearer green hill
+  cairo_save(cr);
   roundedRect(cr, wx + 16, wy + 16, ww - 32, wh - 32, 16);
-  shadeFill(cr, pal::sky, wy, wy + wh);
-  cairo_new_path(cr);
-  cloud(cr, wx + ww * 0.55, wy + wh * 0.4, 110, 46);
+  cairo_clip(cr);
+  vgradientRect(cr, wx, wy, ww, wh, lighter(pal::skyDeep, 0.3), scenery::kHaze);
+  cloud(cr, wx + ww * 0.55, wy + wh * 0.3, 110, 46);
   setColor(cr, pal::white);
   cairo_fill(cr);
-  sun(cr, wx + ww * 0.25, wy + wh * 0.28, 24, 0.0, false);
+  sun(cr, wx + ww * 0.25, wy + wh * 0.24, 24, 0.0, false);
+  scenery::hills(cr, w, wy + wh * 0.66, 14, 200, 0.2, wy + wh, pal::green, 0.85);
+  scenery::treeLine(cr, wx, wx + ww, wy + wh * 0.72, 42, 0.7, 5);
+  scenery::hills(cr, w, wy + wh * 0.84, 10, 260, 0.7, wy + wh, pal::lime, 0.3);
+  cairo_restore(cr);
   for (int s : {0, 1}) {
     const double x = s ? wx + ww - 30 : wx - 20;
     cairo_new_path(cr);
@@ -326,15 +340,17 @@ void playroom(cairo_t* cr, int w, int h) {
   cairo_rectangle(cr, 0, h * 0.66, w, h * 0.34);
   shadeFill(cr, lighter(pal::tan, 0.3), h * 0.66, h);
   cairo_new_path(cr);
-  for (int i = 0; i < 8; ++i) {
-    cairo_move_to(cr, 0, h * 0.66 + i * 58);
-    cairo_line_to(cr, w, h * 0.66 + i * 58);
+  // the floorboards run back to the wall
+  for (int k = -7; k <= 7; ++k) {
+    cairo_move_to(cr, w / 2.0 + k * 64, h * 0.66);
+    cairo_line_to(cr, w / 2.0 + k * 150, h);
   }
   setColor(cr, withAlpha(pal::brown, 0.25));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, h * 0.66 - 10, w, 14);
   paint(cr, pal::white, h * 0.66 - 10, h * 0.66 + 4, 4);
+  scenery::groundShadow(cr, w / 2.0, h * 0.68, 150, 20, 0.16);  // where the character stands
   ellipse(cr, w / 2.0, h * 0.86, w * 0.47, h * 0.12);
   paint(cr, lighter(pal::teal, 0.35), h * 0.664, h * 0.98, 6);
   ellipse(cr, w / 2.0, h * 0.86, w * 0.4, h * 0.09);
@@ -348,15 +364,14 @@ void playroom(cairo_t* cr, int w, int h) {
 ASSETGEN_SET(peekaboo_art) {
   using namespace assetgen;
   for (int i = 0; i < 6; ++i) {
-    char dir[32];
-    std::snprintf(dir, sizeof dir, "res/PEEK-A-BOO/%03d/", i + 1);
+    const assets::peekaboo::Character& files = assets::peekaboo::kCharacters[std::size_t(i)];
     const Who who = kWho[i];
-    picture(std::string(dir) + "peek.png", kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, true); });
-    picture(std::string(dir) + "boo.png", kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, false); });
-    picture(std::string("res/PEEK-A-BOO/Buttons/") + kButtonNames[i] + ".png", kButton, kButton,
+    picture(files.hiding, kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, true); });
+    picture(files.face, kCharW, kCharH, [who](cairo_t* cr, int, int) { character(cr, who, false); });
+    picture(files.button, kButton, kButton,
             [who](cairo_t* cr, int w, int) { characterButton(cr, who, w); });
-    picture("res/Particles/PEEK-A-BOO/" + std::to_string(i + 1) + ".png", 64, 64,
+    picture(files.burst, 64, 64,
             [who](cairo_t* cr, int w, int) { burstFace(cr, who, w); });
   }
-  picture("res/PEEK-A-BOO/bg.png", 768, 1280, [](cairo_t* cr, int w, int h) { playroom(cr, w, h); });
+  picture(assets::peekaboo::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { playroom(cr, w, h); });
 }

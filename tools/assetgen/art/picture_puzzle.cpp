@@ -55,7 +55,7 @@ void scene(cairo_t* cr, int n) {
   switch (n) {
     case 0:  // the lion on the savanna
       sky(cr, w, h, lighter(pal::orange, 0.65), lighter(pal::yellow, 0.7));
-      sun(cr, 70, 64, 34, 0.2, true);
+      sun(cr, 170, 58, 32, 0.2, true);  // clear of the tail's tip at the top left
       acacia(cr, 440, 250, 160);
       ground(cr, w, h, 250, mix(pal::yellow, pal::lime, 0.35), 0.4);
       grassTufts(cr, 0, w, 370, 14, darker(mix(pal::yellow, pal::lime, 0.35), 0.2), 7);

@@ -3,6 +3,7 @@
 // tyres), the twelve buttons that show what they choose, and the sixteen little pictures
 // of the builder's bursts (bolts, nuts, gears, spanners, cones, stars, hearts …).
 #include "art/Art.hpp"
+#include "art/Scenery.hpp"
 #include "art/Strokes.hpp"
 #include "art/TruckArt.hpp"
 #include "core/Registry.hpp"
@@ -321,7 +322,23 @@ void burstPicture(cairo_t* cr, int n) {
     circle(cr, 48, 16, 5);
     paintFlat(cr, pal::white, 0);
     break;
-  case 7: tyre(cr, 1, c, c); break;
+  case 7:  // a tyre, small enough to be whole: chunky tread blocks round a grey rim
+    for (int k = 0; k < 10; ++k) {
+      const double a = degrees(k * 36.0);
+      cairo_save(cr);
+      cairo_translate(cr, c + 23 * std::cos(a), c + 23 * std::sin(a));
+      cairo_rotate(cr, a);
+      roundedRect(cr, -4.5, -6, 9, 12, 2.5);
+      cairo_restore(cr);
+      paint(cr, kTyre, c - 28, c + 28, lw);
+    }
+    circle(cr, c, c, 23);
+    paint(cr, kTyre, c - 23, c + 23, lw);
+    circle(cr, c, c, 12);
+    paint(cr, lighter(pal::grey, 0.2), c - 12, c + 12, lw);
+    circle(cr, c, c, 4.5);
+    paintFlat(cr, pal::red, lw * 0.8);
+    break;
   case 8:  // a traffic cone
     cairo_new_path(cr);
     cairo_move_to(cr, c, 8);
@@ -385,10 +402,43 @@ void workshop(cairo_t* cr, int w, int h) {
   cloud(cr, 560, 140, 180, 64);
   setColor(cr, pal::white);
   cairo_fill(cr);
-  // hills and the road the truck stands on
+  // far pale hills and the town's roofs, the nearer green bank with the garage's workshop
+  // behind the road, its roller door open, then the road the truck stands on
+  scenery::hills(cr, w, 330, 22, 400, 0.5, 640, pal::green, 0.9);
+  scenery::skyline(cr, -20, w + 20, 372, 90, 0.7, 41);
   hillBand(cr, w, 400, 26, 420, 0.2, 640);
   paint(cr, pal::lime, 360, 640, kLw);
   const double road = h - 690.0;
+  decoration(cr, "garage", [&] {
+    const double gx = 520, gw = 220, gTop = road - 190;
+    roundedRect(cr, gx, gTop, gw, road - 20 - gTop + 4, 8);
+    paint(cr, lighter(pal::sand, 0.3), gTop, road - 16, kLw);
+    cairo_move_to(cr, gx - 14, gTop + 6);
+    cairo_line_to(cr, gx + gw / 2, gTop - 40);
+    cairo_line_to(cr, gx + gw + 14, gTop + 6);
+    cairo_close_path(cr);
+    paint(cr, pal::blue, gTop - 40, gTop + 6, kLw);
+    roundedRect(cr, gx + 30, gTop + 40, gw - 60, road - 20 - gTop - 40, 6);
+    paint(cr, darker(pal::greyDark, 0.3), gTop + 40, road - 20, kLw * 0.8);
+    roundedRect(cr, gx + 30, gTop + 40, gw - 60, 40, 6);
+    paint(cr, pal::grey, gTop + 40, gTop + 80, kLw * 0.8);
+    for (double y = gTop + 52; y < gTop + 78; y += 10) {
+      cairo_move_to(cr, gx + 34, y);
+      cairo_line_to(cr, gx + gw - 34, y);
+    }
+    setColor(cr, withAlpha(pal::greyDark, 0.6));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  });
+  for (double x : {40.0, 90.0}) {  // traffic cones at the road's edge
+    cairo_move_to(cr, x - 14, road - 18);
+    cairo_line_to(cr, x, road - 62);
+    cairo_line_to(cr, x + 14, road - 18);
+    cairo_close_path(cr);
+    paint(cr, pal::orange, road - 62, road - 18, kLw * 0.8);
+    roundedRect(cr, x - 8, road - 46, 16, 7, 3);
+    paintFlat(cr, pal::white, 0);
+  }
   cairo_rectangle(cr, -10, road - 20, w + 20, 70);
   paint(cr, pal::greyDark, road - 20, road + 50, kLw);
   for (int k = 0; k < 5; ++k) {

@@ -1,6 +1,7 @@
 // The pictures of the start-up, the services and the popups: the splash picture and its
 // loading bar, the home button and the hold hint every game shows, the settings popup
-// (switches in their on and off looks, Parent Mode, info, close, social, video) and the
+// (switches in their on and off looks, Parent Mode, info, close, social, video), the
+// grown-up gate in front of the social pages (its card, the dots to hold, the keys) and the
 // well-done popup with its play-again button. Words in pictures use the game font; the
 // popup labels themselves are text nodes of the layouts.
 #include <cairo.h>
@@ -15,6 +16,7 @@
 #include "Art.hpp"
 #include "core/Font.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/ParentGate.hpp"
 #include "games/assets/Shared.hpp"
 
 namespace art {
@@ -528,6 +530,43 @@ struct SwitchLook {
   std::function<void(cairo_t*, double c, double size)> icon;
 };
 
+// ---------------------------------------------------------------- the grown-up gate
+
+// The card the gate shows over the settings: cream, a sky band across the top with a
+// closed padlock at its left (the title is a text node over the band).
+void drawGateCard(cairo_t* cr, int w, int h) {
+  roundedRect(cr, 12, 20, w - 18, h - 22, 56);
+  setColor(cr, withAlpha(pal::ink, 0.28));
+  cairo_fill(cr);
+  roundedRect(cr, 6, 6, w - 14, h - 16, 52);
+  paint(cr, pal::cream, 6, h, 10);
+  cairo_save(cr);
+  roundedRect(cr, 11, 11, w - 24, h - 26, 47);
+  cairo_clip(cr);
+  waveBand(cr, 0, w, 100, 6, 110, 0.3, -10);
+  paint(cr, pal::skyDeep, 0, 104, 6);
+  cairo_restore(cr);
+  padlock(cr, 70, 52, 70, true, 3.5);
+}
+
+// A long button with three big dots: the one to hold.
+void drawGateDots(cairo_t* cr, int w, int h) {
+  roundedRect(cr, 6, 6, w - 12, h - 14, (h - 14) / 2.0);
+  paint(cr, pal::purple, 6, h - 8, 6);
+  shine(cr, w * 0.3, h * 0.28, w * 0.18, h * 0.1, 0.5);
+  for (int i = -1; i <= 1; ++i) {
+    circle(cr, w / 2.0 + i * w * 0.25, h / 2.0 - 3, h * 0.17);
+    paintFlat(cr, pal::white, 4);
+  }
+}
+
+// A round key with its digit in the game font.
+void drawGateKey(cairo_t* cr, int size, int digit) {
+  const double c = size / 2.0;
+  roundButton(cr, c, c, size * 0.45, pal::orange);
+  words(cr, std::to_string(digit), c, c - size * 0.01, size * 0.56, size * 0.6, pal::white, size * 0.04);
+}
+
 void drawSwitch(cairo_t* cr, int size, const SwitchLook& look, bool on) {
   auto draw = [&](cairo_t* c) {
     const double m = size / 2.0;
@@ -731,6 +770,12 @@ std::vector<Picture> settingsPictures() {
   out.push_back({"res/P_settings/social_btn.png", 120, 120, [](cairo_t* cr) { drawSocialButton(cr, 120); }});
   out.push_back({"res/P_settings/video_btn.png", 120, 120, [](cairo_t* cr) { drawVideoButton(cr, 120); }});
   out.push_back({"res/P_settings/close_btn.png", 100, 100, [](cairo_t* cr) { drawCloseButton(cr, 100); }});
+  out.push_back({assets::parent_gate::kCard, 600, 660, [](cairo_t* cr) { drawGateCard(cr, 600, 660); }});
+  out.push_back({assets::parent_gate::kDots, 240, 120, [](cairo_t* cr) { drawGateDots(cr, 240, 120); }});
+  for (int digit = 1; digit <= 9; ++digit) {
+    out.push_back({assets::parent_gate::kKeys[static_cast<std::size_t>(digit - 1)], 110, 110,
+                   [digit](cairo_t* cr) { drawGateKey(cr, 110, digit); }});
+  }
   return out;
 }
 

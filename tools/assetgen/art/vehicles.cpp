@@ -1,6 +1,6 @@
 // The vehicles picture: nine vehicles seen from the side, each with an endless frame series
-// (wheels turn, rotors and propellers spin, lights flash, smoke puffs, sails flutter), and
-// the traffic background with its lanes: sky, a railway, a road of four lanes and water.
+// (wheels turn, rotors and propellers spin, lights flash, smoke puffs, sails flutter); the
+// town by the sea they travel through is drawn in art/backgrounds/city_street.cpp.
 //
 // Every vehicle faces the way it cruises: the boat, the ambulance, the car, the helicopter
 // and the police car drive to the left; the ship, the aeroplane, the truck and the train to
@@ -11,6 +11,7 @@
 // A vehicle a toddler knows: the ambulance is white with red crosses and a blue light, the
 // police car white and blue with a red and a blue light, the fire-engine red is nowhere.
 #include "art/Kit.hpp"
+#include "art/Motion.hpp"
 #include "art/Series.hpp"
 #include "core/Registry.hpp"
 #include "engine/Math.hpp"
@@ -84,8 +85,9 @@ void window(cairo_t* cr, double x, double y, double w, double h, double r) {
 }
 
 // A child looking out of a window: a head of radius r, the top of it in the window.
-void passenger(cairo_t* cr, double cx, double cy, double r, Color skin, Color hair, Hair style) {
-  childHead(cr, cx, cy, r, skin, hair, style);
+// It laughs and looks surprised as the ride goes (art::reaction of the loop's phase).
+void passenger(cairo_t* cr, double cx, double cy, double r, Color skin, Color hair, Hair style, Expression e) {
+  childHead(cr, cx, cy, r, skin, hair, style, 1.0, e);
 }
 
 // A front window, its shape in units up from `base`: x0, top, x1 at the top, the curve's
@@ -107,16 +109,17 @@ void windscreenPath(cairo_t* cr, double base, const Screen& k) {
 }
 
 // Who sits behind a window: passenger()'s arguments.
-struct Rider { double x, y, r; Color skin, hair; Hair style; };
+struct Rider { double x, y, r; Color skin, hair; Hair style; Expression face = Expression::Happy; };
 
 // The window glass, painted, with the rider behind it cut to the glass.
-void windscreen(cairo_t* cr, double base, const Screen& k, const Rider& rider) {
+void windscreen(cairo_t* cr, double base, const Screen& k, Rider rider, double t) {
+  rider.face = reaction(t);
   windscreenPath(cr, base, k);
   paint(cr, lighter(pal::sky, 0.3), base - k.top, base - k.bottom(), 3);
   cairo_save(cr);
   windscreenPath(cr, base, k);
   cairo_clip(cr);
-  passenger(cr, rider.x, rider.y, rider.r, rider.skin, rider.hair, rider.style);
+  passenger(cr, rider.x, rider.y, rider.r, rider.skin, rider.hair, rider.style, rider.face);
   cairo_restore(cr);
 }
 
@@ -329,7 +332,7 @@ void plane(cairo_t* cr, double w, double h, double t) {
     cairo_save(cr);
     circle(cr, x, cy - 12, 10);
     cairo_clip(cr);
-    passenger(cr, x, cy - 8, 8, skins[k], hairs[k], styles[k]);
+    passenger(cr, x, cy - 8, 8, skins[k], hairs[k], styles[k], reaction(std::fmod(t + k * 0.2, 1.0)));
     cairo_restore(cr);
   }
   // the cockpit window
@@ -407,7 +410,7 @@ void ambulance(cairo_t* cr, double w, double h, double t) {
   cairo_restore(cr);
   // the cab window with the driver
   windscreen(cr, base, {176, 84, 194, 200, 84, 204, 80, 208, 72, 218, 50},
-             {192, base - 60, 13, pal::skin2, pal::brown, Hair::Cap});
+             {192, base - 60, 13, pal::skin2, pal::brown, Hair::Cap}, t);
   // the red cross on the side
   const double cx = 94, cy = base - 60;
   roundedRect(cr, cx - 9, cy - 25, 18, 50, 3);
@@ -448,7 +451,7 @@ void car(cairo_t* cr, double w, double h, double t) {
   paint(cr, pal::yellow, base - 88, base - 46, kLine);
   window(cr, 72, base - 78, 40, 30, 8);
   windscreen(cr, base, {122, 78, 140, 152, 74, 160, 62, 164, 48},
-             {140, base - 56, 13, pal::skin1, pal::orange, Hair::Pigtails});
+             {140, base - 56, 13, pal::skin1, pal::orange, Hair::Pigtails}, t);
   // the body
   roundedRect(cr, 10, base - 52, w - 20, 46, 22);
   paint(cr, pal::yellow, base - 52, base - 6, kLine);
@@ -536,7 +539,7 @@ void helicopter(cairo_t* cr, double w, double h, double t) {
   cairo_line_to(cr, bx + 14, cy + 8);
   cairo_close_path(cr);
   cairo_clip(cr);
-  passenger(cr, bx + 34, cy - 6, 14, pal::skin3, pal::ink, Hair::Cap);
+  passenger(cr, bx + 34, cy - 6, 14, pal::skin3, pal::ink, Hair::Cap, reaction(t));
   cairo_restore(cr);
   // the rotor mast and the big rotor, seen edge-on: four blades, each shown by how far it
   // reaches to the front and back as it turns; a faint disc of the spinning blades
@@ -586,7 +589,7 @@ void policeCar(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::white, base - 88, base - 48, kLine);
   window(cr, 70, base - 80, 40, 30, 8);
-  windscreen(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50}, {142, base - 58, 13, pal::skin2, pal::ink, Hair::Cap});
+  windscreen(cr, base, {120, 80, 144, 158, 76, 166, 64, 172, 50}, {142, base - 58, 13, pal::skin2, pal::ink, Hair::Cap}, t);
   // the body: white, with a blue middle band over the doors
   roundedRect(cr, 8, base - 54, w - 16, 48, 20);
   paint(cr, pal::white, base - 54, base - 6, kLine);
@@ -647,7 +650,7 @@ void truck(cairo_t* cr, double w, double h, double t) {
   cairo_close_path(cr);
   paint(cr, pal::red, base - 106, base - 10, kLine);
   windscreen(cr, base, {228, 96, 256, 264, 96, 268, 90, 272, 80, 278, 60},
-             {250, base - 70, 14, pal::skin1, pal::brown, Hair::Short});
+             {250, base - 70, 14, pal::skin1, pal::brown, Hair::Short}, t);
   roundedRect(cr, 282, base - 40, 10, 12, 4);
   paintFlat(cr, pal::lemon, 2);
   roundedRect(cr, 200, base - 22, 96, 10, 5);
@@ -679,7 +682,8 @@ void train(cairo_t* cr, double w, double h, double t) {
       cairo_save(cr);
       roundedRect(cr, wx, base - 80 + rock, 40, 34, 8);
       cairo_clip(cr);
-      passenger(cr, wx + 20, base - 52 + rock, 13, skins[(k + seed) % 3], hairs[(k + seed) % 4], styles[(k + seed) % 4]);
+      passenger(cr, wx + 20, base - 52 + rock, 13, skins[(k + seed) % 3], hairs[(k + seed) % 4], styles[(k + seed) % 4],
+                reaction(std::fmod(t + k * 0.3, 1.0)));
       cairo_restore(cr);
     }
     wheel(cr, x0 + 30, base, 16, t);
@@ -707,7 +711,7 @@ void train(cairo_t* cr, double w, double h, double t) {
   cairo_save(cr);
   roundedRect(cr, ex + 16, base - 98, 46, 38, 8);
   cairo_clip(cr);
-  passenger(cr, ex + 40, base - 66, 15, pal::skin2, pal::ink, Hair::Cap);
+  passenger(cr, ex + 40, base - 66, 15, pal::skin2, pal::ink, Hair::Cap, reaction(t));
   cairo_restore(cr);
   // the boiler with its bands, the dome and the funnel
   roundedRect(cr, ex + 74, base - 78, 140, 60, 28);
@@ -755,65 +759,6 @@ void train(cairo_t* cr, double w, double h, double t) {
   strokeLine(cr, 4, pal::grey);
 }
 
-// ---------------------------------------------------------------- the background
-
-// Sky with clouds and the sun at the top, hills, the railway on its bank, a road of four
-// lanes with dashed lines, a strip of sand and the sea at the bottom. The lanes' heights
-// are fixed by the layout (sets/transport_layout.cpp): the rails at 545 from the top, the
-// road's lanes on 670, 770, 870 and 970, the water from 1010.
-void background(cairo_t* cr, int w, int h) {
-  vgradientRect(cr, 0, 0, w, 470, lighter(pal::sky, 0.4), pal::sky);
-  sun(cr, 90, 90, 44, 0.0, true);
-  cloud(cr, 300, 120, 140, 54);
-  cloud(cr, 560, 300, 120, 46);
-  cloud(cr, 150, 330, 100, 40);
-  // hills and the railway bank
-  hillBand(cr, w, 440, 30, 420, 0.2, 560);
-  shadeFill(cr, pal::green, 400, 560);
-  cairo_new_path(cr);
-  pineTree(cr, 330, 470, 80);
-  roundedRect(cr, -10, 500, w + 20, 60, 0);
-  paint(cr, pal::lime, 500, 560, 3);
-  // the rails: sleepers and two lines
-  for (int k = 0; k < 20; ++k) {
-    roundedRect(cr, 8 + k * 40.0, 538, 24, 12, 3);
-    paint(cr, pal::brown, 538, 550, 2);
-  }
-  for (double y : {538.0, 547.0}) {
-    roundedRect(cr, -4, y - 2.5, w + 8, 5, 2.5);
-    paint(cr, pal::greyDark, y - 3, y + 3, 1.5);
-  }
-  // grass with flowers between the railway and the road
-  roundedRect(cr, -10, 556, w + 20, 54, 0);
-  shadeFill(cr, pal::lime, 556, 610);
-  cairo_new_path(cr);
-  grassTufts(cr, 0, w, 600, 14, pal::green, 3);
-  // the road: kerbs, asphalt, dashed lines between the lanes
-  roundedRect(cr, -10, 600, w + 20, 14, 0);
-  paint(cr, pal::grey, 600, 614, 3);
-  vgradientRect(cr, 0, 612, w, 378, mix(pal::greyDark, pal::grey, 0.3), pal::greyDark);
-  for (double y : {720.0, 820.0, 920.0})
-    for (int k = 0; k < 10; ++k) {
-      roundedRect(cr, 10 + k * 80.0, y - 4, 44, 8, 4);
-      setColor(cr, withAlpha(pal::white, 0.9));
-      cairo_fill(cr);
-    }
-  roundedRect(cr, -10, 984, w + 20, 14, 0);
-  paint(cr, pal::grey, 984, 998, 3);
-  // sand and the sea
-  roundedRect(cr, -10, 996, w + 20, 30, 0);
-  shadeFill(cr, pal::sand, 996, 1026);
-  cairo_new_path(cr);
-  waveBand(cr, 0, w, 1016, 6, 96, 0.0, h);
-  shadeFill(cr, pal::water, 1010, h);
-  cairo_new_path(cr);
-  waveBand(cr, 0, w, 1150, 6, 128, 0.5, h);
-  shadeFill(cr, pal::waterDeep, 1144, h);
-  cairo_new_path(cr);
-  waveCrests(cr, 0, w, 1030, 9, 0.0);
-  waveCrests(cr, 0, w, 1170, 9, 0.5);
-}
-
 // In the order of the game's table (assets::transport::kVehicles).
 Series series(assets::transport::Kind k, int w, int h, void (*draw)(cairo_t*, double, double, double)) {
   const assets::Series& s = assets::transport::kVehicles[k].frames;
@@ -833,6 +778,5 @@ const Series kSeries[] = {
 ASSETGEN_SET(vehicles_art) {
   using namespace assetgen;
   // a little room at every edge, so the smoke, the lights and the water are not cut
-  for (const art::Series& s : kSeries) art::addSeries(s, 10);
-  picture(assets::transport::kBackground, 768, 1280, [](cairo_t* cr, int w, int h) { background(cr, w, h); });
+  for (const art::Series& s : kSeries) art::addSeries(s, 10, {}, true);
 }

@@ -7,11 +7,14 @@
 // xylophone and the sticks beat the drum.
 //
 // Section s is drawn centred at layout::wheel::sectionCentre(s) degrees clockwise from the
-// top of the wheel picture, its thing upright when the section is at the top.
+// top of the wheel picture; its thing stands upright with the wheel at rest: its top
+// points out from the hub in the wheel's top half and in towards it in the lower half.
 #include "art/Art.hpp"
+#include "art/Motion.hpp"
 #include "art/Strokes.hpp"
 #include "art/WheelArt.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/WheelScene.hpp"
 #include "games/layouts/WheelLayout.hpp"
 
 #include <algorithm>
@@ -28,20 +31,11 @@ constexpr int kFrameW = 320, kFrameH = 240;  // the animation at the bottom of t
 constexpr int kWheelSize = 600;
 constexpr double kWheelRadius = 270;         // the sections; the rim of bulbs lies outside
 
-struct Thing {
-  const char* folder;
-  const char* stem;
-};
-// In wheel order (layout::wheel::kSectionFolders); the butterfly's stem has one t.
-constexpr Thing kThings[layout::wheel::kSections] = {
-    {"RATTLE", "rattle"},       {"JOKER", "joker"},         {"TURTLE", "turtle"},
-    {"BIRD", "bird"},           {"BUTTERFLY", "buterfly"},  {"HELICOPTER", "helicopter"},
-    {"TRAIN", "train"},         {"HORSE", "horse"},         {"BALL", "ball"},
-    {"SAXOPHONE", "saxophone"}, {"XYLOPHONE", "xylophone"}, {"DRUM", "drum"},
-};
 constexpr bool thingsInWheelOrder() {
   for (int s = 0; s < layout::wheel::kSections; ++s)
-    if (layout::wheel::kSectionFolders[s] != std::string_view(kThings[s].folder)) return false;
+    if (std::string_view(assets::wheel::kSections[std::size_t(s)].frames.base).find(layout::wheel::kSectionFolders[s]) ==
+        std::string_view::npos)
+      return false;
   return true;
 }
 static_assert(thingsInWheelOrder());
@@ -127,7 +121,7 @@ void joker(cairo_t* cr, double s, double p) {
   }
   circle(cr, hx, hy, 0.06 * s);
   paint(cr, pal::skin1, hy - 0.06 * s, hy + 0.06 * s, lw);
-  childHead(cr, 0, 0.05 * s + bob, 0.22 * s, pal::skin1, pal::orange, Hair::Short, 1.0);
+  childHead(cr, 0, 0.05 * s + bob, 0.22 * s, pal::skin1, pal::orange, Hair::Short, 1.0, reaction(p));
   // the jester's hat: three floppy points with bells that swing
   const double hy0 = -0.1 * s + bob;
   const Color hats[] = {pal::red, pal::yellow, pal::blue};
@@ -428,31 +422,40 @@ void saxophone(cairo_t* cr, double s, double p) {
   cairo_rotate(cr, 0.12 * std::sin(t));
   cairo_translate(cr, 0, -0.35 * s);
   const Color gold = mix(pal::yellow, pal::orange, 0.35);
-  // the tube from the mouthpiece down and round to the bell
+  // the crook up to the black mouthpiece at the top left
   cairo_new_path(cr);
-  cairo_move_to(cr, -0.12 * s, -0.42 * s);
-  cairo_curve_to(cr, -0.02 * s, -0.44 * s, 0.0, -0.36 * s, -0.02 * s, -0.28 * s);
-  cairo_line_to(cr, -0.04 * s, 0.14 * s);
-  cairo_curve_to(cr, -0.05 * s, 0.32 * s, 0.18 * s, 0.34 * s, 0.2 * s, 0.14 * s);
-  cairo_line_to(cr, 0.22 * s, 0.0);
-  strokeWithOutline(cr, 0.12 * s, gold, lw);
-  // the bell, opening up and to the right
+  cairo_move_to(cr, -0.04 * s, -0.28 * s);
+  cairo_curve_to(cr, -0.04 * s, -0.4 * s, -0.1 * s, -0.45 * s, -0.2 * s, -0.43 * s);
+  strokeWithOutline(cr, 0.05 * s, gold, lw);
+  roundedRect(cr, -0.29 * s, -0.46 * s, 0.11 * s, 0.055 * s, 0.025 * s);
+  paint(cr, pal::ink, -0.46 * s, -0.4 * s, lw * 0.7);
+  // the body: a tube widening as it goes down, round the U at the bottom and up into the
+  // wide flared bell at the right
   cairo_new_path(cr);
-  cairo_move_to(cr, 0.15 * s, 0.04 * s);
-  cairo_line_to(cr, 0.12 * s, -0.1 * s);
-  cairo_line_to(cr, 0.36 * s, -0.1 * s);
-  cairo_line_to(cr, 0.27 * s, 0.04 * s);
+  cairo_move_to(cr, -0.09 * s, -0.3 * s);
+  cairo_line_to(cr, -0.14 * s, 0.16 * s);
+  cairo_curve_to(cr, -0.15 * s, 0.38 * s, 0.22 * s, 0.4 * s, 0.23 * s, 0.16 * s);
+  cairo_line_to(cr, 0.38 * s, -0.2 * s);
+  cairo_line_to(cr, 0.12 * s, -0.22 * s);
+  cairo_line_to(cr, 0.1 * s, 0.13 * s);
+  cairo_curve_to(cr, 0.09 * s, 0.25 * s, -0.04 * s, 0.25 * s, -0.03 * s, 0.13 * s);
+  cairo_line_to(cr, 0.01 * s, -0.3 * s);
   cairo_close_path(cr);
-  paint(cr, gold, -0.1 * s, 0.04 * s, lw);
-  ellipse(cr, 0.24 * s, -0.1 * s, 0.13 * s, 0.04 * s);
-  paint(cr, darker(gold, 0.25), -0.14 * s, -0.06 * s, lw);
-  roundedRect(cr, -0.16 * s, -0.45 * s, 0.06 * s, 0.05 * s, 0.015 * s);
-  paint(cr, pal::navy, -0.45 * s, -0.4 * s, lw * 0.7);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  paint(cr, gold, -0.3 * s, 0.36 * s, lw);
+  // the bell's dark opening and its rim
+  ellipse(cr, 0.25 * s, -0.21 * s, 0.135 * s, 0.04 * s);
+  paint(cr, darker(gold, 0.35), -0.25 * s, -0.17 * s, lw);
+  // the keys down the body, and two on the bell's side
   for (int k = 0; k < 4; ++k) {
-    circle(cr, 0.0, (-0.16 + 0.08 * k) * s, 0.025 * s);
-    paintFlat(cr, pal::cream, lw * 0.5);
+    circle(cr, (-0.04 - 0.012 * k) * s, (-0.19 + 0.1 * k) * s, 0.028 * s);
+    paint(cr, pal::cream, (-0.22 + 0.1 * k) * s, (-0.16 + 0.1 * k) * s, lw * 0.6);
   }
-  shine(cr, -0.05 * s, -0.1 * s, 0.015 * s, 0.1 * s, 0.5);
+  for (int k = 0; k < 2; ++k) {
+    circle(cr, (0.15 + 0.03 * k) * s, (0.06 - 0.11 * k) * s, 0.022 * s);
+    paint(cr, pal::cream, (0.04 - 0.11 * k) * s, (0.08 - 0.11 * k) * s, lw * 0.6);
+  }
+  shine(cr, -0.085 * s, -0.05 * s, 0.015 * s, 0.12 * s, 0.5);
   cairo_restore(cr);
 }
 
@@ -549,7 +552,7 @@ constexpr ThingFn kDraw[layout::wheel::kSections] = {
 // The phase each thing is drawn at on the wheel: a calm pose with the thing in the middle.
 constexpr double kStill[layout::wheel::kSections] = {0, 0.75, 0, 0.25, 0, 0, 0, 0, 0.13, 0, 0.75, 0.25};
 // How big it is drawn there: the wide ones smaller, so each stays inside its section.
-constexpr double kIconSize[layout::wheel::kSections] = {104, 96, 100, 100, 104, 80, 86, 90, 110, 100, 90, 96};
+constexpr double kIconSize[layout::wheel::kSections] = {128, 108, 102, 114, 116, 96, 98, 108, 150, 120, 100, 112};
 
 // Warm and cool by turns, so that each section stands out from both its neighbours.
 const Color kSectionColours[layout::wheel::kSections] = {
@@ -583,10 +586,13 @@ void wheelPicture(cairo_t* cr) {
     setColor(cr, pal::ink);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    const double a = degrees(mid), d = r * 0.66;
+    // along the section's middle, its top pointing out in the top half of the wheel and
+    // in towards the hub in the lower half, so at rest every thing stands upright
+    const double a = degrees(mid), d = r * 0.65;
+    const bool lower = std::cos(a) < -1e-9;
     cairo_save(cr);
     cairo_translate(cr, c + d * std::sin(a), c - d * std::cos(a));
-    cairo_rotate(cr, a);
+    cairo_rotate(cr, lower ? a - degrees(180) : a);
     kDraw[s](cr, kIconSize[s], kStill[s]);
     cairo_restore(cr);
   }
@@ -722,7 +728,7 @@ ASSETGEN_SET(wheel_art) {
   picture(art::wheel::kLever, kLeverW, kLeverH, [](cairo_t* cr, int w, int h) { lever(cr, w, h); });
   std::vector<Picture> frames;
   for (int s = 0; s < layout::wheel::kSections; ++s) {
-    const std::string prefix = std::string("res/WHEEL-PAGE/ANIMATIONS/") + kThings[s].folder + "/" + kThings[s].stem;
+    const std::string prefix = assets::wheel::kSections[std::size_t(s)].frames.base;
     const ThingFn draw = kDraw[s];
     addFrames(frames, prefix, kFrameW, kFrameH, {1, 2, 3, 4, 5, 6, 7, 8, 10}, [draw](cairo_t* cr, double phase) {
       withRoom(cr, kFrameW, kFrameH, 8, [&] {  // the joker's hat stays inside the picture

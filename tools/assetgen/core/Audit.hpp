@@ -1,7 +1,8 @@
 #pragma once
 // What a picture's drawing says about itself, for the generator's checks: the content it
-// drew inside a card or frame and how much of it fell outside, and the decorations of a
-// landscape with the pixels each one covers. The kit records it (art::framedContent,
+// drew inside a card or frame and how much of it fell outside, the decorations of a
+// landscape with the pixels each one covers, the faces the face rig drew with their
+// expressions, and the outline and colours of its subject. The kit records it (art::framedContent,
 // art::decoration) while a recipe draws; the generator keeps one record per picture and
 // writes them all with `assetgen --audit FILE` (tests/assets reads that file).
 //
@@ -33,6 +34,23 @@ struct Decoration {
     [[nodiscard]] long covered() const;
 };
 
+// A picture's subject, the thing a child tells it from its neighbours by (an animal on a
+// card, a vehicle): its outline as the share of each of 24 x 24 cells covered, the cells
+// fitted to its bounding box, that box's width over its height, and its colours as the
+// share of its pixels (outlines left out) in each of 4 x 4 x 4 bins of red, green and blue.
+struct Subject {
+    std::string name;
+    double aspect = 0;
+    std::vector<float> outline;  // 24 x 24, row by row
+    std::vector<float> colours;  // 64 bins: red * 16 + green * 4 + blue
+};
+
+// A face the face rig drew: whose, and with which expression (art::Expression's name).
+struct FaceRecord {
+    std::string who;
+    std::string expression;
+};
+
 struct PictureAudit {
     int width = 0, height = 0;
     // Edges the picture runs on beyond on purpose (bit 1 top, 2 bottom, 4 left, 8 right):
@@ -41,6 +59,8 @@ struct PictureAudit {
     unsigned bleeds = 0;
     std::vector<FramedContent> frames;
     std::vector<Decoration> decorations;
+    std::vector<FaceRecord> faces;
+    std::vector<Subject> subjects;
 };
 
 // The record of the picture being drawn on this thread; null outside a picture recipe.

@@ -8,6 +8,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/Jigsaw.hpp"
 #include "games/assets/Shared.hpp"
 #include "games/layouts/JigsawLayout.hpp"
 
@@ -18,9 +19,9 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kBackground = "res/l_Animal_jigsaw/jigsaw_bg.png";
+constexpr const char* kBackground = assets::jigsaw::kBackground;
 constexpr const char* kHome = assets::shared::kHomeButton;
-constexpr const char* kFirstTile = "res/l_Animal_jigsaw/Cow/01.png";
+constexpr const char* kFirstTile = assets::jigsaw::kAnimals[0].tiles[0];
 constexpr double kCentreX = 384, kCentreY = 540;  // the tray's centre in the background (art/jigsaw.cpp)
 constexpr double kGap = 10;
 

@@ -9,6 +9,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/AlphabetScene.hpp"
 #include "games/assets/Shared.hpp"
 #include "games/layouts/AlphabetLayout.hpp"
 
@@ -19,8 +20,8 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kButtons = "res/K_Alphabet/Buttons/";
-constexpr const char* kBackground = "res/K_Alphabet/alphabet_bg.png";
+namespace abc = assets::letters;
+constexpr const char* kBackground = abc::kBackground;
 constexpr const char* kHome = assets::shared::kHomeButton;
 
 // Seven columns 106 apart, rows from the top.
@@ -34,11 +35,11 @@ std::string alphabetsLayout() {
     for (int i = 0; i < 26; ++i) {
         const std::string letter(1, char('A' + i));
         const double x = kColumn0 + (i % 7) * kColumnStep, y = kRows[i / 7];
-        children.push_back(button("btn_" + letter, layout::alphabet::kFirstLetter + i, x, y, kButtons + letter + ".png",
-                                  kButtons + letter + "_d.png"));
+        const abc::Letter& files = abc::kLetters[std::size_t(i)];
+        children.push_back(button("btn_" + letter, layout::alphabet::kFirstLetter + i, x, y, files.button, files.pressed));
     }
-    children.push_back(button("btn_song", layout::alphabet::kSong, kSongX, kSongY, std::string(kButtons) + "song.png",
-                              std::string(kButtons) + "song_d.png"));
+    children.push_back(button("btn_song", layout::alphabet::kSong, kSongX, kSongY, abc::kSongButton,
+                              abc::kSongButtonPressed));
     children.push_back(button("btn_home", layout::alphabet::kSpare, 77, 128, kHome, kHome));
     children.push_back(boat(200));  // clear of the home button in the bottom left corner
     return document(screen(std::move(children)));
@@ -49,13 +50,12 @@ std::string alphabetsLayout() {
 ASSETGEN_SET(letters_layout) {
     const std::string by = layout::alphabet::kFile;
     needPicture(kBackground, by);
-    for (int i = 0; i < 26; ++i) {
-        const std::string letter(1, char('A' + i));
-        needPicture(kButtons + letter + ".png", by);
-        needPicture(kButtons + letter + "_d.png", by);
+    for (const abc::Letter& files : abc::kLetters) {
+        needPicture(files.button, by);
+        needPicture(files.pressed, by);
     }
-    needPicture(std::string(kButtons) + "song.png", by);
-    needPicture(std::string(kButtons) + "song_d.png", by);
+    needPicture(abc::kSongButton, by);
+    needPicture(abc::kSongButtonPressed, by);
     needPicture(kHome, by);
     needPicture(kSmallBoat, by);
     file(layout::alphabet::kFile, alphabetsLayout);

@@ -6,6 +6,7 @@
 
 #include "games/assets/Shared.hpp"
 #include "games/layouts/MemoryMatchLayout.hpp"
+#include "games/assets/MemoryMatch.hpp"
 
 #include <string>
 
@@ -14,9 +15,9 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kBackground = "res/M_Memory_match/memory_bg.png";
-constexpr const char* kHint = "res/M_Memory_match/hint_btn.png";
-constexpr const char* kHintOff = "res/M_Memory_match/hint_btn_d.png";
+constexpr const char* kBackground = assets::memory::kBackground;
+constexpr const char* kHint = assets::memory::kHint;
+constexpr const char* kHintOff = assets::memory::kHintOff;
 constexpr const char* kHome = assets::shared::kHomeButton;
 
 std::string memoryLayout() {

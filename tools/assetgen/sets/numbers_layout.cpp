@@ -8,6 +8,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/NumberScene.hpp"
 #include "games/assets/Shared.hpp"
 #include "games/layouts/NumberLayout.hpp"
 
@@ -18,8 +19,8 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kButtons = "res/F_Game_counting/Buttons/";
-constexpr const char* kBackground = "res/F_Game_counting/counting_bg.png";
+namespace counting = assets::numbers;
+constexpr const char* kBackground = counting::kBackground;
 constexpr const char* kHome = assets::shared::kHomeButton;
 
 // Five columns 140 apart; 1-5 on the upper row, 6-10 below, the song button under them.
@@ -33,10 +34,11 @@ std::string numberLayout() {
     for (int n = 1; n <= 10; ++n) {
         const std::string v = std::to_string(n);
         const double x = kColumn0 + ((n - 1) % 5) * kColumnStep, y = kRows[(n - 1) / 5];
-        children.push_back(button("btn_" + v, layout::number::kFirstNumber - 1 + n, x, y, kButtons + v + ".png", kButtons + v + "_d.png"));
+        const counting::Number& files = counting::kNumbers[std::size_t(n - 1)];
+        children.push_back(button("btn_" + v, layout::number::kFirstNumber - 1 + n, x, y, files.button, files.pressed));
     }
-    children.push_back(button("btn_song", layout::number::kSong, 384, kSongY, std::string(kButtons) + "song.png",
-                              std::string(kButtons) + "song_d.png"));
+    children.push_back(button("btn_song", layout::number::kSong, 384, kSongY, counting::kSongButton,
+                              counting::kSongButtonPressed));
     children.push_back(button("btn_home", layout::number::kSpare, 77, 128, kHome, kHome));
     children.push_back(boat(200));  // clear of the home button in the bottom left corner
     return document(screen(std::move(children)));
@@ -47,12 +49,12 @@ std::string numberLayout() {
 ASSETGEN_SET(numbers_layout) {
     const std::string by = layout::number::kFile;
     needPicture(kBackground, by);
-    for (int n = 1; n <= 10; ++n) {
-        needPicture(kButtons + std::to_string(n) + ".png", by);
-        needPicture(kButtons + std::to_string(n) + "_d.png", by);
+    for (const counting::Number& files : counting::kNumbers) {
+        needPicture(files.button, by);
+        needPicture(files.pressed, by);
     }
-    needPicture(std::string(kButtons) + "song.png", by);
-    needPicture(std::string(kButtons) + "song_d.png", by);
+    needPicture(counting::kSongButton, by);
+    needPicture(counting::kSongButtonPressed, by);
     needPicture(kHome, by);
     needPicture(kSmallBoat, by);
     file(layout::number::kFile, numberLayout);

@@ -1,13 +1,15 @@
 // "PaintLayer.csb", the painting page: the wooden tray along the bottom 22 % of the screen
 // with two rows of colour splats (tags 103-112, five to a row), the three brush sizes
 // (114-116, resting at their scale 0.7) and the bin (113), and the hidden spare button (117).
-// Above the tray the page stays empty: the game lays its canvas over it.
+// Above the tray the easel holds a sheet of paper in its frame (a sprite, first, under
+// everything); the game lays its canvas over it.
 
 #include "sets/BoardLayout.hpp"
 
 #include "games/assets/Shared.hpp"
 #include "games/layouts/PaintLayout.hpp"
 
+#include <cmath>
 #include <string>
 
 using namespace assetgen;
@@ -26,6 +28,8 @@ std::string sizeButton(int i) { return std::string("res/D_Colour_drawing/buttons
 
 std::string paintLayout() {
     json children = json::array();
+    const double trayTop = std::floor(1280 * layout::paint::kTrayShare);
+    children.push_back(sprite("easel", layout::paint::kEasel, 384, trayTop + (1280 - trayTop) / 2));
     children.push_back(sprite("tray", kTray, 384, 1280 * layout::paint::kTrayShare / 2));
     for (int i = 0; i < int(layout::paint::kColourNames.size()); ++i) {
         const std::string name = std::string("btn_") + layout::paint::kColourNames[i];
@@ -47,6 +51,7 @@ std::string paintLayout() {
 
 ASSETGEN_SET(paint_layout) {
     const std::string by = layout::paint::kFile;
+    needPicture(layout::paint::kEasel, by);
     needPicture(kTray, by);
     needPicture(kHome, by);
     needPicture(kBin, by);

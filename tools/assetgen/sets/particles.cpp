@@ -111,23 +111,30 @@ std::string plist(const Emitter& e) {
 std::vector<std::pair<std::string, Emitter>> emitters() {
     std::vector<std::pair<std::string, Emitter>> out;
 
-    // Grapes: a round handful of purple and violet balls that drop as they fade.
+    // Grapes: a round handful of lilac and violet balls that drop as they fade. The games
+    // also put their own pictures in (the tap feedback's butterflies, the bubbles' rings),
+    // so the tint is light enough for a picture's colours to show, and the speeds and
+    // starting places differ a lot, so the handful spreads out instead of flying as a clump.
     Emitter grape;
-    grape.maxParticles = 24;
+    grape.maxParticles = 18;
     grape.duration = 0.1;
-    grape.speed = 230, grape.speedVar = 70;
-    grape.startSize = 44, grape.startSizeVar = 10, grape.finishSize = 20, grape.finishSizeVar = 6;
-    grape.startColor = {0.72, 0.45, 0.95, 1}, grape.startColorVar = {0.15, 0.12, 0.05, 0};
-    grape.finishColor = {0.85, 0.6, 1, 0};
+    grape.life = 1.0, grape.lifeVar = 0.35;
+    grape.speed = 300, grape.speedVar = 150;
+    grape.startSize = 42, grape.startSizeVar = 14, grape.finishSize = 20, grape.finishSizeVar = 8;
+    grape.startColor = {0.86, 0.72, 1, 1}, grape.startColorVar = {0.1, 0.12, 0, 0};
+    grape.finishColor = {0.92, 0.8, 1, 0};
+    grape.sourceVarX = 18, grape.sourceVarY = 18;
     grape.gravityY = -260;
     grape.texture = "res/Particles/Common/ball.png";
     out.emplace_back("res/Particles/particle_grape.plist", grape);
 
-    // Common: the picture's own colours, spinning out in every direction.
+    // Common: the picture's own colours, spinning out in every direction, fast ones and slow
+    // ones, so they spread.
     Emitter common;
     common.maxParticles = 18;
     common.duration = 0.1;
-    common.speed = 260, common.speedVar = 60;
+    common.speed = 280, common.speedVar = 130;
+    common.sourceVarX = 14, common.sourceVarY = 14;
     common.startSize = 52, common.startSizeVar = 10, common.finishSize = 24, common.finishSizeVar = 6;
     common.rotationStart = 0, common.rotationStartVar = 30, common.rotationEnd = 0, common.rotationEndVar = 180;
     common.gravityY = -150;
@@ -197,15 +204,16 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     hooray.texture = "res/Particles/star.png";
     out.emplace_back("res/Particles/particle_Welldone.plist", hooray);
 
-    // Ribbon: curly streamers in bright colours thrown up out of the gift box.
+    // Ribbon: streamers in bright colours thrown up out of the gift box: fewer of them, fanned
+    // wide and turning slowly, so they fly apart instead of knotting into a tangle.
     Emitter ribbon;
-    ribbon.maxParticles = 40;
+    ribbon.maxParticles = 20;
     ribbon.duration = 0.3;
     ribbon.life = 1.3, ribbon.lifeVar = 0.3;
-    ribbon.speed = 420, ribbon.speedVar = 100;
-    ribbon.angle = 90, ribbon.angleVar = 45;
-    ribbon.startSize = 46, ribbon.startSizeVar = 10, ribbon.finishSize = 34, ribbon.finishSizeVar = 8;
-    ribbon.rotationStartVar = 180, ribbon.rotationEnd = 360, ribbon.rotationEndVar = 180;
+    ribbon.speed = 430, ribbon.speedVar = 150;
+    ribbon.angle = 90, ribbon.angleVar = 60;
+    ribbon.startSize = 48, ribbon.startSizeVar = 10, ribbon.finishSize = 38, ribbon.finishSizeVar = 8;
+    ribbon.rotationStartVar = 180, ribbon.rotationEnd = 120, ribbon.rotationEndVar = 90;
     ribbon.startColor = {0.7, 0.6, 0.6, 1}, ribbon.startColorVar = {0.3, 0.4, 0.4, 0};
     ribbon.finishColor = {0.8, 0.7, 0.7, 0}, ribbon.finishColorVar = {0.2, 0.3, 0.3, 0};
     ribbon.gravityY = -520;

@@ -5,6 +5,7 @@
 
 #include "sets/BoardLayout.hpp"
 
+#include "games/assets/BooScene.hpp"
 #include "games/assets/Shared.hpp"
 #include "games/layouts/BooLayout.hpp"
 
@@ -15,15 +16,16 @@ using namespace assetgen::board;
 
 namespace {
 
-constexpr const char* kBackground = "res/PEEK-A-BOO/bg.png";
-constexpr const char* kFirstCharacter = "res/PEEK-A-BOO/001/peek.png";
+constexpr const char* kBackground = assets::peekaboo::kBackground;
+constexpr const char* kFirstCharacter = assets::peekaboo::kCharacters[0].hiding;
+// The buttons are named after their characters, in assets::peekaboo's order.
 constexpr const char* kButtons[] = {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"};
 constexpr const char* kHome = assets::shared::kHomeButton;
 constexpr double kCharacterY = 660;
 constexpr double kColumns[] = {174, 384, 594};
 constexpr double kRows[] = {300, 140};
 
-std::string buttonPicture(int i) { return std::string("res/PEEK-A-BOO/Buttons/") + kButtons[i] + ".png"; }
+std::string buttonPicture(int i) { return assets::peekaboo::kCharacters[std::size_t(i)].button; }
 
 std::string booLayout() {
     json children = json::array();

@@ -2,6 +2,7 @@
 // call (an ordinary tile tapped), and the four words of praise said after a find.
 
 #include "core/Registry.hpp"
+#include "games/assets/FindDifference.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Puzzles.hpp"
 #include "sound/Speech.hpp"
@@ -11,24 +12,24 @@
 using namespace assetgen;
 
 ASSETGEN_SET(sounds_finddifference) {
-    const std::string dir = "res/sounds/FindDifference/";
-    for (const char* animal : {"cow", "puppy", "elephant", "frog", "monkey", "pig", "rabbit", "rhino"}) {
-        const std::string name = animal;
-        sound(dir + name + "good.mp3", SoundKind::Effect, [name] { return puzzles::happyCall(name); });
-        sound(dir + name + "bad.mp3", SoundKind::Effect, [name] { return puzzles::grumpyCall(name); });
+    using namespace assets::finddifference;
+    for (std::size_t i = 0; i < kVoices.size(); ++i) {
+        const std::string name = kVoices[i];
+        sound(kHappy[i], SoundKind::Effect, [name] { return puzzles::happyCall(name); });
+        sound(kGrumpy[i], SoundKind::Effect, [name] { return puzzles::grumpyCall(name); });
     }
     struct Praise {
         const char* file;
         const char* words;
     };
     static const Praise praise[] = {
-        {"amazing.mp3", "Amazing!"},
-        {"congratulations.mp3", "Congratulations!"},
-        {"yourthebest.mp3", "You're the best!"},
-        {"niceone.mp3", "Nice one!"},
+        {kPraise[0], "Amazing!"},
+        {kPraise[1], "Congratulations!"},
+        {kPraise[2], "You're the best!"},
+        {kPraise[3], "Nice one!"},
     };
     for (const Praise& p : praise)
-        sound(dir + p.file, SoundKind::Speech, [p] {
+        sound(p.file, SoundKind::Speech, [p] {
             Audio a = speak(p.words);
             normalisePeak(a, 0.8);
             return a;

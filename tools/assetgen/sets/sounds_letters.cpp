@@ -1,6 +1,7 @@
 // The letters board: the 26 letter words ("A … ant") and the alphabet song.
 
 #include "core/Registry.hpp"
+#include "games/assets/AlphabetScene.hpp"
 #include "sound/Music.hpp"
 #include "sound/Speech.hpp"
 
@@ -18,9 +19,9 @@ ASSETGEN_SET(sounds_letters) {
     for (int k = 0; k < 26; ++k) {
         const std::string letter(1, static_cast<char>('A' + k));
         const std::string word = words[k];
-        sound("res/sounds/Alphabets/" + letter + "-" + word + ".mp3", SoundKind::Speech, [letter, word, spoken] {
+        sound(assets::letters::kLetters[std::size_t(k)].sound, SoundKind::Speech, [letter, word, spoken] {
             return speak("<speak>" + letter + "! <break time=\"350ms\"/> " + spoken(word) + "!</speak>");
         });
     }
-    sound("sounds/Alphabets/AlphabetSong.mp3", SoundKind::Music, [] { return music::alphabetSong(); });
+    sound(assets::letters::kSong, SoundKind::Music, [] { return music::alphabetSong(); });
 }

@@ -1,6 +1,7 @@
 // The sounds of peekaboo, the gift box, the construction site and the hungry rabbit.
 
 #include "core/Registry.hpp"
+#include "games/assets/BooScene.hpp"
 #include "games/assets/ConstructionScene.hpp"
 #include "games/assets/FeedDog.hpp"
 #include "games/assets/OpenBoxScene.hpp"
@@ -11,11 +12,11 @@
 using namespace assetgen;
 
 ASSETGEN_SET(sounds_peekaboo_box_site_rabbit) {
-    const std::string boo = "res/sounds/Update/PeekABooNew/";
-    for (const char* who : {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"}) {
-        const std::string w = who;
-        sound(boo + "Sec3_A" + w + "peek.mp3", SoundKind::Speech, [w] { return toys::peek(w); });
-        sound(boo + "Sec3_B" + w + "aboo.mp3", SoundKind::Speech, [w] { return toys::aboo(w); });
+    const char* const whos[] = {"puppy", "joker", "bear", "rabbit", "tiger", "kitty"};  // assets::peekaboo's order
+    for (std::size_t i = 0; i < std::size(whos); ++i) {
+        const std::string w = whos[i];
+        sound(assets::peekaboo::kCharacters[i].hideSound, SoundKind::Speech, [w] { return toys::peek(w); });
+        sound(assets::peekaboo::kCharacters[i].faceSound, SoundKind::Speech, [w] { return toys::aboo(w); });
     }
 
     const auto& box = assets::openbox::kSurprises;

@@ -7,6 +7,7 @@
 #include "core/Random.hpp"
 #include "engine/Math.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/WheelScene.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Speech.hpp"
 #include "sound/Synth.hpp"
@@ -204,14 +205,14 @@ Audio drum() {
 } // namespace
 
 ASSETGEN_SET(sounds_wheel) {
-    sound("sounds/Wheels/Wheel.mp3", SoundKind::Effect, wheelSpin);
-    sound("sounds/Wheels/Ding.mp3", SoundKind::Effect, prizeDing);
-    sound("sounds/Wheels/rattle.mp3", SoundKind::Effect, rattle);
-    sound("sounds/Wheels/kid-hithere.mp3", SoundKind::Speech, [] { return speak("Hi there!", childVoice()); });
-    sound("sounds/Animal/tweetybird.mp3", SoundKind::Effect, tweetyBird);
-    sound("sounds/Wheels/butterfly.mp3", SoundKind::Effect, butterfly);
-    sound("sounds/Wheels/rockinghorse.mp3", SoundKind::Effect, rockingHorse);
-    sound("sounds/Wheels/B-ball.mp3", SoundKind::Speech, ball);
-    sound("sounds/Wheels/saxophone.mp3", SoundKind::Effect, saxophone);
-    sound("sounds/Wheels/drum.mp3", SoundKind::Effect, drum);
+    sound(assets::wheel::kSpin, SoundKind::Effect, wheelSpin);
+    sound(assets::wheel::kStop, SoundKind::Effect, prizeDing);
+    sound(assets::wheel::kSections[0].sound, SoundKind::Effect, rattle);
+    sound(assets::wheel::kSections[1].sound, SoundKind::Speech, [] { return speak("Hi there!", childVoice()); });
+    sound(assets::wheel::kSections[3].sound, SoundKind::Effect, tweetyBird);
+    sound(assets::wheel::kSections[4].sound, SoundKind::Effect, butterfly);
+    sound(assets::wheel::kSections[7].sound, SoundKind::Effect, rockingHorse);
+    sound(assets::wheel::kSections[8].sound, SoundKind::Speech, ball);
+    sound(assets::wheel::kSections[9].sound, SoundKind::Effect, saxophone);
+    sound(assets::wheel::kSections[11].sound, SoundKind::Effect, drum);
 }

@@ -1,6 +1,7 @@
 #include "engine/Director.hpp"
 
 #include "engine/ActionManager.hpp"
+#include "engine/AudioEngine.hpp"
 #include "engine/Events.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Scene.hpp"
@@ -54,6 +55,7 @@ void Director::runWithScene(RefPtr<Scene> scene) {
         return;
     }
     trace::emit("scene", {{"name", sceneName(scene.get())}});
+    AudioEngine::sceneReplaced();
     pending_ = std::move(scene);
     applyPendingScene();
 }
@@ -66,6 +68,7 @@ void Director::replaceScene(RefPtr<Scene> scene) {
         return;
     }
     trace::emit("scene", {{"name", sceneName(scene.get())}});
+    AudioEngine::sceneReplaced();
     // A scene still pending from earlier is dropped unseen, and with it whatever its
     // creation started: its actions hold its nodes and would otherwise keep them.
     RefPtr<Scene> dropped = std::exchange(pending_, std::move(scene));
@@ -122,6 +125,7 @@ void Director::mainLoop(float dt) {
     if (!animating_) return;
     // Events of this frame carry the frame's number (counting from 1) and the time at its end.
     trace::setTime(frames_ + 1, time_ + double(dt));
+    AudioEngine::beginFrame();
     lastDt_ = dt;
     scheduler_->update(dt);
     applyPendingScene();

@@ -41,7 +41,7 @@ RefPtr<Sprite> Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> frame) {
 }
 
 void Sprite::setTexture(std::string_view path) {
-    RefPtr<Texture> texture = TextureCache::instance().addImage(path);
+    RefPtr<Texture> texture = TextureCache::instance().addImageAsync(path);
     if (!texture) {
         // A missing picture shows nothing; the cache has reported it.
         texture_.reset();
@@ -75,7 +75,7 @@ void Sprite::setSpriteFrame(RefPtr<SpriteFrame> frame) {
 }
 
 void Sprite::setSpriteFrame(std::string_view path) {
-    RefPtr<Texture> texture = TextureCache::instance().addImage(path);
+    RefPtr<Texture> texture = TextureCache::instance().addImageAsync(path);
     if (!texture) return;
     setSpriteFrame(SpriteFrame::createWithTexture(texture, {0, 0, float(texture->pixelsWide()), float(texture->pixelsHigh())}));
 }
