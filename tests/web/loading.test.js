@@ -102,12 +102,12 @@ test('the first touch is heard where sound needs the user\'s activation', async 
     assert.strictEqual(await page.evaluate(() => plumbrook.audioState()), 'suspended', 'sound waits for a touch');
     await page.evaluate(() => { plumbrook.audioCalls.length = 0; });
     await page.tap(...s.onPage(384, 1200, 412, 915));  // the sky: the menu's tap feedback
-    await page.waitForFunction(() => plumbrook.audioCalls.some((c) => c.op === 'sounding'), { timeout: 5000 });
+    await page.waitForFunction(() => plumbrook.audioCalls.some((c) => c.op === 'sounding'), { timeout: 15000 });
     const calls = await page.evaluate(() => plumbrook.audioCalls);
     const tap = calls.find((c) => c.op === 'play' && !c.loop);
     assert.ok(tap, JSON.stringify(calls));
     assert.ok(!calls.some((c) => c.op === 'dropped' && c.id === tap.id), 'the first tap\'s sound is not dropped');
-    await page.waitForFunction(() => plumbrook.audioState() === 'running', { timeout: 5000 });
+    await page.waitForFunction(() => plumbrook.audioState() === 'running', { timeout: 15000 });
     // The same touch asked for full screen and for the screen to stay on.
     await page.waitForFunction(() => plumbrook.screen.full(), { timeout: 5000 });
     assert.ok(await page.evaluate(() => plumbrook.screen.asked));

@@ -168,13 +168,16 @@ bool WebGlRenderer::build() {
 
 bool WebGlRenderer::restoreContext() {
     // Everything the old context held is gone: the device copies are made again from the
-    // pictures' pixels when next drawn (a picture from a file decodes again, a render
-    // texture keeps its pixels).
+    // pictures' pixels when next drawn (a picture from a file decodes again; a render
+    // texture keeps the pixels it last had on this side, its drawing since then is lost
+    // with the context).
     batch_.clear();
     batchTexture_ = nullptr;
     target_ = nullptr;
     targetCopy_ = nullptr;
-    while (!copies_.empty()) release(copies_.back());
+    contextGone_ = true;
+    copies_.clear();
+    contextGone_ = false;
     framebuffer_ = 0;
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}  // what the lost context left flagged
     if (build()) return true;
@@ -314,6 +317,7 @@ bool WebGlRenderer::upload(engine::DeviceCopies::Copy& copy, const engine::Textu
 
 bool WebGlRenderer::readBack(engine::DeviceCopies::Copy& copy, std::uint8_t* into) {
     auto& c = static_cast<Copy&>(copy);
+    if (contextGone_) return false;  // nothing to read: the old context's copies are gone
     flush();  // triangles still batched may draw into it
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.name, 0);

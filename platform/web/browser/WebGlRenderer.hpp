@@ -97,6 +97,7 @@ private:
     void flush();
     void useOutput();
     bool build();  // the programs, buffers and state on the current context
+    bool contextGone_ = false;  // restoreContext() forgets the lost context's copies
     void applyBlend(engine::BlendFunc blend);
 
     std::unique_ptr<Gl> gl_;
