@@ -4,9 +4,9 @@
 PACKAGES := build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev \
             libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev \
             libcairo2-dev libespeak-ng-dev espeak-ng-data libmp3lame-dev libimagequant-dev libpng-dev \
-            libebur128-dev \
+            libebur128-dev librubberband-dev python3-venv \
             nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-comic-neue xvfb xauth
+            fonts-comic-neue xvfb xauth x11-utils
 
 # What the web page needs on top (make web, make test-web): Debian's emscripten (its
 # optimiser finds node-acorn through NODE_PATH), stb for pictures and fonts, Chromium for
@@ -17,7 +17,7 @@ WEB_PACKAGES := emscripten nodejs node-acorn libstb-dev chromium python3
 JOBS ?= $(shell nproc)
 
 .PHONY: run test deps web-deps build build-dev build-asan test-dev test-asan test-tsan test-fuzz test-web web web-serve \
-        web-bench bench fuzz soak clean
+        web-bench bench fuzz soak speech-report clean
 
 run: deps build
 	./build/release/plumbrook
@@ -138,6 +138,22 @@ deps:
 
 web-deps:
 	$(call install-missing,$(WEB_PACKAGES), for the web page)
+
+# How well a listener understands every spoken file (tools/speech): Whisper transcribes
+# the dev build's words beside the plain espeak-ng voice saying the same, per group.
+# A tool, not a test. Its own virtual environment in build/speech/venv; the model comes
+# from the Hugging Face hub (SPEECH_MODEL=openai/whisper-base for the smaller one).
+SPEECH_MODEL ?= openai/whisper-small
+SPEECH_VENV := build/speech/venv
+speech-report: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS) --target assets
+	@test -x $(SPEECH_VENV)/bin/python || python3 -m venv $(SPEECH_VENV)
+	@$(SPEECH_VENV)/bin/python -c 'import numpy, safetensors, tokenizers, huggingface_hub, soundfile' 2>/dev/null || \
+	  $(SPEECH_VENV)/bin/python -m pip install --quiet --disable-pip-version-check \
+	    numpy safetensors 'tokenizers<1' huggingface_hub soundfile
+	$(SPEECH_VENV)/bin/python tools/speech/speech_report.py build/dev/assets build/dev/assetgen-speech.json \
+	  --model $(SPEECH_MODEL) $(SPEECH_ARGS)
 
 clean:
 	rm -rf build

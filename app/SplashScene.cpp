@@ -1,5 +1,7 @@
 #include "app/SplashScene.hpp"
 
+#include "games/frame/Ripple.hpp"
+
 #include "core/GameData.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/Actions.hpp"
@@ -8,6 +10,10 @@
 #include "engine/Sprite.hpp"
 #include "engine/TextureCache.hpp"
 #include "menus/MainScene.hpp"
+#include "games/assets/AlphabetScene.hpp"
+#include "games/assets/AnimalSounds.hpp"
+#include "games/assets/NumberScene.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <cstdio>
 
@@ -17,25 +23,24 @@ namespace {
 
 std::vector<std::string> buildSoundList() {
     std::vector<std::string> s;
-    for (int i = 1; i <= 4; ++i) s.push_back("res/sounds/BalloonPop/pop" + std::to_string(i) + ".mp3");
-    for (const char* animal : {"cow", "frog", "goat", "lion", "monkey", "pig", "puppy", "rabbit"})
-        for (int i = 1; i <= 3; ++i) s.push_back(std::string("res/sounds/AnimalSound/") + animal + std::to_string(i) + ".mp3");
+    s.insert(s.end(), assets::shared::kBalloonPops.begin(), assets::shared::kBalloonPops.end());
+    {
+        using namespace assets::animals;
+        for (Animal a : {kCow, kFrog, kGoat, kLion, kMonkey, kPig, kDog, kRabbit})  // by their sounds' names
+            s.insert(s.end(), kSounds[a].begin(), kSounds[a].end());
+    }
     for (const char* dress : {"bluejeans1", "bluejeans2", "brownshoes1", "brownshoes2", "cutebear1", "cutebear2",
                               "cutebeartickled", "greenlongsleevedshirt1", "greenlongsleevedshirt2", "greenstarpants1",
                               "greenstarpants2", "overalls1", "overalls2", "purplehat1", "purplehat2", "purpleshoes1",
                               "purpleshoes2", "redflowershorts1", "redflowershorts2", "redhat1", "redhat2",
                               "redheartshirt1", "redheartshirt2"})
         s.push_back(std::string("res/sounds/BearDressUp/") + dress + ".mp3");
-    for (const char* boat : {"1", "2", "3", "4", "rowboat1", "rowboat2", "rowboat3"})
-        s.push_back(std::string("res/sounds/BoatSound/") + boat + ".mp3");
-    for (const char* letter : {"A-ant", "B-baker", "C-cow", "D-dog", "E-elephant", "F-frog", "G-goat", "H-helicopter",
-                               "I-icecream", "J-joker", "K-kite", "L-lion", "M-monkey", "N-nest", "O-owl", "P-pig",
-                               "Q-queen", "R-rabbit", "S-ship", "T-truck", "U-umbrella", "V-van", "W-whale",
-                               "X-xylophone", "Y-yacht", "Z-zoo"})
-        s.push_back(std::string("res/sounds/Alphabets/") + letter + ".mp3");
-    for (const char* number : {"Onerabbit", "Twomonkeys", "Threepigs", "Fourants", "Fivetrucks", "Sixlions", "Sevencows",
-                               "Eightpuppies", "Ninefrogs", "TenIcecreamcones"})
-        for (int i = 1; i <= 2; ++i) s.push_back(std::string("res/sounds/Numbers/") + number + std::to_string(i) + ".mp3");
+    // the cheers 1-4, then the three rows
+    const auto& boat = assets::shared::kBoatSounds;
+    s.insert(s.end(), boat.begin() + 3, boat.end());
+    s.insert(s.end(), boat.begin(), boat.begin() + 3);
+    for (const assets::letters::Letter& l : assets::letters::kLetters) s.emplace_back(l.sound);
+    for (const assets::numbers::Number& n : assets::numbers::kNumbers) s.insert(s.end(), n.sounds.begin(), n.sounds.end());
     return s;
 }
 
@@ -90,6 +95,7 @@ bool SplashScene::init() {
     bar->setScale(2.0f);
     bar_ = bar.get();
     addChild(bar);
+    TouchRipples::addTo(this);  // the splash answers no touch of its own
 
     preloadSounds();
 

@@ -1,6 +1,7 @@
 #include "core/ParticleCollection.hpp"
 
 #include "engine/TextureCache.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <cstdlib>
 
@@ -18,19 +19,12 @@ ParticleCollection* ParticleCollection::getInstance() {
 }
 
 ParticleCollection::ParticleCollection()
-    : presetFiles_{"res/Particles/particle_grape.plist", "res/Particles/particle_common.plist",
-                   "res/Particles/particle_explosion.plist", "res/Particles/particle_heart.plist"},
-      singleImageFile_{"res/Particles/particle_common.plist"},
-      commonPictures_{"res/Particles/Common/ball.png", "res/Particles/Common/1.png", "res/Particles/Common/2.png",
-                      "res/Particles/Common/3.png",    "res/Particles/Common/4.png", "res/Particles/Common/5.png",
-                      "res/Particles/Common/6.png",    "res/Particles/Common/7.png", "res/Particles/Common/8.png",
-                      "res/Particles/Common/9.png",    "res/Particles/Common/particle_heart.png"},
-      vehicleFiles_{"res/Particles/particle_grape.plist", "res/Particles/particle_common.plist"},
-      vehiclePictures_{"res/Particles/transport/1.png",         "res/Particles/transport/3.png",
-                       "res/Particles/transport/6.png",         "res/Particles/transport/Airplane.png",
-                       "res/Particles/transport/Ambulance.png", "res/Particles/transport/CargoShip.png",
-                       "res/Particles/transport/craft.png",     "res/Particles/transport/police_p.png",
-                       "res/Particles/transport/train.png"} {}
+    : presetFiles_{assets::shared::kParticleGrape, assets::shared::kParticleCommon,
+                   assets::shared::kParticleExplosion, assets::shared::kParticleHeart},
+      singleImageFile_{assets::shared::kParticleCommon},
+      commonPictures_(assets::shared::kParticlePictures.begin(), assets::shared::kParticlePictures.end()),
+      vehicleFiles_{assets::shared::kParticleGrape, assets::shared::kParticleCommon},
+      vehiclePictures_(assets::shared::kVehicleParticlePictures.begin(), assets::shared::kVehicleParticlePictures.end()) {}
 
 engine::RefPtr<engine::ParticleSystem> ParticleCollection::make(const std::string& file, std::string_view picture) {
     engine::RefPtr<engine::ParticleSystem> burst = engine::ParticleSystem::create(file);

@@ -2,13 +2,13 @@
 
 #include "engine/Actions.hpp"
 #include "engine/Content.hpp"
+#include "engine/Math.hpp"
 #include "engine/Trace.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kRadius = 100.0f;  // around an icon shown at 180 x 180
 constexpr std::uint8_t kUnlit = 90;
 } // namespace
@@ -27,7 +27,7 @@ void GameLoading::wait(engine::Node* page, engine::Node* icon, std::string group
     for (int i = 0; i < kDots; ++i) {
         engine::RefPtr<engine::Sprite> dot = engine::Sprite::create(kDotPicture);
         if (!dot) continue;
-        const float a = 2 * kPi * float(i) / kDots;  // clockwise from the top
+        const float a = static_cast<float>(2 * engine::kPi) * float(i) / kDots;  // clockwise from the top
         dot->setPosition(kRadius * std::sin(a), kRadius * std::cos(a));
         dot->setOpacity(kUnlit);
         dot->setScale(0.7f);

@@ -1,5 +1,7 @@
 #include "menus/MenuPage.hpp"
 
+#include "games/frame/Ripple.hpp"
+
 #include "core/CommonLayer.hpp"
 #include "core/GameData.hpp"
 #include "core/SettingLayer.hpp"
@@ -109,6 +111,7 @@ bool MenuPage::init() {
     (void)engine::Resources::instance().exists(GameLoading::kDotPicture);
     if (!Layer::init()) return false;
     registerTouch();
+    TouchRipples::addTo(this);
 
     SoundManager* sound = SoundManager::getInstance();
     sound->stopMusic();

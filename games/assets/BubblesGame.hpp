@@ -1,12 +1,15 @@
 #pragma once
-// The bubbles' files: the eight bubble pictures, the blast a popped bubble shows and its
-// burst.
+// The bubbles' files: the background, the eight bubble pictures, the blast a popped bubble
+// shows and its burst.
 
 #include "games/assets/Paths.hpp"
 
 #include <array>
 
 namespace assets::bubbles {
+
+// The garden pond the bubbles rise over (its name is older than the game).
+inline constexpr const char* kBackground = "res/R_Background_for_all/Find_difference_bg.png";
 
 inline constexpr std::array<const char*, 8> kBubbles{
     "res/O_Bubble_game/bubble_01.png", "res/O_Bubble_game/bubble_02.png", "res/O_Bubble_game/bubble_03.png",

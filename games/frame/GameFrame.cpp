@@ -15,6 +15,7 @@
 #include "engine/SpriteFrame.hpp"
 #include "engine/TextureCache.hpp"
 #include "engine/Transition.hpp"
+#include "games/frame/Ripple.hpp"
 #include "games/kit/Hit.hpp"
 
 #include <cstdio>
@@ -61,6 +62,7 @@ bool GameFrame::init() {
     addHomeButton();
     if (!initAfterHome()) return false;
     setUpBoat();
+    TouchRipples::addTo(this);
     return true;
 }
 
@@ -226,14 +228,17 @@ void GameFrame::onKeyPressed(engine::KeyCode key) {
         }
         return;
     }
-    if (!engine::isPrintable(key) || keyButtons_.contains(key)) return;
+    if (!engine::isPrintable(key)) return;
+    if (!keysDown_.insert(key).second) return;  // held down: a key does not repeat
+    // Four a second at most, buttons and feedback alike; the rest are dropped, not queued.
+    if (!keyLimit_.allow(engine::Director::getInstance()->getTotalTime())) return;
     const int tag = buttonForKey(key);
     if (engine::ui::Widget* button = tag == SceneProfile::kNoTag ? nullptr : pressableButton(tag)) {
         keyButtons_[key] = tag;
         onButtonTouch(button, engine::ui::Widget::TouchEventType::BEGAN);
         return;
     }
-    if (profile_.keyFeedback) keyFeedback();
+    if (profile_.keyFeedback) onKeyTap(kit::freePoint(this, {origin_, measured_}));
 }
 
 void GameFrame::onKeyReleased(engine::KeyCode key) {
@@ -247,6 +252,7 @@ void GameFrame::onKeyReleased(engine::KeyCode key) {
         }
         return;
     }
+    keysDown_.erase(key);
     auto it = keyButtons_.find(key);
     if (it == keyButtons_.end()) return;  // it pressed no button here (or went down elsewhere)
     const int tag = it->second;
@@ -264,22 +270,30 @@ engine::ui::Widget* GameFrame::pressableButton(int tag) const {
     return widget;
 }
 
-bool GameFrame::keyFeedback() {
-    if (!keyLimit_.allow(engine::Director::getInstance()->getTotalTime())) return false;
-    tapFeedback(kit::freePoint(this, {origin_, measured_}));
-    return true;
-}
 
 void GameFrame::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
     auto* widget = dynamic_cast<engine::ui::Widget*>(sender);
     if (!widget) return;
     using Type = engine::ui::Widget::TouchEventType;
+    // Under Parent Mode a button that leaves the game is held as the home button is: the
+    // same hint, and it leaves only if still held 2.5 s later (CommonLayer's hold).
+    const bool held = home_ && leavesGame(widget->getTag()) && GameData::instance()->isParentMode();
     switch (type) {
-    case Type::BEGAN: widget->setScale(profile_.pressedScale); break;
+    case Type::BEGAN:
+        widget->setScale(profile_.pressedScale);
+        if (held) home_->holdBackKey(true);
+        break;
     case Type::MOVED: break;
-    case Type::CANCELED: widget->setScale(profile_.restScale); break;
+    case Type::CANCELED:
+        widget->setScale(profile_.restScale);
+        if (held) home_->holdBackKey(false);
+        break;
     case Type::ENDED:
         widget->setScale(profile_.restScale);
+        if (held) {
+            home_->holdBackKey(false);  // what the hold did (or not) was done when it ended
+            break;
+        }
         onButtonReleased(widget, widget->getTag());
         break;
     }

@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -164,8 +165,10 @@ protected:
     // Mode it has to be held instead, as the home button is (CommonLayer), and acts after
     // the hold. A key that types something presses the layout button buttonForKey() names,
     // as a finger would (down with the key, released with it; a button hidden or disabled
-    // is not pressed), or else gives the tap feedback at a free point (profile
-    // keyFeedback), at most one every kKeyFeedbackInterval seconds. Other keys do nothing.
+    // is not pressed), or else is a tap at a free point (onKeyTap; profile keyFeedback).
+    // Such keys count at most one every kKeyFeedbackInterval seconds, however many are
+    // down; a held key does not repeat; the others are dropped, not queued. Other keys do
+    // nothing.
     virtual void onKeyPressed(engine::KeyCode key);
     virtual void onKeyReleased(engine::KeyCode key);
     // The tag of the layout button a key presses; SceneProfile::kNoTag: none (the default).
@@ -174,6 +177,10 @@ protected:
     // onButtonReleased on ended; moved does nothing.
     virtual void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     virtual void onButtonReleased(engine::ui::Widget* /*widget*/, int /*tag*/) {}
+    // True for a layout or popup button that leaves the game (a well-done panel's home
+    // button): under Parent Mode it must be held 2.5 s, with the home button's hint, and
+    // then leaves through keyBackPressed(); its release does nothing then.
+    [[nodiscard]] virtual bool leavesGame(int /*tag*/) const { return false; }
 
     // --- the frame's reactions, for the games' own handlers -----------------------------
     // Play again: a fresh scene of the game from `createFresh` (its createScene) takes
@@ -188,9 +195,10 @@ protected:
     void stepBoat() { boat_.step(measured_.width, origin_.x); }
     // The tap feedback of the profile at a point in layer space.
     void tapFeedback(engine::Vec2 point);
-    // A key's tap feedback: at a free point of the measured area, unless one came less
-    // than kKeyFeedbackInterval ago. True when it was given.
-    bool keyFeedback();
+    // A key that pressed no button: a tap at `point`, a free point of the measured area
+    // (layer space). Default: the tap feedback; a game whose own answer to a tap on
+    // nothing differs gives that instead.
+    virtual void onKeyTap(engine::Vec2 point) { tapFeedback(point); }
 
     SceneProfile profile_;
     engine::Size measured_;         // window or visible size, taken at creation
@@ -218,6 +226,7 @@ private:
     std::optional<std::string> music_;  // drawn at creation, started on stage
     CommonLayer* home_ = nullptr;       // the home button overlay (a child for the layer's life)
     bool backHeld_ = false;             // the back key went down under Parent Mode
+    std::set<engine::KeyCode> keysDown_;          // printable keys down
     std::map<engine::KeyCode, int> keyButtons_;  // keys down, and the button each pressed
     kit::RateLimit keyLimit_{kKeyFeedbackInterval};
 };

@@ -163,6 +163,10 @@ void PuzzleFrame::WellDone() {
                              });
 }
 
+bool PuzzleFrame::leavesGame(int tag) const {
+    return std::find(puzzle_.backTags.begin(), puzzle_.backTags.end(), tag) != puzzle_.backTags.end();
+}
+
 void PuzzleFrame::onButtonReleased(engine::ui::Widget* widget, int tag) {
     if (tag == kPlayAgainTag && puzzle_.playAgain) {
         playAgain(puzzle_.playAgain);

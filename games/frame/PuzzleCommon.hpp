@@ -175,6 +175,8 @@ protected:
     // every other tag goes to onOtherButton.
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
     virtual void onOtherButton(engine::ui::Widget* /*widget*/, int /*tag*/) {}
+    // The back tags (the popup's home among them) leave: held under Parent Mode.
+    [[nodiscard]] bool leavesGame(int tag) const override;
 
     PuzzleProfile puzzle_;
     Bursts bursts_;

@@ -61,7 +61,6 @@ SceneProfile bearProfile() {
     p.hiddenTag = layout::bear::kSpare;
     p.homeTag = layout::bear::kSpare;
     p.returnPage = 2;
-    p.feedback.effects.clear();  // a key's feedback: the burst alone
     return p;
 }
 

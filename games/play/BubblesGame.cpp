@@ -19,12 +19,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kBackground = "res/R_Background_for_all/Find_difference_bg.png";
 constexpr const auto& kBubblePaths = assets::bubbles::kBubbles;
 constexpr int kBubblePictures = static_cast<int>(kBubblePaths.size());
 constexpr int kBurstPictures = 6;  // the burst takes its texture from pictures 01-06
 constexpr float kBlastFrameTime = 0.05f;
-constexpr const char* kBurstFile = "res/Particles/particle_grape.plist";
+constexpr const char* kBurstFile = assets::shared::kParticleGrape;
 constexpr int kBurstZ = 3;
 constexpr long kBurstVibration = 30;
 
@@ -57,10 +56,9 @@ constexpr SwellRow kSwellTable[] = {
 SceneProfile bubblesProfile() {
     SceneProfile p;
     p.measure = SceneProfile::Measure::Visible;
-    p.background = kBackground;
+    p.background = assets::bubbles::kBackground;
     p.homePosition = {0.9f, 0.92f};
     p.homeTag = 1000;
-    p.feedback.effects.clear();  // a key's feedback: the burst alone
     p.boat.speed = kBoatSpeed;  // the scene makes the boat itself and steps it with its bubbles
     return p;
 }

@@ -46,6 +46,8 @@ public:
 protected:
     bool initGame() override;
     bool initAfterHome() override;
+    // A key that types something: the burst a tap on nothing gives.
+    void onKeyTap(engine::Vec2 point) override { burst(point); }
     // Bubbles first (in tag order), then the boat, then the burst. Always claims the touch.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 

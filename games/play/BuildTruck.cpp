@@ -4,6 +4,7 @@
 #include "engine/TextureCache.hpp"
 #include "games/layouts/BuildTruckLayout.hpp"
 #include "games/kit/SearchPath.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <algorithm>
 #include <string>
@@ -52,8 +53,8 @@ SceneProfile truckProfile() {
     // Every touch no button takes: vibration, a funny sound, a burst of the builder's own.
     p.feedback.form = TapFeedback::Form::OwnParticle;
     p.feedback.vibration = kVibration;
-    p.feedback.particleFiles = {"res/Particles/particle_grape.plist", "res/Particles/particle_common.plist",
-                                "res/Particles/particle_explosion.plist", "res/Particles/particle_heart.plist"};
+    p.feedback.particleFiles = {assets::shared::kParticleGrape, assets::shared::kParticleCommon,
+                                assets::shared::kParticleExplosion, assets::shared::kParticleHeart};
     for (int i = 1; i <= 16; ++i) p.feedback.particlePictures.push_back("res/Particles/BUILD-TRUCK/" + std::to_string(i) + ".png");
     p.adOnBack = false;
     return p;

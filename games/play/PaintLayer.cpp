@@ -54,7 +54,6 @@ SceneProfile paintProfile() {
     p.restScale = kRestScale;
     p.homeTag = kLeaveTag;
     p.allAtOnce = true;  // began: nothing; moved: paints; ended: a funny noise
-    p.feedback.effects.clear();  // a key's feedback: the burst alone
     return p;
 }
 

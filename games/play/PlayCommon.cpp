@@ -2,6 +2,7 @@
 
 #include "core/SoundLists.hpp"
 #include "games/kit/Busy.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <algorithm>
 
@@ -9,10 +10,10 @@ namespace play {
 
 const std::vector<std::string>& feedbackParticleFiles() {
     static const std::vector<std::string> files = {
-        "res/Particles/particle_grape.plist",
-        "res/Particles/particle_common.plist",
-        "res/Particles/particle_explosion.plist",
-        "res/Particles/particle_heart.plist",
+        assets::shared::kParticleGrape,
+        assets::shared::kParticleCommon,
+        assets::shared::kParticleExplosion,
+        assets::shared::kParticleHeart,
     };
     return files;
 }

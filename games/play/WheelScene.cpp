@@ -82,9 +82,9 @@ SceneProfile wheelProfile() {
     p.hiddenTag = layout::wheel::kSpare;
     p.homePosition = {0.1f, 0.91f};
     p.homeTag = layout::wheel::kSpare;
-    // No music and no funny sound: the scene's own touch handler decides every tap.
+    // No music; the scene's own touch handler decides every tap (the profile's feedback is
+    // the keys').
     p.tracks.clear();
-    p.feedback.effects.clear();
     p.transitionOnBack = true;
     return p;
 }

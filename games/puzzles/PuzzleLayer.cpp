@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.hpp"
 #include "games/kit/Hit.hpp"
 #include "games/kit/SearchPath.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,10 +39,10 @@ constexpr PuzzleRow kPuzzleTable[PuzzleLayer::kPuzzles] = {
 constexpr const char* kPreloaded[] = {"apple", "bigboat", "cow", "duckTrim", "elephant", "Fish", "jet", "lion"};
 
 constexpr const char* kParticleFiles[] = {
-    "res/Particles/particle_grape.plist",
-    "res/Particles/particle_common.plist",
-    "res/Particles/particle_explosion.plist",
-    "res/Particles/particle_heart.plist",
+    assets::shared::kParticleGrape,
+    assets::shared::kParticleCommon,
+    assets::shared::kParticleExplosion,
+    assets::shared::kParticleHeart,
 };
 constexpr int kParticlePictures = 8;  // "res/Particles/PUZZLE/1.png" ... "8.png"
 
@@ -218,6 +219,8 @@ void PuzzleLayer::ChangePuzzle(float /*dt*/) {
     finished_->stopAllActions();
     SetPieces(static_cast<int>(lrand48() % kRandomPuzzles));
 }
+
+bool PuzzleLayer::leavesGame(int tag) const { return tag == lay::kSpare; }
 
 void PuzzleLayer::onButtonReleased(engine::ui::Widget* /*widget*/, int tag) {
     if (isScheduled(kChangeKey)) unschedule(kChangeKey);

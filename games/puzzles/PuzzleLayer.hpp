@@ -66,6 +66,7 @@ protected:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // Strip buttons pick their puzzle, 211 leaves; each cancels the pending change.
     void onButtonReleased(engine::ui::Widget* widget, int tag) override;
+    [[nodiscard]] bool leavesGame(int tag) const override;
 
 private:
     void wireStrip();

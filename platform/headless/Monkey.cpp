@@ -11,6 +11,7 @@
 #include "platform/Options.hpp"
 #include "platform/headless/Runner.hpp"
 
+#include <SDL_keyboard.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -164,14 +165,16 @@ MonkeyStep MonkeyInput::next(std::span<const TouchTarget> targets) {
     using K = Command::Kind;
     MonkeyStep s;
     const double roll = uniform(0, 100);
-    s.gesture = roll < 52    ? Gesture::Tap
-                : roll < 64  ? Gesture::DoubleTap
-                : roll < 69  ? Gesture::LongPress
-                : roll < 87  ? Gesture::Drag
+    s.gesture = roll < 47     ? Gesture::Tap
+                : roll < 52   ? Gesture::Keys
+                : roll < 64   ? Gesture::DoubleTap
+                : roll < 69   ? Gesture::LongPress
+                : roll < 87   ? Gesture::Drag
                 : roll < 88.5 ? Gesture::Hold
-                : roll < 97  ? Gesture::TwoFingers
-                : roll < 99  ? Gesture::Back
-                             : Gesture::Away;
+                : roll < 96.5 ? Gesture::TwoFingers
+                : roll < 98   ? Gesture::Back
+                : roll < 99   ? Gesture::BackHold
+                              : Gesture::Away;
     auto add = [&s](Command c) {
         if (c.kind == K::Frames) s.frames += c.frames;
         s.commands.push_back(std::move(c));
@@ -243,6 +246,34 @@ MonkeyStep MonkeyInput::next(std::span<const TouchTarget> targets) {
         break;
     }
     case Gesture::Back: add(cmd(K::KeyBack)); break;
+    case Gesture::Keys: {
+        // What a flat hand on the keyboard types: letters, digits, the space bar, marks.
+        static constexpr std::string_view kPrintable = "abcdefghijklmnopqrstuvwxyz0123456789 -=[];',./`";
+        const int count = between(1, 6);
+        for (int i = 0; i < count; ++i) {
+            Command c = cmd(K::Key);
+            c.key = kPrintable[static_cast<std::size_t>(between(0, static_cast<int>(kPrintable.size()) - 1))];
+            c.place = SDL_GetScancodeFromKey(c.key);
+            c.keyAction = Command::KeyAction::Down;
+            add(c);
+            add(wait(static_cast<std::uint64_t>(between(2, 6))));
+            c.keyAction = Command::KeyAction::Up;
+            add(c);
+            add(wait(static_cast<std::uint64_t>(between(1, 4))));
+        }
+        break;
+    }
+    case Gesture::BackHold: {
+        Command c = cmd(K::Key);
+        c.key = SDLK_ESCAPE;
+        c.place = SDL_SCANCODE_ESCAPE;
+        c.keyAction = Command::KeyAction::Down;
+        add(c);
+        add(wait(static_cast<std::uint64_t>(between(kFps / 2, 4 * kFps))));
+        c.keyAction = Command::KeyAction::Up;
+        add(c);
+        break;
+    }
     case Gesture::Away:
         add(cmd(K::Background));
         add(wait(static_cast<std::uint64_t>(between(30, 120))));
@@ -312,6 +343,10 @@ MonkeyResult runMonkey(const MonkeyConfig& config) {
         RunConfig rc;
         rc.seed = config.seed + static_cast<long>(result.lives);
         rc.settingsPath = config.settingsPath;
+        // Every other start is under Parent Mode (as a parent who set it up once leaves
+        // it): the home buttons and the back key then need their hold, which the monkey's
+        // holds and held back key give now and then.
+        rc.settings = {{"Parent Mode", result.lives % 2 == 1}};
         rc.res = config.res;
         rc.start = config.start;
         rc.events = &events;

@@ -43,7 +43,9 @@ struct TouchTarget {
     engine::Rect box;
 };
 
-enum class Gesture { Tap, DoubleTap, LongPress, Drag, Hold, TwoFingers, Back, Away };
+// Keys: a burst of printable keys banged by a flat hand; BackHold: the back key (Escape)
+// held down for up to four seconds, long enough to pass Parent Mode's hold.
+enum class Gesture { Tap, DoubleTap, LongPress, Drag, Hold, TwoFingers, Back, Away, Keys, BackHold };
 
 struct MonkeyStep {
     Gesture gesture;

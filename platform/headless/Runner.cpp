@@ -30,6 +30,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
@@ -349,12 +351,23 @@ std::optional<std::string> readScriptFile(const std::string& path, std::string& 
     return text;
 }
 
+namespace {
+
+bool isNullDevice(const std::string& path) {
+    struct stat given{}, null{};
+    return ::stat(path.c_str(), &given) == 0 && ::stat("/dev/null", &null) == 0 && S_ISCHR(given.st_mode) &&
+           given.st_rdev == null.st_rdev;
+}
+
+} // namespace
+
 bool openEventLog(const std::string& path, std::ofstream& file, std::ostream*& events) {
     if (path.empty()) return true;
-    // Opening a pipe for writing waits for a reader: only a regular file (or a new one).
+    // Opening a pipe for writing waits for a reader: only a regular file (or a new one),
+    // or the null device, which takes everything at once (a log nobody wants).
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status) && !isNullDevice(path)) {
         std::cerr << "plumbrook: the event log " << path << " is not a regular file\n";
         return false;
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -13,8 +14,11 @@
 
 namespace assets {
 
-// Runs the generator with the given arguments; its exit code and standard output.
-inline std::pair<int, std::string> runAssetgen(const std::vector<std::string>& args) {
+// Runs the generator with the given arguments and, when given, these environment
+// variables set ("NAME=value"); its exit code and standard output (with its standard
+// error too when asked).
+inline std::pair<int, std::string> runAssetgen(const std::vector<std::string>& args,
+                                               const std::vector<std::string>& env = {}, bool withErrors = false) {
     int fds[2];
     if (pipe(fds) != 0) return {-1, "pipe failed"};
     std::vector<std::string> copy = args;
@@ -25,6 +29,8 @@ inline std::pair<int, std::string> runAssetgen(const std::vector<std::string>& a
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], STDOUT_FILENO);
+        if (withErrors) dup2(fds[1], STDERR_FILENO);
+        for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
         close(fds[0]);
         close(fds[1]);
         execv(PLUMBROOK_ASSETGEN, argv.data());

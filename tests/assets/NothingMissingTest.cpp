@@ -7,6 +7,7 @@
 #include "engine/LayoutDocument.hpp"
 #include "engine/PropertyList.hpp"
 #include "engine/Resources.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -168,8 +169,8 @@ TEST_F(GeneratedAssets, EveryParticleFileParsesAndNamesAPictureThatIsThere) {
         "rotatePerSecondVariance", "blendFuncSource", "blendFuncDestination"};
     // The files the code loads, at least; only the fireflies never stop.
     const char* const expected[] = {
-        "res/Particles/particle_grape.plist",   "res/Particles/particle_common.plist",
-        "res/Particles/particle_explosion.plist", "res/Particles/particle_heart.plist",
+        assets::shared::kParticleGrape,   assets::shared::kParticleCommon,
+        assets::shared::kParticleExplosion, assets::shared::kParticleHeart,
         "res/Particles/particle_firefly.plist", "res/Particles/particle_Welldone.plist",
         "res/Particles/particle_ribbon.plist",  "res/Particles/particle_CardMagic.plist",
     };

@@ -114,15 +114,18 @@ protected:
     }
 
     static Decoded decode(const std::string& gamePath) {
-        Decoded d;
         auto full = locate(gamePath);
         if (!full) {
             ADD_FAILURE() << gamePath << " is not generated";
-            return d;
+            return {};
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(full->c_str());
+        return decodeFile(*full);
+    }
+    static Decoded decodeFile(const std::string& file) {
+        Decoded d;
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
         if (chunk == nullptr) {
-            ADD_FAILURE() << gamePath << " does not decode: " << Mix_GetError();
+            ADD_FAILURE() << file << " does not decode: " << Mix_GetError();
             return d;
         }
         const auto* f = reinterpret_cast<const float*>(chunk->abuf);
@@ -172,6 +175,34 @@ Loudness loudness(const Decoded& d) {
     l.truePeak = peak > 0 ? 20 * std::log10(peak) : -120;
     ebur128_destroy(&st);
     return l;
+}
+
+// A spoken file as every spoken file must be: it starts at once, and lies in the speech
+// loudness window under the true-peak ceiling.
+void expectCleanSpeech(const Decoded& d) {
+    ASSERT_GT(d.left.size(), 0u);
+    std::size_t first = 0;
+    while (first < d.left.size() && std::fabs(d.left[first]) <= 0.01f) ++first;
+    EXPECT_LE(1000.0 * double(first) / 44100.0, 5.0) << "ms of silence before the words";
+    const Loudness l = loudness(d);
+    EXPECT_NEAR(l.integrated, -16.0, 1.0);
+    EXPECT_LE(l.maxMomentary, -9.0);
+    EXPECT_LE(l.truePeak, -1.0);
+}
+
+std::size_t filesIn(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return 0;
+    std::size_t n = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) ++n;
+    return n;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
 }
 
 // The paths the games play beside the splash's preload list.
@@ -436,4 +467,51 @@ TEST_F(Sounds, GeneratorGivesTheSameBytesAgain) {
     }
     EXPECT_EQ(compared, static_cast<int>(only.size()));
     fs::remove_all(out);
+}
+
+// The neural voice, where the build has it (the build's voice cache): a phrase said anew
+// (into an empty utterance cache) is trimmed and within the speech window; a second run
+// takes it from the cache, byte for byte, and neither run fetches anything.
+TEST_F(Sounds, TheNeuralVoiceSaysAPhraseOnceAndKeepsIt) {
+    const fs::path tmp = fs::temp_directory_path() / ("plumbrook-voice-" + std::to_string(getpid()));
+    fs::remove_all(tmp);
+    const std::vector<std::string> env = {"PLUMBROOK_SPEECH_CACHE=" + (tmp / "speech").string()};
+    const std::string file = "res/sounds/Alphabets/B-baker.mp3";
+    const auto [rc, out] = assets::runAssetgen({"--out", (tmp / "first").string(), "--only", "Alphabets/B-baker"}, env, true);
+    ASSERT_EQ(rc, 0) << out;
+    if (out.find("voice: Piper, ") == std::string::npos) {
+        fs::remove_all(tmp);
+        GTEST_SKIP() << "this build speaks with espeak-ng:\n" << out;
+    }
+    EXPECT_EQ(out.find("voice: installing"), std::string::npos) << out;
+    EXPECT_EQ(out.find("voice: downloading"), std::string::npos) << out;
+    const std::size_t said = filesIn(tmp / "speech");
+    EXPECT_EQ(said, 2u) << "the letter and its word, each said once";
+    expectCleanSpeech(decodeFile((tmp / "first" / file).string()));
+
+    const auto [rc2, out2] = assets::runAssetgen({"--out", (tmp / "again").string(), "--only", "Alphabets/B-baker"}, env, true);
+    ASSERT_EQ(rc2, 0) << out2;
+    EXPECT_EQ(out2.find("voice: installing"), std::string::npos) << out2;
+    EXPECT_EQ(out2.find("voice: downloading"), std::string::npos) << out2;
+    EXPECT_EQ(filesIn(tmp / "speech"), said) << "nothing said anew";
+    EXPECT_EQ(readAll(tmp / "again" / file), readAll(tmp / "first" / file));
+    fs::remove_all(tmp);
+}
+
+// Without the engine (here: no Python to make its environment with) the words come from
+// espeak-ng: one line says so, however many words are said, and the generator succeeds.
+TEST_F(Sounds, WithoutTheEngineEspeakSpeaksAndTheBuildGoesOn) {
+    const fs::path tmp = fs::temp_directory_path() / ("plumbrook-novoice-" + std::to_string(getpid()));
+    fs::remove_all(tmp);
+    const std::vector<std::string> env = {"PLUMBROOK_VOICE_CACHE=" + (tmp / "cache").string(),
+                                          "PLUMBROOK_VOICE_PYTHON=" + (tmp / "no-python").string(),
+                                          "PLUMBROOK_VOICE=en_US-ljspeech-medium"};
+    const auto [rc, out] = assets::runAssetgen(
+        {"--out", (tmp / "out").string(), "--only", "Alphabets/B-baker", "--only", "Numbers/Onerabbit1", "-j", "2"}, env, true);
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_EQ(count(out, "speaking with espeak-ng instead"), 1u) << out;
+    EXPECT_EQ(out.find("voice: Piper, "), std::string::npos) << out;
+    expectCleanSpeech(decodeFile((tmp / "out" / "res/sounds/Alphabets/B-baker.mp3").string()));
+    expectCleanSpeech(decodeFile((tmp / "out" / "res/sounds/Numbers/Onerabbit1.mp3").string()));
+    fs::remove_all(tmp);
 }

@@ -11,6 +11,7 @@
 #include "engine/Scene.hpp"
 #include "engine/SceneRegistry.hpp"
 #include "harness/Harness.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <gtest/gtest.h>
 
@@ -178,12 +179,13 @@ TEST(KZAdsHelper, JavaCallsAndVibrationTenths) {
     for (const auto& e : h.events("bridge")) methods.push_back(e.value("method", ""));
     EXPECT_EQ(methods, (std::vector<std::string>{"nativeShowFullPageAds", "OpenFacebookPage", "OpenYoutubePage"}));
 
-    const std::pair<long, double> cases[] = {{30, 3.0}, {50, 5.0}, {500, 50.0}, {39, 3.0}, {5, 0.0}};
-    for (auto [value, seconds] : cases) ads->vibrate(value);
+    // The value goes to the platform in tenths (3.0), read there as hundredths of a second.
+    const std::pair<long, long> cases[] = {{30, 30}, {50, 50}, {500, 500}, {39, 30}, {5, 0}};
+    for (auto [value, ms] : cases) ads->vibrate(value);
     auto vibrations = h.events("vibrate");
     ASSERT_EQ(vibrations.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(vibrations[i].value("seconds", -1.0), cases[i].second) << "vibrate(" << cases[i].first << ")";
+        EXPECT_EQ(vibrations[i].value("ms", -1L), cases[i].second) << "vibrate(" << cases[i].first << ")";
 }
 
 TEST(ParticleCollection, DrawsFileThenPictureForEachBurst) {
@@ -219,7 +221,7 @@ TEST(ParticleCollection, DrawsFileThenPictureForEachBurst) {
         EXPECT_EQ((*p)->getParent(), nullptr) << "the caller places and adds the burst";
     }
 
-    auto single = particles->createParticleWithSingleImage("res/Particles/Common/7.png");
+    auto single = particles->createParticleWithSingleImage(assets::shared::kParticlePictures[7]);
     EXPECT_PRED2(endsWith, texturePath(single), "Common/7.png");
     EXPECT_EQ(::lrand48(), draws[6]) << "the single-image burst draws nothing";
 }
@@ -231,7 +233,7 @@ TEST(ParticleCollection, BurstsLeaveTheirLayerByThemselves) {
     // Enough common bursts to draw every preset file, and each other kind.
     for (int i = 0; i < 12; ++i) layer->addChild(particles->createCommonParticle(), 3);
     for (int i = 0; i < 4; ++i) layer->addChild(particles->createTransportParticle(), 3);
-    layer->addChild(particles->createParticleWithSingleImage("res/Particles/Common/7.png"), 3);
+    layer->addChild(particles->createParticleWithSingleImage(assets::shared::kParticlePictures[7]), 3);
 
     h.advance(0.5);
     EXPECT_EQ(layer->getChildrenCount(), 17u) << "the bursts are still playing";

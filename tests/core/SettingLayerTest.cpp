@@ -88,7 +88,7 @@ TEST(SettingLayer, SwitchesWriteThroughAndMusicFollows) {
     GameData* data = GameData::instance();
     sound->playMusic(assets::shared::kMusic[0], true);
     const int track = sound->musicId();
-    sound->playEffect("res/sounds/BalloonPop/pop1.mp3");
+    sound->playEffect(assets::shared::kBalloonPops[0]);
     const int effect = h.events("play").back().value("id", -2);
 
     h.tap(button(h, 31));

@@ -294,7 +294,7 @@ TEST(AlphabetScene, PictureTapSaysTheLetterLastChosenByAButtonOrGivesTheFeedback
             EXPECT_EQ(h.playedSounds().back().rfind("sounds/FunnySounds/random", 0), 0u);
         }
         if (c.vibration) {
-            EXPECT_EQ(since(h, before, "vibrate").at(0).value("seconds", 0.0), 50.0);
+            EXPECT_EQ(since(h, before, "vibrate").at(0).value("ms", 0), 500);
         }
         auto now = bursts();
         ASSERT_EQ(now.size(), burstsBefore + 1);

@@ -211,7 +211,7 @@ TEST(AnimalSounds, OnlyBoatAndBackgroundTapsVibrate) {
         const std::size_t before = h.events().size();
         h.down(p.x, p.y);
         EXPECT_EQ(evsSince(h, before), c.events);
-        for (const auto& v : since(h, before, "vibrate")) EXPECT_EQ(v.value("seconds", 0.0), 3.0);
+        for (const auto& v : since(h, before, "vibrate")) EXPECT_EQ(v.value("ms", 0), 30);
         const std::string played = h.playedSounds().back();
         switch (c.where) {
         case Where::Animal: EXPECT_EQ(played, soundOf(1, 0)); break;

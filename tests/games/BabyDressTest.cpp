@@ -161,7 +161,8 @@ TEST(BabyDress, UndoTakesEverythingOffAndTheBearCanBeDressedAgain) {
 }
 
 // A tap on the head: an even draw smiles, an odd one giggles, the tickle sound and a
-// vibration of 30 when vibration is on; a tap beside the bear does nothing at all.
+// vibration of 30 when vibration is on; a tap beside the bear does nothing but the quiet
+// ripple every unanswered touch gets.
 TEST(BabyDress, TheHeadTickles) {
     for (bool vibration : {true, false}) {
         for (long seed : {1L, 2L, 3L, 4L}) {
@@ -169,7 +170,9 @@ TEST(BabyDress, TheHeadTickles) {
             Harness h{"BabyDress", {.seed = 1, .settings = {{"vibration_status", vibration}}}};
             const std::size_t from = h.events().size();
             h.tap(384, 1240);  // the wall above the bear
-            EXPECT_TRUE(since(h, from).empty()) << since(h, from).front().dump();
+            const auto beside = since(h, from);
+            ASSERT_EQ(beside.size(), 1u) << beside.back().dump();
+            EXPECT_EQ(beside[0].value("ev", ""), "ripple");
 
             ::srand48(seed);
             const long draw = ::lrand48();
@@ -180,7 +183,7 @@ TEST(BabyDress, TheHeadTickles) {
             const auto buzz = since(h, from, "vibrate");
             ASSERT_EQ(buzz.size(), vibration ? 1u : 0u);
             if (vibration) {
-                EXPECT_EQ(buzz[0].value("seconds", 0), 3);
+                EXPECT_EQ(buzz[0].value("ms", 0), 30);
             }
         }
     }

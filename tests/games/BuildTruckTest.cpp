@@ -153,7 +153,7 @@ TEST(BuildTruck, EveryOtherTouchBurstsWithAFunnySoundAndAVibration) {
             const auto buzz = since(h, from, "vibrate");
             ASSERT_EQ(buzz.size(), vibration ? 1u : 0u);
             if (vibration) {
-                EXPECT_EQ(buzz[0].value("seconds", 0), 5);
+                EXPECT_EQ(buzz[0].value("ms", 0), 50);
                 EXPECT_EQ(log.front().value("ev", ""), "vibrate") << "the vibration comes first";
             }
             const auto plays = since(h, from, "play");

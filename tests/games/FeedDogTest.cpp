@@ -89,7 +89,7 @@ TEST(FeedDog, AFoodFliesToTheMouthVanishesAndFadesBackHome) {
         const double at = press(h, food, 1).down;
         EXPECT_EQ(playedSince(h, before), std::vector<std::string>{kFoods[i].name});
         ASSERT_EQ(since(h, before, "vibrate").size(), 1u);
-        EXPECT_DOUBLE_EQ(since(h, before, "vibrate")[0].value("seconds", 0.0), 3.0);
+        EXPECT_DOUBLE_EQ(since(h, before, "vibrate")[0].value("ms", 0), 30);
 
         board_test::advanceTo(h, at + 0.5);
         EXPECT_NEAR(food->getPositionX(), (home.x + 384) / 2, 8) << "half way at half time";

@@ -249,7 +249,7 @@ TEST(NumberScene, PictureTapSaysTheNextPhraseOrGivesTheFeedbackDuringASong) {
             EXPECT_EQ(evsSince(h, before), want);
             EXPECT_EQ(h.playedSounds().back().rfind("sounds/FunnySounds/random", 0), 0u);
             if (c.vibration) {
-                EXPECT_EQ(since(h, before, "vibrate").at(0).value("seconds", 0.0), 3.0);
+                EXPECT_EQ(since(h, before, "vibrate").at(0).value("ms", 0), 30);
             }
         }
         EXPECT_TRUE(engine::AudioEngine::isPlaying(music)) << "the music or the song goes on";
@@ -317,7 +317,7 @@ TEST(NumberScene, OnlyTheSongStopsWhatPlays) {
         auto vibrations = since(h, before, "vibrate");
         ASSERT_EQ(vibrations.size(), c.vibrates ? 1u : 0u);
         if (c.vibrates) {
-            EXPECT_EQ(vibrations[0].value("seconds", 0.0), 3.0);
+            EXPECT_EQ(vibrations[0].value("ms", 0), 30);
         }
     }
 }

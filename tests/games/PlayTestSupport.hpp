@@ -77,7 +77,7 @@ inline void expectOwnFeedback(const Harness& h, std::size_t from, const engine::
                                                       : std::vector<std::string>{"play"};
     EXPECT_EQ(evs, want);
     if (vibrationOn && !since(h, from, "vibrate").empty()) {
-        EXPECT_DOUBLE_EQ(since(h, from, "vibrate")[0].value("seconds", 0.0), fb.vibration / 10.0);
+        EXPECT_EQ(since(h, from, "vibrate")[0].value("ms", 0L), fb.vibration);
     }
     const auto plays = since(h, from, "play");
     ASSERT_FALSE(plays.empty());

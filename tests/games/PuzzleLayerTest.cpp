@@ -293,7 +293,7 @@ TEST(PuzzleLayer, AMissVibratesFiftyAndBurstsOneOfItsPictures) {
         for (const auto& e : since(h, mark)) evs.push_back(e.value("ev", ""));
         EXPECT_EQ(evs, vibration ? (std::vector<std::string>{"vibrate", "play"}) : (std::vector<std::string>{"play"}));
         if (vibration) {
-            EXPECT_EQ(since(h, mark, "vibrate").at(0).value("seconds", 0.0), 5.0);
+            EXPECT_EQ(since(h, mark, "vibrate").at(0).value("ms", 0), 50);
         }
         EXPECT_EQ(h.playedSounds().back().rfind("sounds/FunnySounds/random", 0), 0u);
         const auto bursts = board_test::burstsOn(game());

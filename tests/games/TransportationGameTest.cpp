@@ -335,7 +335,7 @@ TEST(TransportationGame, VehicleAndBackgroundTapsVibrateAndOnlyTheBackgroundBurs
         const std::size_t before = h.events().size();
         h.down(384, 640);
         EXPECT_EQ(evsSince(h, before), c.events);
-        for (const auto& v : since(h, before, "vibrate")) EXPECT_EQ(v.value("seconds", 0.0), 3.0);
+        for (const auto& v : since(h, before, "vibrate")) EXPECT_EQ(v.value("ms", 0), 30);
         const std::string played = h.playedSounds().back();
         auto now = burstsOn(game());
         if (c.onVehicle) {

@@ -246,7 +246,7 @@ TEST(WheelScene, ATapAtRestPullsTheLeverAndSpins) {
     Harness h{"WheelScene", {.seed = 1, .settings = {{"vibration_status", true}}}};
     WheelScene* game = wheelScene();
     ASSERT_EQ(h.events("vibrate").size(), 1u);
-    EXPECT_EQ(h.events("vibrate")[0].value("seconds", 0), 5);
+    EXPECT_EQ(h.events("vibrate")[0].value("ms", 0), 50);
     ASSERT_FALSE(h.events("preload").empty());
     EXPECT_EQ(h.events("preload")[0].value("path", ""), assets::wheel::kSpin);
     EXPECT_EQ(game->currentSection(), 0);
@@ -254,7 +254,7 @@ TEST(WheelScene, ATapAtRestPullsTheLeverAndSpins) {
 
     spinTo(h, 9);
     ASSERT_EQ(h.events("vibrate").size(), 2u);
-    EXPECT_EQ(h.events("vibrate")[1].value("seconds", 0), 3);
+    EXPECT_EQ(h.events("vibrate")[1].value("ms", 0), 30);
     h.advance(3.0 - 2 * kFrame);
     EXPECT_NEAR(game->lever()->getRotation(), -45, 0.5);
     h.advance(3.0);

@@ -245,13 +245,14 @@ TEST(HeadlessProgram, AScriptOrEventLogThatIsNotARegularFileIsRefused) {
         {fifo, "", "the script " + fifo + " is not a regular file"},
         {folder.path(), fifo, "the event log " + fifo + " is not a regular file"},
         {folder.path(), "/dev/full", "the event log /dev/full is not a regular file"},
+        {folder.path(), "/dev/null", ""},  // a log nobody wants is taken at once
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script + " " + c.events);
         std::vector<std::string_view> args{"--script", c.script};
         if (!c.events.empty()) args.insert(args.end(), {"--events", c.events});
         auto [code, err] = runProgram(args);
-        EXPECT_EQ(code, 2);
+        EXPECT_EQ(code, c.message.empty() ? 0 : 2) << err;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
 }

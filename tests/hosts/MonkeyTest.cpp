@@ -64,7 +64,8 @@ TEST(MonkeyInput, ToddlerRateEveryGestureAndMostTouchesOnTargets) {
         const double rate = static_cast<double>(gestures) / (static_cast<double>(frames) / 60.0);
         EXPECT_GE(rate, 3.0) << "seed " << seed;
         EXPECT_LE(rate, 6.0) << "seed " << seed;
-        EXPECT_EQ(kinds.size(), 8u) << "taps, double taps, long presses, drags, holds, two fingers, back, away";
+        EXPECT_EQ(kinds.size(), 10u)
+            << "taps, double taps, long presses, drags, holds, two fingers, back, away, keys, back held";
         EXPECT_GT(static_cast<double>(onTarget) / static_cast<double>(downs), 0.6);
     }
 }
@@ -87,6 +88,40 @@ TEST(MonkeyInput, HoldsLastTwoToFiveSeconds) {
         EXPECT_LE(down, 330u);
     }
     EXPECT_GT(holds, 10);
+}
+
+// A flat hand on the keyboard: printable keys only, each down then up; the back key held
+// from half a second to four, so that Parent Mode's 2.5 s hold is passed now and then.
+TEST(MonkeyInput, KeysAreBangedAndTheBackKeyHeld) {
+    MonkeyInput input(12);
+    int bursts = 0, backHolds = 0, longEnough = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const MonkeyStep s = input.next(kTargets);
+        if (s.gesture != Gesture::Keys && s.gesture != Gesture::BackHold) continue;
+        std::map<std::int32_t, bool> down;
+        std::uint64_t held = 0;
+        for (const Command& c : s.commands) {
+            if (c.kind == Command::Kind::Frames && !down.empty()) held += c.frames;
+            if (c.kind != Command::Kind::Key) continue;
+            ASSERT_NE(c.keyAction, Command::KeyAction::Tap);
+            if (s.gesture == Gesture::Keys) EXPECT_TRUE(c.key >= 32 && c.key < 127) << c.key;
+            else EXPECT_EQ(c.key, 27) << "Escape";
+            if (c.keyAction == Command::KeyAction::Down) EXPECT_TRUE(down.emplace(c.key, true).second);
+            else EXPECT_EQ(down.erase(c.key), 1u) << "a key comes up only after it went down";
+        }
+        EXPECT_TRUE(down.empty()) << "every key is up by the gesture's end";
+        if (s.gesture == Gesture::Keys) {
+            ++bursts;
+        } else {
+            ++backHolds;
+            EXPECT_GE(held, 30u);
+            EXPECT_LE(held, 240u);
+            longEnough += held >= 150;
+        }
+    }
+    EXPECT_GT(bursts, 100);
+    EXPECT_GT(backHolds, 10);
+    EXPECT_GT(longEnough, 0);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST(KeyPlay, LetterAndNumberKeysPressTheirButtons) {
         for (char c = 'a'; c <= 'z'; ++c) {
             const std::string upper(1, static_cast<char>(std::toupper(c)));
             SCOPED_TRACE(upper);
-            ASSERT_TRUE(h.script(std::string("key ") + c + "\nframes 1"));
+            ASSERT_TRUE(h.script(std::string("key ") + c + "\nwait 0.25"));  // four a second
             ASSERT_FALSE(h.playedSounds().empty());
             EXPECT_TRUE(contains(h.playedSounds().back(), "/Alphabets/" + upper + "-")) << h.playedSounds().back();
             EXPECT_TRUE(shows(h, "ALPHABETS-ANIMATIONS/" + upper + "/"));
@@ -143,7 +143,7 @@ TEST(KeyPlay, LetterAndNumberKeysPressTheirButtons) {
         for (int i = 0; i < 10; ++i) {
             for (const std::string& key : {std::string(keys[i]), "keypad " + std::string(keys[i])}) {
                 SCOPED_TRACE(key);
-                ASSERT_TRUE(h.script("key " + key + "\nframes 1"));
+                ASSERT_TRUE(h.script("key " + key + "\nwait 0.25"));
                 EXPECT_TRUE(contains(h.playedSounds().back(), said[i])) << h.playedSounds().back();
                 EXPECT_EQ(h.nodeByTag(31 + i)->getScale(), 1.0f);
             }
@@ -154,20 +154,42 @@ TEST(KeyPlay, LetterAndNumberKeysPressTheirButtons) {
     }
 }
 
-TEST(KeyPlay, OtherKeysGiveTheTapFeedbackAtAFreePointAFewASecond) {
+TEST(KeyPlay, AFlatHandOnABoardPressesAtMostFourButtonsASecond) {
+    for (const char* scene : {"AlphabetScene", "NumberScene"}) {
+        SCOPED_TRACE(scene);
+        Harness h{scene, {.seed = 2}};
+        h.advance(1.0);
+        // 120 keys in two seconds, a different letter or digit each frame.
+        const std::string keys = std::string(scene) == "AlphabetScene" ? "qwertyuiopasdfghjklzxcvbnm" : "1234567890";
+        std::size_t before = h.playedSounds().size();
+        std::string hand;
+        for (int i = 0; i < 120; ++i) hand += std::string("key ") + keys[static_cast<std::size_t>(i) % keys.size()] + "\nframes 1\n";
+        ASSERT_TRUE(h.script(hand));
+        const std::size_t said = h.playedSounds().size() - before;
+        EXPECT_LE(said, 8u);
+        EXPECT_GE(said, 6u) << "the presses allowed are not lost";
+
+        // A key held down does not repeat: one press, however long, and it acts on release.
+        h.advance(1.0);
+        before = h.playedSounds().size();
+        const std::string key(1, keys[0]);
+        ASSERT_TRUE(h.script("key " + key + " down\nwait 0.5\nkey " + key + " down\nwait 0.5\nkey " + key + " up\nframes 1"));
+        EXPECT_EQ(h.playedSounds().size() - before, 1u);
+    }
+}
+
+TEST(KeyPlay, OtherKeysGiveTheTapFeedbackWithSoundAtAFreePointAFewASecond) {
     struct Case {
         const char* scene;
         const char* key;  // a key that presses nothing there
-        bool silent;      // the scene's feedback has no sound: the burst alone
     };
     const Case cases[] = {
-        {"MainScene", "a", false},          {"AlphabetScene", "5", false}, {"NumberScene", "q", false},
-        {"AnimalSounds", "space", false},   {"TransportationGame", ";", false}, {"Jigsaw", "x", false},
-        {"MemoryMatch", "7", false},        {"FindDifference", "k", false}, {"PuzzleLayer", "p", false},
-        {"DragPuzzle", "2", false},         {"Match", "m", false},         {"BuildTruck", "t", false},
-        {"MainScene2", "9", false},         {"WheelScene", "w", true},     {"BabyDress", ".", true},
-        {"BooScene", "b", false},           {"OpenBoxScene", "o", false},  {"ConstructionScene", "c", false},
-        {"FeedDog", "f", false},
+        {"MainScene", "a"},          {"AlphabetScene", "5"},      {"NumberScene", "q"},  {"AnimalSounds", "space"},
+        {"TransportationGame", ";"}, {"Jigsaw", "x"},             {"MemoryMatch", "7"},  {"FindDifference", "k"},
+        {"PuzzleLayer", "p"},        {"DragPuzzle", "2"},         {"Match", "m"},        {"BuildTruck", "t"},
+        {"MainScene2", "9"},         {"WheelScene", "w"},         {"BabyDress", "."},    {"BooScene", "b"},
+        {"OpenBoxScene", "o"},       {"ConstructionScene", "c"},  {"FeedDog", "f"},      {"PaintLayer", "z"},
+        {"BubblesGame", "u"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -185,7 +207,7 @@ TEST(KeyPlay, OtherKeysGiveTheTapFeedbackAtAFreePointAFewASecond) {
             before = h.playedSounds().size();
             ASSERT_TRUE(h.script("key 1\nkey 2\nkey 3\nkey 4\nkey ,\nkey .\nkey /\nkey space\nframes 1"));
         }
-        EXPECT_EQ(h.playedSounds().size() - before, c.silent ? 0u : 1u);
+        EXPECT_EQ(h.playedSounds().size() - before, 1u);
 
         // It lands where no button is.
         std::vector<engine::Node*> bursts, shown;
@@ -203,7 +225,6 @@ TEST(KeyPlay, OtherKeysGiveTheTapFeedbackAtAFreePointAFewASecond) {
         }
 
         // A key banged every frame for two seconds (or held and repeating): eight at most.
-        if (c.silent) continue;
         h.advance(1.0);
         before = h.playedSounds().size();
         std::string banging;

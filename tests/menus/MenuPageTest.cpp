@@ -223,7 +223,7 @@ TEST(MenuPage, TapFeedbackDrawsFileThenPictureThenSound) {
         if (vibration) {
             ASSERT_LT(vibrateAt, log.size());
             EXPECT_LT(vibrateAt, playAt) << "the vibration comes first";
-            EXPECT_EQ(log[vibrateAt].value("seconds", 0.0), 3.0);
+            EXPECT_EQ(log[vibrateAt].value("ms", 0), 30);
         } else {
             EXPECT_EQ(vibrateAt, log.size());
         }

@@ -132,3 +132,16 @@ TEST(Splash, BackgroundStopsEverythingAndTheSplashGoesOnAfterwards) {
     h.advance(0.2);
     EXPECT_EQ(h.sceneName(), "MainScene");
 }
+
+TEST(Splash, ATouchOnTheSplashGetsTheQuietRing) {
+    Harness h{""};
+    h.advance(0.5);
+    const std::size_t sounds = h.playedSounds().size();
+    h.tap(300, 700);
+    const auto ripples = h.events("ripple");
+    ASSERT_EQ(ripples.size(), 1u);
+    EXPECT_EQ(ripples[0].value("x", 0.0), 300.0);
+    EXPECT_EQ(ripples[0].value("y", 0.0), 700.0);
+    EXPECT_EQ(h.playedSounds().size(), sounds) << "silent";
+    EXPECT_EQ(h.sceneName(), "SplashScene") << "and nothing else changes";
+}

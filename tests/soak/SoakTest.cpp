@@ -63,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, Soak, ::testing::ValuesIn(soakedScenes()),
 
 namespace {
 
+// Every other start of a scene is under Parent Mode, so the monkey's held home buttons and
+// back key meet the hold they need.
+TEST(SoakCheck, HalfTheStartsAreUnderParentMode) {
+    std::ostringstream events;
+    platform::headless::MonkeyConfig config;
+    config.start = "AnimalSounds";
+    config.seconds = 30;
+    config.events = &events;
+    config.app = platform::makeApplication;
+    const platform::headless::MonkeyResult r = platform::headless::runMonkey(config);
+    ASSERT_GE(r.lives, 2u);
+    const std::string log = events.str();
+    EXPECT_NE(log.find(R"("key":"Parent Mode","value":true)"), std::string::npos);
+    EXPECT_NE(log.find(R"("key":"Parent Mode","value":false)"), std::string::npos);
+}
+
 // The soak must be able to fail: with no assets at all, every picture and sound is missing.
 TEST(SoakCheck, MissingFilesAreFound) {
     const std::string empty = ::testing::TempDir() + "/plumbrook-empty-assets";

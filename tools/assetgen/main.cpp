@@ -1,8 +1,9 @@
 // assetgen: writes the game's asset tree (pictures, sounds, music, particle files,
 // layouts, the font) from the recipes of every asset set.
 //
-//   assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--audit FILE] [--verbose]
+//   assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--audit FILE] [--speech FILE] [--verbose]
 //              --audit: what each picture's drawing recorded for the checks (core/Audit.hpp)
+//              --speech: what each sound says, line by line (for tools/speech)
 //   assetgen --list            every path with its kind and set
 //   assetgen --missing         pictures that layouts or particle files name but no set draws
 //   assetgen --contact-sheets DIR [--only TEXT]...   one PNG of thumbnails per folder
@@ -26,7 +27,7 @@ using namespace assetgen;
 namespace {
 
 int usage() {
-    std::cerr << "usage: assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--audit FILE] [--verbose]\n"
+    std::cerr << "usage: assetgen --out DIR [-j N] [--only TEXT]... [--stamp FILE] [--depfile FILE] [--audit FILE] [--speech FILE] [--verbose]\n"
                  "       assetgen --list | --missing | --contact-sheets DIR [--only TEXT]...\n";
     return 2;
 }
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
         else if (arg == "--stamp") stamp = value();
         else if (arg == "--depfile") depfile = value();
         else if (arg == "--audit") options.auditFile = value();
+        else if (arg == "--speech") options.speechFile = value();
         else if (arg == "--contact-sheets") sheets = value();
         else if (arg == "--list") list = true;
         else if (arg == "--missing") missing = true;

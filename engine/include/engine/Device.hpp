@@ -2,7 +2,7 @@
 // The device: vibration, a native message box and opening a web page. On the desktop
 // there is nothing to shake, a message box is a real dialog and a page opens in the
 // default browser; headless, the dialog and the page are only written to the event log.
-// Each call is logged: "vibrate" ("seconds"), "message_box" ("title", "text"),
+// Each call is logged: "vibrate" ("ms", milliseconds), "message_box" ("title", "text"),
 // "open_url" ("url"). Only http and https addresses are opened; anything else is
 // refused with one log line.
 //
@@ -19,8 +19,10 @@ class DeviceBackend;
 
 class Device {
 public:
-    // Nothing vibrates on a desktop computer; the request is logged with its value.
-    static void vibrate(float seconds);
+    // A buzz of `hundredths` hundredths of a second (the platform's unit: 3.0 is 30 ms,
+    // 50.0 is half a second). Nothing vibrates on a desktop computer; the request is logged
+    // in milliseconds.
+    static void vibrate(float hundredths);
     // Shows the message and waits for the dialog to be closed (desktop).
     static void messageBox(std::string_view text, std::string_view title);
     // Opens the page in the default browser (desktop). Returns false, with one log line,

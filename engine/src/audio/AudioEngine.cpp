@@ -1,5 +1,7 @@
 #include "engine/AudioEngine.hpp"
 
+#include "engine/Answers.hpp"
+
 #include "audio/SilentAudio.hpp"
 #include "engine/AudioBackend.hpp"
 #include "engine/Resources.hpp"
@@ -54,6 +56,7 @@ int AudioEngine::play(std::string_view path, bool loop, float volume, Kind kind)
         }
     }
     trace::emit("play", {{"path", path}, {"loop", loop}, {"volume", volume}, {"id", id}});
+    answers::note();
     return id;
 }
 

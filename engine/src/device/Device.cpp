@@ -1,9 +1,11 @@
 #include "engine/Device.hpp"
 
+#include "engine/Answers.hpp"
 #include "engine/DeviceBackend.hpp"
 #include "engine/Log.hpp"
 #include "engine/Trace.hpp"
 
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -37,7 +39,11 @@ void Device::setBackend(std::unique_ptr<DeviceBackend> device) {
     backend() = device ? std::move(device) : std::make_unique<HeadlessDevice>();
 }
 
-void Device::vibrate(float seconds) { trace::emit("vibrate", {{"seconds", seconds}}); }
+void Device::vibrate(float hundredths) {
+    // The platform's value counts hundredths of a second: 3.0 is a 30 ms buzz.
+    trace::emit("vibrate", {{"ms", std::lround(hundredths * 10.0f)}});
+    answers::note();
+}
 
 void Device::messageBox(std::string_view text, std::string_view title) {
     trace::emit("message_box", {{"title", title}, {"text", text}});

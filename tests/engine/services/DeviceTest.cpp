@@ -40,7 +40,7 @@ TEST(Device, HeadlessLogsWhatTheDeviceIsAskedToDo) {
 
     auto vibrations = events(log, "vibrate");
     ASSERT_EQ(vibrations.size(), 1u);
-    EXPECT_DOUBLE_EQ(vibrations[0]["seconds"].get<double>(), 5.0);
+    EXPECT_EQ(vibrations[0]["ms"].get<long>(), 50) << "5.0 hundredths of a second";
     auto boxes = events(log, "message_box");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]["title"], "Parent Mode");

@@ -337,9 +337,9 @@ TEST(GameFrame, BoatWaitsForItsFirstTapThenDriftsAndWraps) {
 
 TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
     using S = FeedbackStep;
-    const std::vector<std::string> ownPictures = {"res/Particles/Common/1.png", "res/Particles/Common/2.png",
-                                                  "res/Particles/Common/3.png", "res/Particles/Common/4.png",
-                                                  "res/Particles/Common/5.png", "res/Particles/Common/6.png"};
+    const std::vector<std::string> ownPictures = {assets::shared::kParticlePictures[1], assets::shared::kParticlePictures[2],
+                                                  assets::shared::kParticlePictures[3], assets::shared::kParticlePictures[4],
+                                                  assets::shared::kParticlePictures[5], assets::shared::kParticlePictures[6]};
     const std::vector<std::string> commonPictures = {
         "Common/ball.png", "Common/1.png", "Common/2.png", "Common/3.png", "Common/4.png",          "Common/5.png",
         "Common/6.png",    "Common/7.png", "Common/8.png", "Common/9.png", "Common/particle_heart.png"};
@@ -367,8 +367,8 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
         SceneProfile p = baseProfile();
         p.feedback.form = c.form;
         p.feedback.order = c.order;
-        p.feedback.particleFiles = {"res/Particles/particle_grape.plist", "res/Particles/particle_common.plist",
-                                    "res/Particles/particle_explosion.plist", "res/Particles/particle_heart.plist"};
+        p.feedback.particleFiles = {assets::shared::kParticleGrape, assets::shared::kParticleCommon,
+                                    assets::shared::kParticleExplosion, assets::shared::kParticleHeart};
         p.feedback.particlePictures = ownPictures;
         Harness h{probe(p), {.seed = kSeed, .settings = {{"vibration_status", c.vibration}}}};
         h.tap(kFreeX, kFreeY);
@@ -397,7 +397,7 @@ TEST(GameFrame, TapFeedbackFormsAndTheOrderOfTheirDraws) {
         const std::size_t vibrateAt = indexOf(log, "vibrate");
         EXPECT_EQ(vibrateAt < log.size(), c.vibration);
         if (c.vibration) {
-            EXPECT_EQ(log[vibrateAt].value("seconds", 0.0), 50.0);
+            EXPECT_EQ(log[vibrateAt].value("ms", 0), 500);
             const std::size_t effectAt = indexOf(log, "play", indexOf(log, "play") + 1);
             EXPECT_EQ(vibrateAt < effectAt, c.vibrateFirst);
         }
@@ -424,6 +424,53 @@ TEST(GameFrame, TheCreationOrderRunsEachHookOnceInItsPlace) {
         for (const auto& child : failing->getChildren()) home = home || dynamic_cast<CommonLayer*>(child.get());
         EXPECT_EQ(home, std::string(hook) == "initAfterHome");
     }
+}
+
+TEST(GameFrame, TheRippleAnswersOnlyTheTouchesNothingElseAnswers) {
+    auto ripples = [](Harness& h, std::size_t from) {
+        std::vector<std::pair<float, float>> at;
+        const auto log = h.events("ripple");
+        for (std::size_t i = from; i < log.size(); ++i) at.emplace_back(log[i].value("x", -1.0f), log[i].value("y", -1.0f));
+        return at;
+    };
+    // A game whose tap feedback is the burst alone: a tap there is answered by nothing a
+    // child hears or feels.
+    SceneProfile quiet = baseProfile();
+    quiet.feedback.effects.clear();
+    quiet.feedback.vibration = 0;
+    Harness h{probe(quiet)};
+    h.tap(kFreeX, kFreeY);
+    EXPECT_EQ(ripples(h, 0), (std::vector<std::pair<float, float>>{{kFreeX, kFreeY}}));
+    EXPECT_TRUE(h.events("play").size() == 1u) << "only the music: the ripple is silent";
+    EXPECT_TRUE(h.events("vibrate").empty());
+
+    // A finger that stays down gets its ring after 0.1 s, still down.
+    std::size_t mark = h.events("ripple").size();
+    h.down(200, 400);
+    h.advance(0.05);
+    EXPECT_TRUE(ripples(h, mark).empty()) << "not before the answer had its chance";
+    h.advance(0.1);
+    EXPECT_EQ(ripples(h, mark).size(), 1u);
+    h.up(200, 400);
+    h.frames(2);
+    EXPECT_EQ(ripples(h, mark).size(), 1u) << "one ring a touch";
+
+    // A drag is judged where it lifts.
+    mark = h.events("ripple").size();
+    h.down(200, 400);
+    h.move(300, 500);
+    h.advance(0.3);
+    EXPECT_TRUE(ripples(h, mark).empty()) << "a finger that drags is answered by what it moves";
+    h.up(300, 500);
+    h.frames(2);
+    EXPECT_EQ(ripples(h, mark), (std::vector<std::pair<float, float>>{{300, 500}}));
+
+    // Where the game answers with a sound, no ring: the frame's usual feedback.
+    Harness heard{probe(baseProfile())};
+    heard.tap(kFreeX, kFreeY);
+    heard.advance(0.5);
+    EXPECT_TRUE(heard.events("ripple").empty());
+    EXPECT_EQ(heard.events("play").size(), 2u) << "the music and the funny sound";
 }
 
 TEST(GameFrame, TheWayBackIsTheMenuPageMakerTheAppHandedIn) {

@@ -297,3 +297,58 @@ TEST(Bursts, ShowEachPlaceOnceThenNothing) {
                             [&](const std::string& p) { return std::find(bangs.begin(), bangs.end(), p) != bangs.end(); }),
               5);
 }
+
+namespace {
+
+int hintsUnder(const engine::Node* node) {
+    int n = 0;
+    if (auto* s = dynamic_cast<const engine::Sprite*>(node)) {
+        const std::string& path = s->getResourcePath();
+        n += path.size() >= 8 && path.compare(path.size() - 8, 8, "top_.png") == 0;
+    }
+    for (const auto& child : node->getChildren()) n += hintsUnder(child.get());
+    return n;
+}
+
+} // namespace
+
+// Under Parent Mode the well-done panel's home button is held as the game's own home
+// button is: a tap stays, with the hint; 2.5 s held leaves for the menu page.
+TEST(PuzzleButtons, TheWellDoneHomeButtonIsHeldUnderParentMode) {
+    struct Case {
+        const char* game;
+        const char* page;  // where its home leads
+    };
+    const Case cases[] = {{"Jigsaw", "MainScene"}, {"MemoryMatch", "MainScene"}, {"DragPuzzle", "MainScene"},
+                          {"Match", "MainScene"}};
+    for (const Case& c : cases) {
+        for (bool parentMode : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.game << (parentMode ? " under Parent Mode" : ""));
+            Harness h{c.game, {.seed = 5, .settings = {{"Parent Mode", parentMode}}}};
+            auto* game = dynamic_cast<puzzle::PuzzleFrame*>(runningLayer());
+            ASSERT_NE(game, nullptr);
+            game->WellDone();
+            h.advance(2.1);
+            engine::Node* home = game->wellDoneBody()->getChildByName("btn_home");
+            ASSERT_NE(home, nullptr);
+            h.tap(home);
+            h.frames(2);
+            if (!parentMode) {
+                EXPECT_EQ(h.sceneName(), c.page) << "one tap leaves";
+                continue;
+            }
+            EXPECT_EQ(h.sceneName(), c.game) << "a tap does not leave";
+            EXPECT_EQ(hintsUnder(engine::Director::getInstance()->getRunningScene()), 1) << "the home button's hint";
+            h.advance(3.0);  // the hint's hold ends; a new one may start
+            const engine::Rect box = home->getBoundingBox();
+            const engine::Vec2 at = home->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+            h.down(at.x, at.y);
+            h.advance(2.4);
+            EXPECT_EQ(h.sceneName(), c.game) << "not before 2.5 s";
+            h.advance(0.2);
+            h.frames(2);
+            EXPECT_EQ(h.sceneName(), c.page) << "held 2.5 s, it leaves";
+            h.up(at.x, at.y);
+        }
+    }
+}

@@ -20,7 +20,7 @@ constexpr Body kKinds[] = {Body::Lion, Body::Rhino, Body::Frog, Body::Monkey,
 
 void animal(cairo_t* cr, int kind) {
   using namespace art::dragpuzzle;
-  body(cr, kKinds[kind], kCardW / 2.0, kCardH - 22.0, kAnimalSize);
+  body(cr, kKinds[kind], kCardW / 2.0, kCardH - 26.0, kAnimalSize);
 }
 
 void card(cairo_t* cr) {
@@ -44,7 +44,13 @@ void card(cairo_t* cr) {
 void outlinePicture(cairo_t* cr, int kind) {
   using namespace art::dragpuzzle;
   card(cr);
-  shadowOf(cr, kCardW, kCardH, [kind](cairo_t* s) { animal(s, kind); }, withAlpha(mix(pal::navy, pal::purple, 0.35), 0.75));
+  // the shadow, and so the animal placed on it, stays inside the card's dashed line
+  framedContent(
+      cr, "shape card", [&] { roundedRect(cr, 16, 16, kCardW - 32, kCardH - 34, 20); },
+      [&] {
+        shadowOf(cr, kCardW, kCardH, [kind](cairo_t* s) { animal(s, kind); },
+                 withAlpha(mix(pal::navy, pal::purple, 0.35), 0.75));
+      });
 }
 
 

@@ -12,6 +12,7 @@
 
 #include "Art.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/Shared.hpp"
 
 namespace art {
 
@@ -387,19 +388,21 @@ void drawTransport(cairo_t* cr, double s, const std::string& name) {
 
 std::vector<Picture> particlePictures() {
   std::vector<Picture> out{
-      {"res/Particles/Common/ball.png", 64, 64, [](cairo_t* cr) { drawBall(cr, 64); }},
-      {"res/Particles/Common/particle_heart.png", 64, 64, [](cairo_t* cr) { drawHeart(cr, 64); }},
+      {assets::shared::kParticlePictures[0], 64, 64, [](cairo_t* cr) { drawBall(cr, 64); }},
+      {assets::shared::kParticlePictures[10], 64, 64, [](cairo_t* cr) { drawHeart(cr, 64); }},
       {"res/Particles/firefly.png", 32, 32, [](cairo_t* cr) { drawFirefly(cr, 32); }},
       {"res/Particles/star.png", 48, 48, [](cairo_t* cr) { drawStar(cr, 48); }},
       {"res/Particles/ribbon.png", 48, 48, [](cairo_t* cr) { drawRibbon(cr, 48); }},
   };
   for (int n = 1; n <= 9; ++n) {
-    out.push_back({"res/Particles/Common/" + std::to_string(n) + ".png", 64, 64,
+    out.push_back({assets::shared::kParticlePictures[std::size_t(n)], 64, 64,
                    [n](cairo_t* cr) { drawCommon(cr, 64, n); }});
   }
-  for (const char* name : {"1", "3", "6", "Airplane", "Ambulance", "CargoShip", "craft", "police_p", "train"}) {
-    std::string n = name;
-    out.push_back({"res/Particles/transport/" + n + ".png", 64, 64, [n](cairo_t* cr) { drawTransport(cr, 64, n); }});
+  // drawn by the name of their file
+  const char* const vehicles[] = {"1", "3", "6", "Airplane", "Ambulance", "CargoShip", "craft", "police_p", "train"};
+  for (std::size_t i = 0; i < std::size(vehicles); ++i) {
+    std::string n = vehicles[i];
+    out.push_back({assets::shared::kVehicleParticlePictures[i], 64, 64, [n](cairo_t* cr) { drawTransport(cr, 64, n); }});
   }
   return out;
 }

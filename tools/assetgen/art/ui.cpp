@@ -731,6 +731,21 @@ void drawWellDone(cairo_t* cr, int pictureW, int h, int look) {
   }
 }
 
+// The ring that answers a touch nothing else answered: white, soft at its edges, hollow
+// so the finger's spot stays in sight.
+void drawTouchRipple(cairo_t* cr, int size) {
+  const double c = size / 2.0;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const struct { double width, alpha; } strokes[] = {{16, 0.18}, {10, 0.35}, {5, 0.85}};
+  for (const auto& s : strokes) {
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, c - 12, 0, 2 * kPi);
+    cairo_set_source_rgba(cr, 1, 1, 1, s.alpha);
+    cairo_set_line_width(cr, s.width);
+    cairo_stroke(cr);
+  }
+}
+
 }  // namespace
 
 std::vector<Picture> splashPictures() {
@@ -788,6 +803,7 @@ std::vector<Picture> wellDonePictures() {
   }
   out.push_back({"res/Q_Well_done/play_again_btn.png", 140, 140, [](cairo_t* cr) { drawPlayAgainButton(cr, 140); }});
   out.push_back({assets::shared::kHomeButton, 140, 140, [](cairo_t* cr) { drawHomeButton(cr, 140); }});
+  out.push_back({assets::shared::kRipple, 128, 128, [](cairo_t* cr) { drawTouchRipple(cr, 128); }});
   return out;
 }
 

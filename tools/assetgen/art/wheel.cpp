@@ -11,6 +11,7 @@
 // points out from the hub in the wheel's top half and in towards it in the lower half.
 #include "art/Art.hpp"
 #include "art/Motion.hpp"
+#include "art/Scenery.hpp"
 #include "art/Strokes.hpp"
 #include "art/WheelArt.hpp"
 #include "core/Registry.hpp"
@@ -671,6 +672,16 @@ void backdrop(cairo_t* cr, int w, int h) {
   setColor(cr, pal::white);
   cairo_fill(cr);
   const double tentTop = 190, floorY = h - 330.0;
+  // the fair beyond the tent: pale far hills, a tree line and the tops of other tents
+  scenery::hills(cr, w, tentTop - 24, 16, 360, 0.3, tentTop + 40, pal::green, 0.9);
+  scenery::treeLine(cr, -20, w + 20, tentTop - 14, 46, 0.75, 51);
+  for (double x : {230.0, 560.0}) {
+    cairo_move_to(cr, x - 56, tentTop - 10);
+    cairo_line_to(cr, x, tentTop - 70);
+    cairo_line_to(cr, x + 56, tentTop - 10);
+    cairo_close_path(cr);
+    scenery::paintFar(cr, x < 400 ? pal::blue : pal::yellow, tentTop - 70, tentTop - 10, 3, 0.6);
+  }
   for (int i = 0; i < 8; ++i) {
     cairo_rectangle(cr, i * 96.0, tentTop + 40, 96, floorY - tentTop - 40);
     setColor(cr, i % 2 ? lighter(pal::red, 0.55) : lighter(pal::cream, 0.3));
@@ -687,14 +698,16 @@ void backdrop(cairo_t* cr, int w, int h) {
   // the floor
   cairo_rectangle(cr, -10, floorY, w + 20, h - floorY + 10);
   paint(cr, pal::tan, floorY, h, 4);
-  for (int k = 1; k < 4; ++k) {
+  // the stage's boards run back to the tent wall
+  for (int k = -6; k <= 6; ++k) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, floorY + k * 80.0);
-    cairo_line_to(cr, w, floorY + k * 80.0);
+    cairo_move_to(cr, w / 2.0 + k * 70, floorY);
+    cairo_line_to(cr, w / 2.0 + k * 150, h);
     setColor(cr, withAlpha(pal::brown, 0.3));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
+  scenery::groundShadow(cr, art::wheel::kHubX, floorY + 62, 170, 20, 0.2);
   // the wheel's stand: a post from the hub down to a wide foot on the floor
   const double hubX = art::wheel::kHubX, hubY = h - art::wheel::kHubY;
   cairo_new_path(cr);

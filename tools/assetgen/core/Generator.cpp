@@ -3,6 +3,7 @@
 #include "core/Png.hpp"
 #include "sound/Loudness.hpp"
 #include "sound/Mp3.hpp"
+#include "sound/Speech.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -57,7 +58,7 @@ int cost(const Item& item) {
 
 } // namespace
 
-std::string produce(const Item& item, PictureAudit* audit) {
+std::string produce(const Item& item, PictureAudit* audit, std::vector<std::string>* spoken) {
     switch (item.type) {
     case ItemType::Picture: {
         PictureAudit local;
@@ -68,7 +69,12 @@ std::string produce(const Item& item, PictureAudit* audit) {
         return renderPng(item.width, item.height, item.draw, item.fullColour);
     }
     case ItemType::Sound: {
-        Audio audio = item.audio();
+        std::vector<std::string> said;
+        Audio audio;
+        {
+            SpokenScope scope(spoken != nullptr ? *spoken : said);
+            audio = item.audio();
+        }
         if (audio.frames() == 0) throw std::runtime_error("the recipe made no samples");
         normalise(audio, item.kind);
         if (item.kind != SoundKind::Music) {
@@ -105,11 +111,12 @@ GenerateReport generate(const GenerateOptions& options) {
     std::atomic<int> written{0}, unchanged{0}, failed{0};
     std::mutex logMutex;
     std::vector<PictureAudit> audits(work.size());
+    std::vector<std::vector<std::string>> spoken(work.size());
     auto worker = [&] {
         for (std::size_t i = next++; i < work.size(); i = next++) {
             const Item& item = *work[i];
             try {
-                std::string bytes = produce(item, &audits[i]);
+                std::string bytes = produce(item, &audits[i], &spoken[i]);
                 fs::path target = root / item.path;
                 std::error_code ec;
                 bool same = fs::exists(target, ec) && fs::file_size(target, ec) == bytes.size() && readFile(target) == bytes;
@@ -159,6 +166,29 @@ GenerateReport generate(const GenerateOptions& options) {
         std::string json = "{";
         for (const auto& [path, i] : byPath) json += (json.size() > 1 ? ",\n\"" : "\"") + path + "\":" + auditJson(audits[i]);
         writeFile(options.auditFile, json + "}\n");
+    }
+
+    if (!options.speechFile.empty()) {
+        auto quote = [](const std::string& t) {
+            std::string q = "\"";
+            for (char c : t) {
+                if (c == '"' || c == '\\') q += '\\';
+                q += c;
+            }
+            return q + "\"";
+        };
+        std::map<std::string, std::size_t> byPath;
+        for (std::size_t i = 0; i < work.size(); ++i)
+            if (work[i]->type == ItemType::Sound && !spoken[i].empty()) byPath[work[i]->path] = i;
+        std::string json = "{";
+        for (const auto& [path, i] : byPath) {
+            json += (json.size() > 1 ? ",\n" : "") + quote(path) + ":{\"kind\":\"" +
+                    (work[i]->kind == SoundKind::Music ? "music" : work[i]->kind == SoundKind::Speech ? "speech" : "effect") +
+                    "\",\"lines\":[";
+            for (std::size_t k = 0; k < spoken[i].size(); ++k) json += (k ? "," : "") + quote(spoken[i][k]);
+            json += "]}";
+        }
+        writeFile(options.speechFile, json + "}\n");
     }
 
     GenerateReport report;

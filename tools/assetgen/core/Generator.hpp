@@ -16,6 +16,7 @@ struct GenerateOptions {
     int jobs = 2;                     // worker threads
     std::vector<std::string> only;    // when not empty: items whose path contains one of these
     std::string auditFile;            // when set: every picture's audit record (core/Audit.hpp), as JSON
+    std::string speechFile;           // when set: what every sound says, as JSON (path -> lines)
     bool verbose = false;
 };
 
@@ -26,7 +27,8 @@ struct GenerateReport {
 
 // The bytes of one item, exactly as written. Throws std::runtime_error on failure. A
 // picture's drawing fills in `audit` when one is given.
-std::string produce(const Item& item, PictureAudit* audit = nullptr);
+// A sound's recipe adds every line it speaks or sings to `spoken` when one is given.
+std::string produce(const Item& item, PictureAudit* audit = nullptr, std::vector<std::string>* spoken = nullptr);
 
 GenerateReport generate(const GenerateOptions& options);
 

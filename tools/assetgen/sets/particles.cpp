@@ -5,6 +5,7 @@
 
 #include "core/Registry.hpp"
 #include "games/assets/OpenBoxScene.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <cstdio>
 #include <cmath>
@@ -125,8 +126,8 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     grape.finishColor = {0.92, 0.8, 1, 0};
     grape.sourceVarX = 18, grape.sourceVarY = 18;
     grape.gravityY = -260;
-    grape.texture = "res/Particles/Common/ball.png";
-    out.emplace_back("res/Particles/particle_grape.plist", grape);
+    grape.texture = assets::shared::kParticlePictures[0];
+    out.emplace_back(assets::shared::kParticleGrape, grape);
 
     // Common: the picture's own colours, spinning out in every direction, fast ones and slow
     // ones, so they spread.
@@ -138,8 +139,8 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     common.startSize = 52, common.startSizeVar = 10, common.finishSize = 24, common.finishSizeVar = 6;
     common.rotationStart = 0, common.rotationStartVar = 30, common.rotationEnd = 0, common.rotationEndVar = 180;
     common.gravityY = -150;
-    common.texture = "res/Particles/Common/1.png";
-    out.emplace_back("res/Particles/particle_common.plist", common);
+    common.texture = assets::shared::kParticlePictures[1];
+    out.emplace_back(assets::shared::kParticleCommon, common);
 
     // Explosion: a quick warm pop of twinkles that slows down as it spreads.
     Emitter pop;
@@ -152,8 +153,8 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     pop.startColor = {1, 0.85, 0.35, 1}, pop.startColorVar = {0, 0.15, 0.2, 0};
     pop.finishColor = {1, 0.45, 0.2, 0};
     pop.radialAccel = -300;
-    pop.texture = "res/Particles/Common/5.png";
-    out.emplace_back("res/Particles/particle_explosion.plist", pop);
+    pop.texture = assets::shared::kParticlePictures[5];
+    out.emplace_back(assets::shared::kParticleExplosion, pop);
 
     // Hearts floating up and fading, a little pinker each.
     Emitter heart;
@@ -167,8 +168,8 @@ std::vector<std::pair<std::string, Emitter>> emitters() {
     heart.startColor = {1, 0.75, 0.85, 1}, heart.startColorVar = {0, 0.15, 0.1, 0};
     heart.finishColor = {1, 0.55, 0.75, 0};
     heart.gravityY = 60;
-    heart.texture = "res/Particles/Common/particle_heart.png";
-    out.emplace_back("res/Particles/particle_heart.plist", heart);
+    heart.texture = assets::shared::kParticlePictures[10];
+    out.emplace_back(assets::shared::kParticleHeart, heart);
 
     // Fireflies over the meadow of the menu page, endless, drifting slowly, twinkling: warm
     // white glints that read as light in daylight, fading in and out.

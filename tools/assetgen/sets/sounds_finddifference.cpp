@@ -30,7 +30,7 @@ ASSETGEN_SET(sounds_finddifference) {
     };
     for (const Praise& p : praise)
         sound(p.file, SoundKind::Speech, [p] {
-            Audio a = speak(p.words);
+            Audio a = speak(p.words, brightVoice());
             normalisePeak(a, 0.8);
             return a;
         });

@@ -7,6 +7,7 @@
 #include "engine/Math.hpp"
 #include "sound/Dsp.hpp"
 #include "sound/Effects.hpp"
+#include "sound/Loudness.hpp"
 #include "sound/Speech.hpp"
 #include "sound/Synth.hpp"
 
@@ -20,11 +21,12 @@ namespace {
 
 using engine::kPi;
 
-// The words, then after a short breath the sound.
+// The words, then after a short breath the sound, never louder than the words.
 Audio wordsThen(const std::string& words, Audio sound, double gap = 0.15) {
     Audio out = speak(words);
     normalisePeak(out, 0.8);
     normalisePeak(sound, 0.8);
+    keepUnderWords(out, sound);
     mixInto(out, sound, out.seconds() + gap);
     return out;
 }
@@ -109,7 +111,9 @@ ASSETGEN_SET(sounds_puzzles) {
         sound("res/sounds/CommonAnimalSound/" + name + ".mp3", SoundKind::Speech, [name] {
             Audio out = effects::animalCall(name);
             normalisePeak(out, 0.8);
-            mixInto(out, effects::animal(name, 2), out.seconds() + 0.12);
+            const Audio words = effects::animal(name, 2);
+            keepUnderWords(words, out);  // the call before the words is no louder than they are
+            mixInto(out, words, out.seconds() + 0.12);
             return out;
         });
     }

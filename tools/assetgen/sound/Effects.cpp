@@ -2,6 +2,7 @@
 
 #include "core/Random.hpp"
 #include "sound/Dsp.hpp"
+#include "sound/Loudness.hpp"
 #include "sound/Speech.hpp"
 #include "sound/Shapes.hpp"
 #include "sound/Synth.hpp"
@@ -524,7 +525,9 @@ Audio animal(const std::string& name, int variant) {
     normalisePeak(call, 0.8);
     if (variant == 1) return call;
     if (variant == 2) return say(w.call, playful(w.pitch, w.rate));
-    return then(say(w.naming), call, 0.15);
+    const Audio naming = say(w.naming);
+    keepUnderWords(naming, call);
+    return then(naming, call, 0.15);
 }
 
 } // namespace assetgen::effects

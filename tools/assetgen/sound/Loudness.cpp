@@ -200,4 +200,14 @@ void normalise(Audio& audio, SoundKind kind) {
     if (kind != SoundKind::Music) fadeEnds(audio, 0.003);
 }
 
+void keepUnderWords(const Audio& words, Audio& effect, double marginLu) {
+    const LoudnessMeasure w = measureLoudness(words), e = measureLoudness(effect);
+    if (w.integrated <= -120 || e.integrated <= -120) return;
+    const double over = std::max(e.integrated - (w.integrated - marginLu), e.maxMomentary - (w.maxMomentary - marginLu));
+    if (over > 0) {
+        const float g = static_cast<float>(std::pow(10.0, -over / 20.0));
+        for (float& x : effect.samples) x *= g;
+    }
+}
+
 } // namespace assetgen

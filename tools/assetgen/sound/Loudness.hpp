@@ -44,6 +44,11 @@ double truePeakDb(const Audio& audio);
 // and last samples still meet.
 void normalise(Audio& audio, SoundKind kind);
 
+// Within one file the words are never quieter than the effect around them: scales
+// `effect` down, when it needs it, so that neither its loudness nor its loudest 400 ms
+// stretch comes within `marginLu` of the words' (each measured on its own).
+void keepUnderWords(const Audio& words, Audio& effect, double marginLu = 2.0);
+
 // --- the earlier, plain measures; kept for the recipes that use them ---
 
 inline constexpr double kTargetRmsDb = -17.0;  // dBFS

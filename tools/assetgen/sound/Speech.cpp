@@ -1,6 +1,8 @@
 #include "sound/Speech.hpp"
 
 #include "sound/Dsp.hpp"
+#include "sound/Piper.hpp"
+#include "sound/Stretch.hpp"
 
 #include <espeak-ng/speak_lib.h>
 
@@ -15,6 +17,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -159,9 +163,132 @@ std::string runWorkerProcess(const char* mode, const std::string& text, const Vo
     return out;
 }
 
+thread_local std::vector<std::string>* spokenLog = nullptr;
+
+void record(const std::string& text) {
+    if (spokenLog != nullptr) spokenLog->push_back(plainText(text));
+}
+
+// A stretch of a line said in one go: its text, its pitch change (percent) and the pause
+// before it.
+struct Segment {
+    std::string text;
+    double pitchPercent = 0;
+    double pauseBefore = 0;
+};
+
+// The markup the lines use, for the neural voice: <speak>, <break time="Nms"/> and
+// <prosody pitch="+N%">…</prosody>; other tags are dropped.
+std::vector<Segment> segments(const std::string& text) {
+    if (text.rfind('<', 0) != 0) return {{text, 0, 0}};
+    std::vector<Segment> out;
+    Segment cur;
+    double pitch = 0;
+    static const std::regex tag(R"(<(/?)([a-z]+)([^>]*)>)");
+    static const std::regex timeAttr(R"(time\s*=\s*"([0-9.]+)ms")");
+    static const std::regex pitchAttr(R"(pitch\s*=\s*"([+-]?[0-9.]+)%")");
+    auto flush = [&] {
+        if (cur.text.find_first_not_of(" \t\n") != std::string::npos) {
+            out.push_back(cur);
+            cur = Segment{"", pitch, 0};
+        } else {
+            cur.text.clear();  // nothing said yet: a pause before it adds up
+            cur.pitchPercent = pitch;
+        }
+    };
+    std::size_t at = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), tag), end; it != end; ++it) {
+        cur.text += text.substr(at, static_cast<std::size_t>(it->position()) - at);
+        at = static_cast<std::size_t>(it->position() + it->length());
+        const std::string name = (*it)[2], attrs = (*it)[3];
+        std::smatch m;
+        if (name == "break") {
+            const double pause = std::regex_search(attrs, m, timeAttr) ? std::stod(m[1]) / 1000.0 : 0.3;
+            flush();
+            cur.pauseBefore += pause;
+        } else if (name == "prosody") {
+            flush();
+            pitch = (*it)[1] == "/" ? 0.0 : (std::regex_search(attrs, m, pitchAttr) ? std::stod(m[1]) : 0.0);
+            cur.pitchPercent = pitch;
+        }
+    }
+    cur.text += text.substr(at);
+    flush();
+    return out;
+}
+
+// The neural voice's delivery of a voice (see Voice).
+piper::Delivery delivery(const Voice& v) {
+    piper::Delivery d;
+    d.lengthScale = std::clamp(v.lengthScale * 125.0 / std::max(60, v.rate), 0.5, 2.5);
+    d.noiseScale = v.noiseScale;
+    d.noiseW = v.noiseW;
+    d.speaker = v.speaker;
+    return d;
+}
+
+double semitonesOf(const Voice& v) { return v.semitones + 0.12 * (v.pitch - 62); }
+
+// Ends kept and faded, so words start and end gently.
+void finishUtterance(Audio& audio, const std::string& text) {
+    trimSilence(audio, 0.02, 0.06);
+    fadeIn(audio, 0.02);
+    fadeOut(audio, 0.05);
+    if (audio.frames() == 0) throw std::runtime_error("the voice said nothing for \"" + text + "\"");
+}
+
+// The line said by the neural voice, its stretches joined with their pauses; nothing when
+// the engine could not say a stretch.
+std::optional<Audio> neuralSpeak(const std::string& text, const Voice& voice) {
+    if (!piper::available()) return std::nullopt;
+    const piper::Delivery d = delivery(voice);
+    Audio line;
+    bool first = true;
+    for (const Segment& seg : segments(text)) {
+        std::optional<Audio> said = piper::say(seg.text, d);
+        if (!said || said->frames() == 0) return std::nullopt;
+        const int rate = said->rate;
+        Audio part = resample(said->samples, rate, kSampleRate);
+        trimSilence(part, 0.01, first ? 0.06 : 0.02);
+        const double shift = semitonesOf(voice) + 12.0 * std::log2(1.0 + seg.pitchPercent / 100.0);
+        part = shiftPitch(part, shift, !voice.shiftFormants);
+        if (first) line = std::move(part);
+        else mixInto(line, part, line.seconds() + seg.pauseBefore);
+        first = false;
+    }
+    if (first) return std::nullopt;
+    return line;
+}
+
 } // namespace
 
+SpokenScope::SpokenScope(std::vector<std::string>& into) : previous_(spokenLog) { spokenLog = &into; }
+SpokenScope::~SpokenScope() { spokenLog = previous_; }
+
+std::string plainText(const std::string& text) {
+    static const std::regex tag("<[^>]*>");
+    std::string out = std::regex_replace(text, tag, " ");
+    std::string squeezed;
+    for (char c : out) {
+        if (c == ' ' && (squeezed.empty() || squeezed.back() == ' ')) continue;
+        squeezed += c;
+    }
+    while (!squeezed.empty() && squeezed.back() == ' ') squeezed.pop_back();
+    return squeezed;
+}
+
 Voice friendlyVoice() { return {}; }
+
+Voice brightVoice() {
+    Voice v;
+    v.rate = 140;
+    v.pitch = 70;
+    v.range = 95;
+    v.lengthScale = 1.1;
+    v.noiseScale = 0.8;
+    v.noiseW = 0.9;
+    return v;
+}
 
 Voice childVoice() {
     Voice v;
@@ -169,10 +296,20 @@ Voice childVoice() {
     v.rate = 150;
     v.pitch = 85;
     v.range = 95;
+    v.lengthScale = 1.0;
+    v.noiseScale = 0.8;
+    v.noiseW = 0.9;
+    v.semitones = 2.5;  // with the pitch above: about five semitones over the narrator
+    v.shiftFormants = true;
     return v;
 }
 
 Audio speak(const std::string& text, const Voice& voice) {
+    record(text);
+    if (std::optional<Audio> neural = neuralSpeak(text, voice)) {
+        finishUtterance(*neural, text);
+        return *std::move(neural);
+    }
     const std::string bytes = runWorkerProcess("wave", text, voice);
     std::int32_t rate = 0;
     if (bytes.size() < sizeof rate) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
@@ -186,11 +323,7 @@ Audio speak(const std::string& text, const Voice& voice) {
         samples[i] = static_cast<float>(v) / 32768.0f;
     }
     Audio audio = resample(samples, rate, kSampleRate);
-    // Keep a little of the quiet ends and fade them, so words start and end gently.
-    trimSilence(audio, 0.02, 0.06);
-    fadeIn(audio, 0.02);
-    fadeOut(audio, 0.05);
-    if (audio.frames() == 0) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
+    finishUtterance(audio, text);
     return audio;
 }
 
@@ -235,6 +368,25 @@ double estimatePitch(const Audio& audio) {
 }
 
 Audio sing(const std::string& syllable, double hz, const Voice& voice) {
+    if (piper::available()) {
+        std::vector<std::string> quiet;  // the syllable is recorded once, as sung
+        std::optional<Audio> said;
+        {
+            SpokenScope scope(quiet);
+            Voice plain = voice;
+            plain.semitones = 0, plain.pitch = 62;  // the note sets the pitch
+            said = neuralSpeak(syllable, plain);
+        }
+        if (said) {
+            record(syllable);
+            trimSilence(*said, 0.02, 0.005);
+            fadeIn(*said, 0.005);
+            fadeOut(*said, 0.03);
+            const double f0 = estimatePitch(*said);
+            if (f0 <= 0) return *std::move(said);
+            return shiftPitch(*said, 12.0 * std::log2(hz / f0), true);
+        }
+    }
     Voice flat = voice;
     flat.range = 0;  // one pitch, so a single retuning puts the whole syllable on the note
     // Start near the note (this voice goes from about 130 Hz at pitch 20 to 245 Hz at

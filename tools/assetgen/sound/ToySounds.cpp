@@ -1,6 +1,7 @@
 #include "sound/ToySounds.hpp"
 
 #include "sound/Dsp.hpp"
+#include "sound/Loudness.hpp"
 #include "sound/Effects.hpp"
 #include "sound/Speech.hpp"
 #include "sound/Shapes.hpp"
@@ -34,6 +35,11 @@ Audio say(const std::string& text, const Voice& voice, double level = 0.8) {
 Audio then(Audio first, const Audio& second, double gap, double level = 1.0) {
     mixInto(first, second, first.seconds() + gap, level);
     return first;
+}
+// An effect, then words no quieter than it.
+Audio effectThenWords(Audio effect, const Audio& words, double gap) {
+    keepUnderWords(words, effect);
+    return then(std::move(effect), words, gap);
 }
 Audio peakAt(Audio a, double level) {
     normalisePeak(a, level);
@@ -134,7 +140,7 @@ Audio boxCloses() {
     for (int k = 0; k < 6; ++k)
         mixInto(out, noise(rnd, 0.03, 2500 + 300 * k, 2.0, [](double t) { return percussive(t, 0.002, 0.008); }),
                 0.12 + 0.045 * k, 0.35);
-    return then(out, say("What's in the box?", voiceAt(70, 120)), 0.15);
+    return effectThenWords(out, say("What's in the box?", voiceAt(70, 120)), 0.15);
 }
 
 Audio surprise(const std::string& what) {
@@ -147,7 +153,7 @@ Audio surprise(const std::string& what) {
     }
     if (what == "rabbit") {
         Audio out = peakAt(effects::animalCall("rabbit"), 0.6);
-        return then(out, say("Hello, bunny!", voiceAt(82, 125, "en-us+f4")), 0.05);
+        return effectThenWords(out, say("Hello, bunny!", voiceAt(82, 125, "en-us+f4")), 0.05);
     }
     if (what == "helicopter") {
         // the rotor chopping faster as it lifts off, over a whining engine
@@ -166,7 +172,7 @@ Audio surprise(const std::string& what) {
     }
     if (what == "frog") {
         Audio out = sweep(Wave::Sine, 300, 900, 0.15, 0.004, 0.06);  // a hop
-        return then(out, effects::animal("frog", 2), 0.05);
+        return effectThenWords(out, effects::animal("frog", 2), 0.05);
     }
     if (what == "happy") {
         Audio out = blank(0.1);
@@ -240,7 +246,7 @@ Audio machine(const std::string& what) {
     if (what == "stop") {  // a trilled whistle, then "Stop!"
         Audio out = tone(Wave::Sine, 0.45, [](double t) { return 2600 * (1.0 + 0.04 * std::sin(kTwoPi * 28 * t)); },
                          [](double t) { return 0.5 * hold(t, 0.45, 0.02, 0.08); });
-        return then(out, say("Stop!", voiceAt(55, 120, "en-us+m3")), 0.08);
+        return effectThenWords(out, say("Stop!", voiceAt(55, 120, "en-us+m3")), 0.08);
     }
     if (what == "truck") {  // the engine starts, beep beep beep, a friendly honk
         const double len = 2.0;
@@ -298,7 +304,7 @@ Audio munching(const std::string& food, bool crunchy) {
         mixInto(out, tone(Wave::Sine, 0.06, [](double) { return 140.0; }, [](double u) { return percussive(u, 0.003, 0.02); }), at,
                 0.4);
     }
-    return then(out, say("Yum yum, " + food + "!", voiceAt(85, 135, "en-us+f4")), 0.1);
+    return effectThenWords(out, say("Yum yum, " + food + "!", voiceAt(85, 135, "en-us+f4")), 0.1);
 }
 
 Audio rabbitGiggle(int variant) {

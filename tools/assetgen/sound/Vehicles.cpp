@@ -2,6 +2,7 @@
 
 #include "core/Random.hpp"
 #include "sound/Dsp.hpp"
+#include "sound/Loudness.hpp"
 #include "sound/Speech.hpp"
 #include "sound/Shapes.hpp"
 #include "sound/Synth.hpp"
@@ -34,6 +35,7 @@ Audio sayThen(const std::string& words, const Audio& after, int pitchUp = 0) {
     normalisePeak(out, 0.8);
     Audio tail = after;
     normalisePeak(tail, 0.6);
+    keepUnderWords(out, tail);
     mixInto(out, tail, out.seconds() + 0.1);
     return out;
 }
@@ -230,13 +232,13 @@ Audio car(int variant) {
 
 Audio helicopter(int variant) {
     if (variant == 1) return rotor(2.2, 11, 0x4e11);
-    // the voice over a quieter rotor
+    // the voice over a rotor well under it, so every word stands out of the chop
     Audio chop = rotor(2.6, 11, 0x4e12);
-    gain(chop, 0.45);
     Voice v = friendlyVoice();
     v.pitch += 4;
     Audio words = speak("Helicopter! Up, up, up!", v);
     normalisePeak(words, 0.8);
+    keepUnderWords(words, chop, 10.0);
     mixInto(chop, words, 0.25);
     return chop;
 }

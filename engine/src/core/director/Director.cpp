@@ -1,6 +1,7 @@
 #include "engine/Director.hpp"
 
 #include "engine/ActionManager.hpp"
+#include "engine/Answers.hpp"
 #include "engine/AudioEngine.hpp"
 #include "engine/Events.hpp"
 #include "engine/Renderer.hpp"
@@ -55,6 +56,7 @@ void Director::runWithScene(RefPtr<Scene> scene) {
         return;
     }
     trace::emit("scene", {{"name", sceneName(scene.get())}});
+    answers::note();
     AudioEngine::sceneReplaced();
     pending_ = std::move(scene);
     applyPendingScene();
@@ -68,6 +70,7 @@ void Director::replaceScene(RefPtr<Scene> scene) {
         return;
     }
     trace::emit("scene", {{"name", sceneName(scene.get())}});
+    answers::note();
     AudioEngine::sceneReplaced();
     // A scene still pending from earlier is dropped unseen, and with it whatever its
     // creation started: its actions hold its nodes and would otherwise keep them.

@@ -7,6 +7,7 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/BubblesGame.hpp"
 
 #include <numbers>
 
@@ -103,6 +104,6 @@ void background(cairo_t* cr, int w, int h) {
 }  // namespace
 
 ASSETGEN_SET(garden_pond_art) {
-  assetgen::picture("res/R_Background_for_all/Find_difference_bg.png", 768, 1280,
+  assetgen::picture(assets::bubbles::kBackground, 768, 1280,
                     [](cairo_t* cr, int w, int h) { background(cr, w, h); });
 }

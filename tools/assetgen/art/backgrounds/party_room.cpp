@@ -7,6 +7,7 @@
 #include "art/Kit.hpp"
 #include "art/Scenery.hpp"
 #include "core/Registry.hpp"
+#include "engine/Math.hpp"
 #include "games/assets/OpenBoxScene.hpp"
 
 #include <numbers>
@@ -15,7 +16,7 @@ namespace {
 
 using namespace art;
 namespace sc = art::scenery;
-constexpr double kPi = std::numbers::pi;
+using engine::kPi;
 
 void window(cairo_t* cr, double x, double y, double w, double h) {
   roundedRect(cr, x, y, w, h, 14);
