@@ -228,3 +228,32 @@ test('a lost WebGL context comes back with the scene drawn again', async () => {
     assert.deepStrictEqual(problems, []);
   }));
 });
+
+test('a phone buzzes when vibration is on, as long as the desktop\'s log says, and not when it is off', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser([], async (browser) => {
+    for (const on of [true, false]) {
+      const { page, problems } = await s.newPage(browser);
+      await page.goto(base);
+      await page.evaluate((v) => localStorage.setItem('plumbrook-settings', JSON.stringify(
+        { format: 'plumbrook-settings', version: 1, values: { vibration_status: v, just_installed: false } })), on);
+      await page.reload();
+      await page.waitForFunction(() => window.plumbrook && plumbrook.ready, { timeout: 60000 });
+      await s.waitForScene(page, 'MainScene', 60000);
+      await page.mouse.click(...s.onPage(...menu[27]));
+      await s.waitForScene(page, 'AlphabetScene', 60000);
+      await page.waitForFunction(() => plumbrook.test.time() > 11, { timeout: 30000 });
+      await page.mouse.click(...s.onPage(384, 1200));  // the board's sky: its tap feedback buzzes
+      await page.waitForFunction(() => plumbrook.test.time() > 12, { timeout: 30000 });
+      const logged = await page.evaluate(() => plumbrook.events.map((l) => JSON.parse(l)).filter((e) => e.ev === 'vibrate').map((e) => e.ms));
+      const buzzed = await page.evaluate(() => plumbrook.vibrations);
+      if (on) {
+        assert.ok(logged.length > 0, 'the tap asks for a buzz');
+        assert.deepStrictEqual(buzzed, logged);
+      } else {
+        assert.deepStrictEqual(buzzed, []);
+      }
+      assert.deepStrictEqual(problems, []);
+      await page.close();
+    }
+  }));
+});

@@ -92,6 +92,7 @@ EM_JS(void, js_alert, (const char* title, const char* text), { Module.webShell.a
 // A new tab with no way back to this page (noopener); false when the browser blocked it.
 EM_JS(int, js_open_url, (const char* url), { return Module.webShell.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, js_ended, (), { Module.webShell.ended(); });
+EM_JS(void, js_vibrate, (int ms), { Module.webShell.vibrate(ms); });
 EM_JS(void, js_cannot_start, (), { Module.webShell.cannotStart(); });
 EM_JS(void, js_event_line, (const char* line), { Module.webShell.eventLine(UTF8ToString(line)); });
 
@@ -175,6 +176,8 @@ public:
         js_alert(std::string(title).c_str(), std::string(text).c_str());
     }
     bool openUrl(std::string_view url) override { return js_open_url(std::string(url).c_str()) != 0; }
+    // Only asked for when the vibration setting is on (the games check it first).
+    void vibrate(int milliseconds) override { js_vibrate(milliseconds); }
 };
 
 // The event log, line by line, to the page (which keeps the last few hundred for tests

@@ -23,7 +23,7 @@
   // What the tests and a curious developer can read: the event log (as headless runs write
   // it), every call the audio side received, and frame timings.
   const plumbrook = window.plumbrook = {
-    ready: false, ended: false, events: [], audioCalls: [],
+    ready: false, ended: false, events: [], audioCalls: [], vibrations: [],
     frames: { count: 0, doubled: 0, busyMs: [], intervalsMs: [], finish: false, finishedMs: [] },
   };
 
@@ -124,6 +124,11 @@
       again.style.display = 'flex';
     },
     eventLine(line) { keep(plumbrook.events, line, 500); },
+    // A phone's buzz, as long as the desktop's log says (a tap 30 ms, the longest 500 ms).
+    vibrate(ms) {
+      keep(plumbrook.vibrations, ms, 100);
+      if (navigator.vibrate) try { navigator.vibrate(ms); } catch (e) { /* not allowed yet: no buzz */ }
+    },
     cannotStart() {
       plumbrook.ended = true;
       document.getElementById('nogl').style.display = 'block';
