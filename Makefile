@@ -99,10 +99,13 @@ test-web:
 	  echo "SKIPPING the browser tests: chromium or emscripten is not installed (as root: make web-deps)."; \
 	fi
 
+# One test file at a time: each starts its own Chromium.
 .PHONY: web-test-run
 web-test-run: web
 	cmake --build --preset dev -j $(JOBS) --target plumbrook
-	PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook node --test tests/web/
+	for f in tests/web/*.test.js; do \
+	  PLUMBROOK_WEB_DIR=build/web PLUMBROOK_RUNNER=build/dev/plumbrook node --test $$f || exit 1; \
+	done
 
 # Frames a second and the time a frame of every scene in the browser (headless Chromium)
 # beside the desktop host (a real window under Xvfb) on this machine; bench/web/README.md.

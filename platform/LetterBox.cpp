@@ -1,10 +1,6 @@
 #include "platform/LetterBox.hpp"
 
 #include "engine/Director.hpp"
-#include "engine/Log.hpp"
-#include "engine/SdlRenderer.hpp"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -70,17 +66,16 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(std::lr
 } // namespace
 
 void EdgeBands::reset() {
-    for (SDL_Texture*& t : textures_) {
-        if (t) SDL_DestroyTexture(t);
-        t = nullptr;
-    }
+    own_.reset();
+    ownFor_ = nullptr;
+    uploaded_ = false;
     haveColours_ = false;
     dirty_ = true;
     untilSample_ = 0;
     scene_ = nullptr;
 }
 
-bool EdgeBands::sample(engine::SdlRenderer& renderer, const LetterBox& box) {
+bool EdgeBands::sample(Canvas& canvas, const LetterBox& box) {
     const Rect& v = box.viewport;
     const bool sides = box.sideBands();
     const int along = static_cast<int>(sides ? v.size.height : v.size.width);
@@ -90,15 +85,12 @@ bool EdgeBands::sample(engine::SdlRenderer& renderer, const LetterBox& box) {
     if (along < 1) return false;
 
     for (int band = 0; band < 2; ++band) {
-        SDL_Rect r{};
+        struct { int x, y, w, h; } r{};
         const int x0 = static_cast<int>(v.origin.x), y0 = static_cast<int>(v.origin.y);
         if (sides) r = {band == 0 ? x0 : x0 + across - depth, y0, depth, along};
         else r = {x0, band == 0 ? y0 : y0 + across - depth, along, depth};
         strip_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 4);
-        if (SDL_RenderReadPixels(renderer.sdlRenderer(), &r, SDL_PIXELFORMAT_RGBA32, strip_.data(), r.w * 4) != 0) {
-            engine::log("window: cannot read the picture's edge: %s", SDL_GetError());
-            return false;
-        }
+        if (!canvas.read(r.x, r.y, r.w, r.h, strip_.data())) return false;
         // Each sample is the average of its stretch of the strip.
         Edge& edge = target_[static_cast<std::size_t>(band)];
         for (int i = 0; i < kSamples; ++i) {
@@ -141,23 +133,9 @@ bool EdgeBands::blend() {
     return changed;
 }
 
-bool EdgeBands::upload(engine::SdlRenderer& renderer, bool sides) {
+bool EdgeBands::upload(Canvas& canvas, bool sides) {
     const int w = sides ? kDepth : kSamples, h = sides ? kSamples : kDepth;
     for (std::size_t band = 0; band < 2; ++band) {
-        SDL_Texture*& texture = textures_[band];
-        if (texture && sides != sides_) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
-        if (!texture) {
-            texture = SDL_CreateTexture(renderer.sdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-            if (!texture) {
-                engine::log("window: cannot make the bands' picture: %s", SDL_GetError());
-                return false;
-            }
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        }
         const Edge& edge = shown_[band];
         Colour calm{};
         for (const Colour& c : edge)
@@ -179,16 +157,17 @@ bool EdgeBands::upload(engine::SdlRenderer& renderer, bool sides) {
                     p[ch] = byte((edge[static_cast<std::size_t>(i)][ch] * (1 - mix) + calm[ch] * mix) * shade);
                 p[3] = 255;
             }
-        if (SDL_UpdateTexture(texture, nullptr, texels_.data(), w * 4) != 0) return false;
+        if (!canvas.upload(static_cast<int>(band), w, h, texels_.data())) return false;
     }
     sides_ = sides;
     dirty_ = false;
+    uploaded_ = true;
     return true;
 }
 
-void EdgeBands::paint(engine::SdlRenderer& renderer, const LetterBox& box, bool now) {
+void EdgeBands::paint(Canvas& canvas, const LetterBox& box, bool now) {
     if (!box.hasBands()) return;
-    renderer.endFrame();  // the scene's last triangles first: they are what is read
+    canvas.finishScene();  // the scene's last triangles first: they are what is read
 
     // Another scene, the end of a transition or another size: look again now, and once
     // more a little later (a scene that builds itself up over its first frames).
@@ -209,7 +188,7 @@ void EdgeBands::paint(engine::SdlRenderer& renderer, const LetterBox& box, bool 
     }
     // Mid-transition the picture is two scenes at once: its colours wait for the end.
     if (untilSample_-- <= 0 && (!transition || !haveColours_)) {
-        if (sample(renderer, box)) {
+        if (sample(canvas, box)) {
             untilSample_ = secondLook_ ? kSecondLookFrames : kResampleFrames;
             secondLook_ = false;
         } else {
@@ -218,10 +197,10 @@ void EdgeBands::paint(engine::SdlRenderer& renderer, const LetterBox& box, bool 
     }
     if (!haveColours_) return;
     if (blend()) dirty_ = true;
-    if ((dirty_ || box.sideBands() != sides_ || !textures_[0]) && !upload(renderer, box.sideBands())) return;
+    if ((dirty_ || box.sideBands() != sides_ || !uploaded_) && !upload(canvas, box.sideBands())) return;
 
     const Rect& v = box.viewport;
-    SDL_FRect bands[2];
+    struct { float x, y, w, h; } bands[2];
     if (box.sideBands()) {
         bands[0] = {0, 0, v.origin.x, box.window.height};
         bands[1] = {v.maxX(), 0, box.window.width - v.maxX(), box.window.height};
@@ -230,7 +209,7 @@ void EdgeBands::paint(engine::SdlRenderer& renderer, const LetterBox& box, bool 
         bands[1] = {0, v.maxY(), box.window.width, box.window.height - v.maxY()};
     }
     for (std::size_t b = 0; b < 2; ++b)
-        if (bands[b].w > 0 && bands[b].h > 0) SDL_RenderCopyF(renderer.sdlRenderer(), textures_[b], nullptr, &bands[b]);
+        if (bands[b].w > 0 && bands[b].h > 0) canvas.draw(static_cast<int>(b), bands[b].x, bands[b].y, bands[b].w, bands[b].h);
 }
 
 } // namespace platform

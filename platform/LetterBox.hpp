@@ -13,7 +13,8 @@
 // on its edge would. The same box serves the window's pixels (the mouse, the fingers) and
 // its drawable's (drawing), which differ on a high-density screen only by a factor.
 //
-// EdgeBands paints the bands through an SdlRenderer: after the scene is drawn it reads
+// EdgeBands paints the bands through the host's renderer (an SdlRenderer, or any Canvas:
+// the web page's WebGL): after the scene is drawn it reads
 // the picture's outermost strips now and then (a new scene, a new size, every few
 // seconds), blurs them along the edge, and fades them softly outwards into their own
 // average, a little darker; a change of scene blends into the new colours within a few
@@ -23,9 +24,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
-
-struct SDL_Texture;
 
 namespace engine {
 class SdlRenderer;
@@ -56,6 +56,21 @@ struct LetterBox {
 
 class EdgeBands {
 public:
+    // What the bands are read from and painted with: the host's renderer, in the window's
+    // pixels from its top left.
+    class Canvas {
+    public:
+        virtual ~Canvas() = default;  // frees the bands' pictures
+        // Draws what the scene has queued: the picture read next is the whole frame.
+        virtual void finishScene() = 0;
+        // The window's pixels of (x, y, w, h), RGBA rows from the top; false when it cannot.
+        virtual bool read(int x, int y, int w, int h, std::uint8_t* rgba) = 0;
+        // Band `band`'s picture: w x h RGBA texels; false when it cannot be made.
+        virtual bool upload(int band, int w, int h, const std::uint8_t* rgba) = 0;
+        // Band `band`'s picture stretched, smoothly, over (x, y, w, h).
+        virtual void draw(int band, float x, float y, float w, float h) = 0;
+    };
+
     EdgeBands() = default;
     ~EdgeBands() { reset(); }
     EdgeBands(const EdgeBands&) = delete;
@@ -64,9 +79,11 @@ public:
     // After the scene was drawn with `box`'s viewport and before the frame is shown: reads
     // the picture's edges when it is time to (a new scene or size, a few frames later, then
     // every kResampleFrames; at once with `now`), then paints both bands. Nothing without
-    // bands. The textures it makes belong to `renderer`'s SDL renderer: one renderer only.
+    // bands. The pictures it makes belong to `canvas`: one canvas only, until reset().
+    void paint(Canvas& canvas, const LetterBox& box, bool now = false);
+    // The same through an SDL renderer (platform/sdl/SdlBands.cpp): one renderer only.
     void paint(engine::SdlRenderer& renderer, const LetterBox& box, bool now = false);
-    // Frees the textures (before their renderer goes) and forgets the colours.
+    // Frees the pictures (before their renderer goes) and forgets the colours.
     void reset();
 
     // Samples along an edge, and texels from the picture outwards.
@@ -79,12 +96,12 @@ public:
     [[nodiscard]] const std::array<Colour, kSamples>& edge(int band) const { return shown_[band]; }
 
 private:
-    // Reads the outermost strips of the picture into target_. False when SDL cannot.
-    bool sample(engine::SdlRenderer& renderer, const LetterBox& box);
+    // Reads the outermost strips of the picture into target_. False when the canvas cannot.
+    bool sample(Canvas& canvas, const LetterBox& box);
     // Brings shown_ a step nearer target_; true when it changed.
     bool blend();
-    // The band textures from shown_.
-    bool upload(engine::SdlRenderer& renderer, bool sides);
+    // The band pictures from shown_.
+    bool upload(Canvas& canvas, bool sides);
 
     std::array<std::array<Colour, kSamples>, 2> target_{}, shown_{};
     bool haveColours_ = false;
@@ -95,7 +112,9 @@ private:
     bool transition_ = false;
     engine::Rect viewport_;
     bool sides_ = true;
-    std::array<SDL_Texture*, 2> textures_{};
+    bool uploaded_ = false;         // the canvas has both band pictures
+    std::unique_ptr<Canvas> own_;   // the SDL renderer's canvas, for paint(SdlRenderer&)
+    const void* ownFor_ = nullptr;  // the renderer it was made for (compared, never used)
     std::vector<std::uint8_t> strip_, texels_;
 };
 

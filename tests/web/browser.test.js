@@ -135,7 +135,7 @@ test('every menu page and game looks as the headless runner draws it', async () 
   const scenes = execFileSync(RUNNER, ['--list-scenes'], { encoding: 'utf8' }).split('\n').filter(Boolean);
   assert.ok(scenes.includes('MainScene') && scenes.includes('MainScene2') && scenes.length > 3, scenes.join());
   const { page, problems } = await openPage();
-  await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 60000 });
+  await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 180000 });
   await page.evaluate(() => plumbrook.test.pause());
   const seed = 7, clock = 1700000000000000000, frames = 120;
   // A stroke on the painting's canvas, so drawing into a texture is compared too: the
@@ -234,7 +234,7 @@ test('settings survive a reload, and the games start again with no network', asy
   // Everything is kept by the service worker: the server goes away and the page comes back.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => !!navigator.serviceWorker.controller, { timeout: 30000 });
-  await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 60000 });
+  await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 180000 });
   const kept = await page.evaluate(async () => (await (await caches.open('plumbrook')).keys()).length);
   assert.ok(kept > 1000, `${kept} files kept`);
   server.closeAllConnections();

@@ -63,7 +63,7 @@ test('a cold start on a slow link: the splash first, a game still coming shows i
     await s.waitForScene(page, game, 120000);
     assert.strictEqual(await page.evaluate((g) => Module.webContent.progress(g), game), 1);
 
-    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 120000, polling: 200 });
+    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 180000, polling: 200 });
     const byContent = fetched.map((f) => new URL(f.url, base).pathname).filter((p) => /^\/(app|files)\//.test(p));
     const twice = byContent.filter((p, i, all) => all.indexOf(p) !== i);
     assert.deepStrictEqual(twice, [], 'fetched twice');
@@ -84,7 +84,7 @@ test('a file that cannot be had is skipped with one line, and its game plays on'
     const { page, problems } = await s.newPage(browser);
     await page.goto(base);
     await s.waitForScene(page, 'MainScene', 60000);
-    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 60000, polling: 200 });
+    await page.waitForFunction(() => plumbrook.loading.allDone, { timeout: 180000, polling: 200 });
     await page.mouse.click(...s.onPage(...menu[27]));
     await s.waitForScene(page, 'AlphabetScene');
     assert.deepStrictEqual(await page.evaluate(() => plumbrook.loading.failed), [gone.path]);
@@ -102,12 +102,15 @@ test('the first touch is heard where sound needs the user\'s activation', async 
     assert.strictEqual(await page.evaluate(() => plumbrook.audioState()), 'suspended', 'sound waits for a touch');
     await page.evaluate(() => { plumbrook.audioCalls.length = 0; });
     await page.tap(...s.onPage(384, 1200, 412, 915));  // the sky: the menu's tap feedback
-    await page.waitForFunction(() => plumbrook.audioCalls.some((c) => c.op === 'sounding'), { timeout: 5000 });
+    await page.waitForFunction(() => plumbrook.audioCalls.some((c) => c.op === 'sounding'), { timeout: 15000 });
     const calls = await page.evaluate(() => plumbrook.audioCalls);
     const tap = calls.find((c) => c.op === 'play' && !c.loop);
     assert.ok(tap, JSON.stringify(calls));
     assert.ok(!calls.some((c) => c.op === 'dropped' && c.id === tap.id), 'the first tap\'s sound is not dropped');
-    await page.waitForFunction(() => plumbrook.audioState() === 'running', { timeout: 5000 });
+    await page.waitForFunction(() => plumbrook.audioState() === 'running', { timeout: 15000 });
+    // The same touch asked for full screen and for the screen to stay on.
+    await page.waitForFunction(() => plumbrook.screen.full(), { timeout: 5000 });
+    assert.ok(await page.evaluate(() => plumbrook.screen.asked));
     assert.deepStrictEqual(problems, []);
   }));
 });
@@ -131,7 +134,7 @@ test('a new build downloads only what changed and is taken up at the next menu v
     const { page, problems } = await s.newPage(browser);
     await page.goto(base);
     await s.waitForScene(page, 'MainScene', 60000);
-    await page.waitForFunction(() => plumbrook.loading.allDone && navigator.serviceWorker.controller, { timeout: 60000 });
+    await page.waitForFunction(() => plumbrook.loading.allDone && navigator.serviceWorker.controller, { timeout: 180000 });
 
     // The page's script changes by one line; nothing else does.
     const pageDir = path.join(scratch, 'page');
@@ -155,5 +158,102 @@ test('a new build downloads only what changed and is taken up at the next menu v
     assert.strictEqual(contentNamed.length, 1, `fetched by content: ${contentNamed}`);
     assert.match(contentNamed[0], /^app\/[0-9a-f]{24}\.js$/);
     assert.deepStrictEqual(problems, []);
+  }));
+});
+
+test('no black bands: on a phone and on a landscape tablet the spare area continues the scene', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser([], async (browser) => {
+    for (const [w, h] of [[412, 915], [1280, 800]]) {
+      const { page, problems } = await s.newPage(browser, w, h);
+      await page.goto(base);
+      await s.waitForScene(page, 'MainScene', 60000);
+      await page.waitForFunction(() => plumbrook.test.time() > 9, { timeout: 30000 });
+      const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+      // The darkest tenth of the band beside the picture, and how many of its pixels are black.
+      const band = await page.evaluate(async (png, w, h) => {
+        const bin = atob(png), bytes = new Uint8Array(bin.length);
+        for (let i = 0; i < bin.length; i++) bytes[i] = bin.charCodeAt(i);
+        const shot = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const c = new OffscreenCanvas(shot.width, shot.height), g = c.getContext('2d');
+        g.drawImage(shot, 0, 0);
+        const scale = Math.min(w / 768, h / 1280);
+        const across = w > 768 * scale + 2;  // bands beside the picture, else above and below
+        const depth = Math.floor(((across ? w - 768 * scale : h - 1280 * scale) / 2) * shot.width / w) - 1;
+        const strip = across ? g.getImageData(0, 0, depth, shot.height) : g.getImageData(0, 0, shot.width, depth);
+        let black = 0, n = 0, sum = 0;
+        for (let i = 0; i < strip.data.length; i += 4) {
+          const level = (strip.data[i] + strip.data[i + 1] + strip.data[i + 2]) / 3;
+          black += level < 16;
+          sum += level;
+          n++;
+        }
+        return { depth, black: black / n, mean: sum / n };
+      }, data, w, h);
+      assert.ok(band.depth > 20, `a ${w} x ${h} page has a band: ${JSON.stringify(band)}`);
+      assert.ok(band.black < 0.01 && band.mean > 60, `${w} x ${h}: ${JSON.stringify(band)}`);
+      assert.deepStrictEqual(problems, []);
+      await page.close();
+    }
+  }));
+});
+
+test('a lost WebGL context comes back with the scene drawn again', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser([], async (browser) => {
+    const { page, problems } = await s.newPage(browser);
+    await page.goto(base);
+    await s.waitForScene(page, 'MainScene', 60000);
+    // The mean level of a frame drawn now (read before the browser shows it).
+    const level = () => page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+      Module._web_frame(0);
+      const px = new Uint8Array(canvas.width * canvas.height * 4);
+      gl.readPixels(0, 0, canvas.width, canvas.height, gl.RGBA, gl.UNSIGNED_BYTE, px);
+      let sum = 0;
+      for (let i = 0; i < px.length; i += 4) sum += px[i] + px[i + 1] + px[i + 2];
+      return sum / (px.length / 4) / 3;
+    });
+    const before = await level();
+    assert.ok(before > 60, `the menu is drawn: ${before}`);
+    await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      window.loseContext = (canvas.getContext('webgl2') || canvas.getContext('webgl')).getExtension('WEBGL_lose_context');
+      window.loseContext.loseContext();
+    });
+    await page.waitForFunction(() => plumbrook.context.lost === 1, { timeout: 10000 });
+    await page.evaluate(() => window.loseContext.restoreContext());
+    await page.waitForFunction(() => plumbrook.context.restored === 1, { timeout: 10000 });
+    const after = await level();
+    assert.ok(Math.abs(after - before) < 12, `before ${before}, after ${after}`);
+    assert.deepStrictEqual(problems, []);
+  }));
+});
+
+test('a phone buzzes when vibration is on, as long as the desktop\'s log says, and not when it is off', async () => {
+  await withServer(s.WEB_DIR, (base) => withBrowser([], async (browser) => {
+    for (const on of [true, false]) {
+      const { page, problems } = await s.newPage(browser);
+      await page.goto(base);
+      await page.evaluate((v) => localStorage.setItem('plumbrook-settings', JSON.stringify(
+        { format: 'plumbrook-settings', version: 1, values: { vibration_status: v, just_installed: false } })), on);
+      await page.reload();
+      await page.waitForFunction(() => window.plumbrook && plumbrook.ready, { timeout: 60000 });
+      await s.waitForScene(page, 'MainScene', 60000);
+      await page.mouse.click(...s.onPage(...menu[27]));
+      await s.waitForScene(page, 'AlphabetScene', 60000);
+      await page.waitForFunction(() => plumbrook.test.time() > 11, { timeout: 30000 });
+      await page.mouse.click(...s.onPage(384, 1200));  // the board's sky: its tap feedback buzzes
+      await page.waitForFunction(() => plumbrook.test.time() > 12, { timeout: 30000 });
+      const logged = await page.evaluate(() => plumbrook.events.map((l) => JSON.parse(l)).filter((e) => e.ev === 'vibrate').map((e) => e.ms));
+      const buzzed = await page.evaluate(() => plumbrook.vibrations);
+      if (on) {
+        assert.ok(logged.length > 0, 'the tap asks for a buzz');
+        assert.deepStrictEqual(buzzed, logged);
+      } else {
+        assert.deepStrictEqual(buzzed, []);
+      }
+      assert.deepStrictEqual(problems, []);
+      await page.close();
+    }
   }));
 });

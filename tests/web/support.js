@@ -27,7 +27,8 @@ function placesOf(scratch, scene, lines) {
   const dump = path.join(scratch, `${scene}-${process.hrtime.bigint()}.json`);
   const script = path.join(scratch, `script-${process.hrtime.bigint()}.txt`);
   fs.writeFileSync(script, [...lines, `dump ${dump}`].join('\n') + '\n');
-  execFileSync(RUNNER, ['--headless', '--start', scene, '--seed', '1', '--script', script, '--events', '/dev/null']);
+  // The event log goes to standard output, not kept.
+  execFileSync(RUNNER, ['--headless', '--start', scene, '--seed', '1', '--script', script], { stdio: ['ignore', 'ignore', 'inherit'] });
   const places = {};
   (function walk(n) {
     if (n.tag !== -1 && !(n.tag in places)) places[n.tag] = [n.wx, n.wy];

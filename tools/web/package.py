@@ -45,7 +45,7 @@ def files_used(runner, assets, args, script=None, scene=None):
     other games the monkey wandered into)."""
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "used.txt")
-        cmd = [runner, "--headless", "--res", assets, "--files-used", out, "--events", os.devnull] + args
+        cmd = [runner, "--headless", "--res", assets, "--files-used", out] + args  # the event log to stdout, dropped
         if script is not None:
             path = os.path.join(tmp, "script.txt")
             with open(path, "w") as f:

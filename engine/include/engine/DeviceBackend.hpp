@@ -17,6 +17,8 @@ public:
     virtual void showMessageBox(std::string_view title, std::string_view text) = 0;
     // Opens an http or https address in the default browser; false when it cannot.
     [[nodiscard]] virtual bool openUrl(std::string_view url) = 0;
+    // Buzzes for that long where the device can (a phone's browser); nothing elsewhere.
+    virtual void vibrate(int /*milliseconds*/) {}
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/Trace.hpp"
 
 #include <cmath>
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -41,8 +42,10 @@ void Device::setBackend(std::unique_ptr<DeviceBackend> device) {
 
 void Device::vibrate(float hundredths) {
     // The platform's value counts hundredths of a second: 3.0 is a 30 ms buzz.
-    trace::emit("vibrate", {{"ms", std::lround(hundredths * 10.0f)}});
+    const long ms = std::lround(hundredths * 10.0f);
+    trace::emit("vibrate", {{"ms", ms}});
     answers::note();
+    if (ms > 0) backend()->vibrate(int(std::min(ms, 5000L)));
 }
 
 void Device::messageBox(std::string_view text, std::string_view title) {

@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 
@@ -140,24 +141,48 @@ private:
 
 std::unique_ptr<WebGlRenderer> WebGlRenderer::create() {
     std::unique_ptr<WebGlRenderer> r(new WebGlRenderer());
-    r->gl_ = std::make_unique<Gl>();
-    Gl& g = *r->gl_;
+    if (!r->build()) return nullptr;
+    r->batch_.reserve(4096);
+    return r;
+}
+
+bool WebGlRenderer::build() {
+    gl_ = std::make_unique<Gl>();
+    Gl& g = *gl_;
     g.textured = link(kTexturedShader);
     g.plain = link(kPlainShader);
-    if (!g.textured || !g.plain) return nullptr;
+    if (!g.textured || !g.plain) return false;
     g.texturedClip = glGetUniformLocation(g.textured, "uClip");
     g.plainClip = glGetUniformLocation(g.plain, "uClip");
     g.sampler = glGetUniformLocation(g.textured, "uTexture");
     glGenBuffers(1, &g.buffer);
-    glGenFramebuffers(1, &r->framebuffer_);
+    glGenFramebuffers(1, &framebuffer_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    r->batch_.reserve(4096);
-    r->useOutput();
-    return r;
+    useOutput();
+    return true;
+}
+
+bool WebGlRenderer::restoreContext() {
+    // Everything the old context held is gone: the device copies are made again from the
+    // pictures' pixels when next drawn (a picture from a file decodes again; a render
+    // texture keeps the pixels it last had on this side, its drawing since then is lost
+    // with the context).
+    batch_.clear();
+    batchTexture_ = nullptr;
+    target_ = nullptr;
+    targetCopy_ = nullptr;
+    contextGone_ = true;
+    copies_.clear();
+    contextGone_ = false;
+    framebuffer_ = 0;
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}  // what the lost context left flagged
+    if (build()) return true;
+    engine::log("renderer: cannot draw again after the page's WebGL came back");
+    return false;
 }
 
 WebGlRenderer::~WebGlRenderer() {
@@ -217,6 +242,42 @@ void WebGlRenderer::endFrame() {
     flush();
 }
 
+bool WebGlRenderer::readOutput(int x, int y, int w, int h, std::uint8_t* rgba) {
+    assert(!target_ && "readOutput() while drawing into a target");
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > outputWidth_ || y + h > outputHeight_) return false;
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(x, outputHeight_ - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // WebGL's rows run from the bottom.
+    const std::size_t row = std::size_t(w) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int r = 0; r < h / 2; ++r) {
+        std::uint8_t* a = rgba + std::size_t(r) * row;
+        std::uint8_t* b = rgba + std::size_t(h - 1 - r) * row;
+        std::copy(a, a + row, swap.data());
+        std::copy(b, b + row, a);
+        std::copy(swap.data(), swap.data() + row, b);
+    }
+    return true;
+}
+
+void WebGlRenderer::drawOnOutput(const engine::Texture& picture, float x, float y, float w, float h) {
+    assert(!target_ && "drawOnOutput() while drawing into a target");
+    flush();
+    scaleX_ = 1;
+    offsetX_ = 0;
+    scaleY_ = 1;
+    offsetY_ = 0;
+    glDisable(GL_SCISSOR_TEST);
+    const engine::Color4B white{255, 255, 255, 255};
+    const engine::Vertex quad[4] = {{{x, y}, {0, 0}, white}, {{x + w, y}, {1, 0}, white},
+                                    {{x, y + h}, {0, 1}, white}, {{x + w, y + h}, {1, 1}, white}};
+    const int indices[6] = {0, 1, 2, 1, 3, 2};
+    drawTriangles(&picture, quad, indices, BlendFunc::NORMAL);
+    flush();
+    useOutput();
+}
+
 // --- device copies -------------------------------------------------------------------
 
 WebGlRenderer::Copy* WebGlRenderer::copyFor(const engine::Texture& texture) {
@@ -256,6 +317,7 @@ bool WebGlRenderer::upload(engine::DeviceCopies::Copy& copy, const engine::Textu
 
 bool WebGlRenderer::readBack(engine::DeviceCopies::Copy& copy, std::uint8_t* into) {
     auto& c = static_cast<Copy&>(copy);
+    if (contextGone_) return false;  // nothing to read: the old context's copies are gone
     flush();  // triangles still batched may draw into it
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.name, 0);

@@ -40,11 +40,19 @@ public:
     // The canvas's drawing buffer size in pixels.
     void setOutputSize(int width, int height);
     [[nodiscard]] const Letterbox& letterbox() const { return box_; }
+    [[nodiscard]] int outputWidth() const { return outputWidth_; }
+    [[nodiscard]] int outputHeight() const { return outputHeight_; }
 
     // Starts a frame on the canvas: the bars black, the picture cleared to `clear`.
     void beginFrame(engine::Color4B clear = {0, 0, 0, 255});
     // Sends what is still batched.
     void endFrame();
+
+    // The bands beside the picture (platform/LetterBox.hpp's EdgeBands), in the canvas's
+    // pixels from its top left: its pixels read back (RGBA rows from the top), and a
+    // picture stretched over any of it, bands included. On the canvas only.
+    [[nodiscard]] bool readOutput(int x, int y, int w, int h, std::uint8_t* rgba);
+    void drawOnOutput(const engine::Texture& picture, float x, float y, float w, float h);
 
     void drawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
                        std::span<const int> indices, engine::BlendFunc blend) override;
@@ -61,6 +69,10 @@ public:
     // off: the nearest texel, as the off-screen software surface of headless runs draws
     // (the test hooks' pictures, compared with the runner's).
     void setSmoothing(bool smooth) { smooth_ = smooth; }
+
+    // After the browser gave back a lost WebGL context: programs and buffers made again,
+    // every picture uploaded again when next drawn. False, with a log line, when it cannot.
+    bool restoreContext();
 
     // Device copies currently held.
     [[nodiscard]] std::size_t deviceCopyCount() const { return copies_.size(); }
@@ -84,6 +96,8 @@ private:
     void freeCopy(engine::DeviceCopies::Copy& copy) override;
     void flush();
     void useOutput();
+    bool build();  // the programs, buffers and state on the current context
+    bool contextGone_ = false;  // restoreContext() forgets the lost context's copies
     void applyBlend(engine::BlendFunc blend);
 
     std::unique_ptr<Gl> gl_;

@@ -30,6 +30,7 @@
 #include "engine/TextureCache.hpp"
 #include "engine/Trace.hpp"
 #include "platform/AppFactory.hpp"
+#include "platform/LetterBox.hpp"
 #include "platform/Launch.hpp"
 #include "platform/java/AppJavaSide.hpp"
 #include "platform/web/PointerInput.hpp"
@@ -41,6 +42,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -90,6 +92,7 @@ EM_JS(void, js_alert, (const char* title, const char* text), { Module.webShell.a
 // A new tab with no way back to this page (noopener); false when the browser blocked it.
 EM_JS(int, js_open_url, (const char* url), { return Module.webShell.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, js_ended, (), { Module.webShell.ended(); });
+EM_JS(void, js_vibrate, (int ms), { Module.webShell.vibrate(ms); });
 EM_JS(void, js_cannot_start, (), { Module.webShell.cannotStart(); });
 EM_JS(void, js_event_line, (const char* line), { Module.webShell.eventLine(UTF8ToString(line)); });
 
@@ -173,6 +176,8 @@ public:
         js_alert(std::string(title).c_str(), std::string(text).c_str());
     }
     bool openUrl(std::string_view url) override { return js_open_url(std::string(url).c_str()) != 0; }
+    // Only asked for when the vibration setting is on (the games check it first).
+    void vibrate(int milliseconds) override { js_vibrate(milliseconds); }
 };
 
 // The event log, line by line, to the page (which keeps the last few hundred for tests
@@ -194,8 +199,37 @@ private:
     std::string line_;
 };
 
+// The bands beside the picture on a phone or a wide screen, painted as the desktop paints
+// them: the scene's edges continued (platform/LetterBox.hpp).
+class PageBands final : public EdgeBands::Canvas {
+public:
+    explicit PageBands(WebGlRenderer& renderer) : renderer_(renderer) {}
+    void finishScene() override { renderer_.endFrame(); }
+    bool read(int x, int y, int w, int h, std::uint8_t* rgba) override { return renderer_.readOutput(x, y, w, h, rgba); }
+    bool upload(int band, int w, int h, const std::uint8_t* rgba) override {
+        engine::RefPtr<engine::Texture>& picture = pictures_[std::size_t(band)];
+        if (!picture || picture->pixelsWide() != w || picture->pixelsHigh() != h) {
+            picture = engine::make<engine::Texture>(w, h, std::vector<std::uint8_t>(rgba, rgba + std::size_t(w) * h * 4));
+            picture->keepPixels();
+        } else {
+            std::copy(rgba, rgba + std::size_t(w) * h * 4, picture->mutablePixels());
+            picture->markDirty();
+        }
+        return true;
+    }
+    void draw(int band, float x, float y, float w, float h) override {
+        if (const engine::Texture* picture = pictures_[std::size_t(band)].get()) renderer_.drawOnOutput(*picture, x, y, w, h);
+    }
+
+private:
+    WebGlRenderer& renderer_;
+    std::array<engine::RefPtr<engine::Texture>, 2> pictures_;
+};
+
 struct Host {
     std::unique_ptr<WebGlRenderer> renderer;
+    std::unique_ptr<PageBands> bandCanvas;
+    platform::EdgeBands bands;
     std::unique_ptr<engine::Application> app;
     WebAudio* audio = nullptr;  // owned by the audio engine
     PointerInput input{[](engine::TouchPhase phase, int id, engine::Vec2 at) {
@@ -205,6 +239,7 @@ struct Host {
     std::ostream log{&logBuffer};
     bool hidden = false;
     bool ended = false;
+    bool contextLost = false;  // nothing is drawn until the browser gives WebGL back
     // Test runs: frames counted for the pinned clock.
     std::uint64_t testFrames = 0;
     std::string text;  // the last string handed to the page
@@ -281,9 +316,14 @@ EMSCRIPTEN_KEEPALIVE int web_frame(double dt) {
     director->mainLoop(float(std::clamp(dt, 0.0, 0.1)));
     platform::web::finishFrame();
     if (h.ended) return 0;
-    if (!h.hidden) {
+    // Lost before the page has heard of it: nothing to draw into either.
+    if (!h.contextLost && emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context())) h.contextLost = true;
+    if (!h.hidden && !h.contextLost) {
         h.renderer->beginFrame({0, 0, 0, 255});
         director->drawScene(*h.renderer);
+        if (!h.bandCanvas) h.bandCanvas = std::make_unique<platform::web::PageBands>(*h.renderer);
+        h.bands.paint(*h.bandCanvas, platform::LetterBox::fit(h.renderer->letterbox().design,
+                                                              {float(h.renderer->outputWidth()), float(h.renderer->outputHeight())}));
         h.renderer->endFrame();
     }
     return 1;
@@ -309,6 +349,20 @@ EMSCRIPTEN_KEEPALIVE void web_key_back(int pressed) {
 }
 
 // The page was hidden (another tab, the phone locked) or shown again.
+// The browser took the page's WebGL context (a GPU reset, memory pressure): the games and
+// their sound go on, nothing is drawn.
+EMSCRIPTEN_KEEPALIVE void web_context_lost() { host().contextLost = true; }
+
+// It came back: everything is uploaded again and the next frame shows the scene.
+EMSCRIPTEN_KEEPALIVE int web_context_restored() {
+    auto& h = host();
+    h.contextLost = false;
+    if (!h.renderer) return 0;
+    h.bands.reset();
+    h.bandCanvas.reset();
+    return h.renderer->restoreContext() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void web_visibility(int visible) {
     auto& h = host();
     if (h.ended || (visible != 0) != h.hidden) return;

@@ -23,8 +23,8 @@
   // What the tests and a curious developer can read: the event log (as headless runs write
   // it), every call the audio side received, and frame timings.
   const plumbrook = window.plumbrook = {
-    ready: false, ended: false, events: [], audioCalls: [],
-    frames: { count: 0, busyMs: [], intervalsMs: [], finish: false, finishedMs: [] },
+    ready: false, ended: false, events: [], audioCalls: [], vibrations: [],
+    frames: { count: 0, doubled: 0, busyMs: [], intervalsMs: [], finish: false, finishedMs: [] },
   };
 
   // --- sound ---------------------------------------------------------------------------
@@ -124,6 +124,11 @@
       again.style.display = 'flex';
     },
     eventLine(line) { keep(plumbrook.events, line, 500); },
+    // A phone's buzz, as long as the desktop's log says (a tap 30 ms, the longest 500 ms).
+    vibrate(ms) {
+      keep(plumbrook.vibrations, ms, 100);
+      if (navigator.vibrate) try { navigator.vibrate(ms); } catch (e) { /* not allowed yet: no buzz */ }
+    },
     cannotStart() {
       plumbrook.ended = true;
       document.getElementById('nogl').style.display = 'block';
@@ -140,13 +145,31 @@
     if (plumbrook.ready) Module._web_resize(w, h);
   }
   window.addEventListener('resize', resize);
+  // A lost WebGL context (a GPU reset, memory pressure) is asked back, and when the browser
+  // gives it back the program uploads everything again; the games and their sound play on
+  // meanwhile.
+  plumbrook.context = { lost: 0, restored: 0 };
+  canvas.addEventListener('webglcontextlost', (e) => {
+    e.preventDefault();
+    plumbrook.context.lost++;
+    if (plumbrook.ready) Module._web_context_lost();
+  });
+  canvas.addEventListener('webglcontextrestored', () => {
+    if (plumbrook.ready && Module._web_context_restored()) plumbrook.context.restored++;
+  });
   window.addEventListener('orientationchange', () => setTimeout(resize, 100));
 
   // --- frames --------------------------------------------------------------------------
-  let last = 0;
+  // One loop at a time: each start makes a new loop and the one before ends at its next
+  // frame, even when a pause and a resume come in the same task (the old loop's frame is
+  // already asked for then). Two ticks in one animation frame would mean two loops:
+  // frames.doubled counts them, and the benchmark fails on any.
+  let last = 0, loop = 0, lastStamp = -1;
   const onePixel = new Uint8Array(4);
-  function tick(now) {
-    if (!running || paused) return;
+  function tick(now, mine) {
+    if (mine !== loop || !running || paused) return;
+    if (now === lastStamp) plumbrook.frames.doubled++;
+    lastStamp = now;
     const dt = last ? (now - last) / 1000 : 1 / 60;
     if (last) keep(plumbrook.frames.intervalsMs, now - last, 600);
     last = now;
@@ -160,13 +183,14 @@
       keep(plumbrook.frames.finishedMs, performance.now() - t0, 600);
     }
     plumbrook.frames.count++;
-    if (alive) requestAnimationFrame(tick);
+    if (alive) requestAnimationFrame((t) => tick(t, mine));
   }
   function startFrames() {
     if (running || plumbrook.ended) return;
     running = true;
     last = 0;
-    requestAnimationFrame(tick);
+    const mine = ++loop;
+    requestAnimationFrame((t) => tick(t, mine));
   }
 
   // --- input ---------------------------------------------------------------------------
@@ -189,6 +213,29 @@
   // suspended context and is heard as soon as one of these lets it run.
   for (const type of ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'])
     document.addEventListener(type, unlockAudio, { capture: true, passive: true });
+  // A phone plays full screen, its screen kept on: asked for on the first touch (both need
+  // the user's activation), and the wake lock again each time the page is shown (the
+  // browser lets it go while the page is in the background).
+  let wakeLock = null, wantWake = false;
+  function keepAwake() {
+    if (!wantWake || wakeLock || document.hidden || !navigator.wakeLock) return;
+    navigator.wakeLock.request('screen').then((lock) => {
+      wakeLock = lock;
+      lock.addEventListener('release', () => { wakeLock = null; });
+    }, () => { /* refused: the screen may dim */ });
+  }
+  function firstTouch(e) {
+    if (e.pointerType !== 'touch' || wantWake) return;
+    wantWake = true;
+    plumbrook.screen.asked = true;
+    const root = document.documentElement;
+    if (!document.fullscreenElement && root.requestFullscreen)
+      root.requestFullscreen({ navigationUI: 'hide' }).catch(() => { /* refused: plays in the page */ });
+    keepAwake();
+  }
+  plumbrook.screen = { asked: false, awake: () => !!wakeLock, full: () => !!document.fullscreenElement };
+  canvas.addEventListener('pointerup', firstTouch);
+  document.addEventListener('visibilitychange', keepAwake);
   canvas.addEventListener('pointerdown', pointer(0));
   canvas.addEventListener('pointermove', pointer(1));
   canvas.addEventListener('pointerup', pointer(2));
@@ -241,13 +288,13 @@
 
   // A file named by its content: from the cache when it is there, else fetched once and kept.
   async function cachedFetch(url) {
+    // A service worker in charge answers from the cache and keeps what it fetches (sw.js).
+    if (navigator.serviceWorker && navigator.serviceWorker.controller) return fetch(url);
     const cache = await store;
     const hit = cache && await cache.match(url).catch(() => null);
     if (hit) return hit;
     const response = await fetch(url);
-    // A service worker in charge keeps it itself (sw.js).
-    const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
-    if (response.ok && cache && !worker) await cache.put(url, response.clone()).catch(() => { /* full: plays online */ });
+    if (response.ok && cache) await cache.put(url, response.clone()).catch(() => { /* full: plays online */ });
     return response;
   }
   // A file whose name stays from build to build: the network's copy, else the cache's.
@@ -277,7 +324,10 @@
     waiters: [],       // { group, resolve }
     active: 0,
   };
-  plumbrook.loading = { requests: [], failed: [], allDone: false };
+  plumbrook.loading = {
+    requests: [], failed: [], allDone: false,
+    count: () => ({ files: loader.files.length, done: loader.done.filter(Boolean).length, active: loader.active, queued: loader.queue.length }),
+  };
 
   function groupProgress(name) {
     const g = loader.groups.get(name);
@@ -312,7 +362,7 @@
     }
   }
   function pump() {
-    while (loader.active < 6 && loader.queue.length) {
+    while (loader.active < 8 && loader.queue.length) {
       const i = loader.queue.shift();
       if (loader.started[i]) continue;
       loader.started[i] = true;

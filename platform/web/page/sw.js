@@ -8,6 +8,7 @@
 'use strict';
 
 const CACHE = 'plumbrook';
+let opened = null;  // the cache, once opened
 const byContent = (path) => /\/(app|files)\/[0-9a-f]{24}(\.[a-z0-9]{1,8})?$/.test(path);
 
 self.addEventListener('install', (event) => { event.waitUntil(self.skipWaiting()); });
@@ -26,7 +27,8 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
   const page = request.mode === 'navigate';
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
+    opened = opened || caches.open(CACHE);
+    const cache = await opened;
     if (byContent(url.pathname)) {
       const hit = await cache.match(request);
       if (hit) return hit;
