@@ -34,7 +34,7 @@ async function withBrowser(args, body) {
 }
 async function withServer(dir, body) {
   const server = await s.serve(dir, 0);
-  const sent = s.countRequests(server);
+  const sent = s.countRequests(server, dir);
   try { await body(`http://127.0.0.1:${server.address().port}/`, sent); } finally { server.closeAllConnections(); server.close(); }
 }
 
@@ -67,9 +67,12 @@ test('a cold start on a slow link: the splash first, a game still coming shows i
     const byContent = fetched.map((f) => new URL(f.url, base).pathname).filter((p) => /^\/(app|files)\//.test(p));
     const twice = byContent.filter((p, i, all) => all.indexOf(p) !== i);
     assert.deepStrictEqual(twice, [], 'fetched twice');
-    const used = list.bytes + ['plumbrook.js', 'plumbrook.wasm'].reduce((n, k) => n + fs.statSync(path.join(s.WEB_DIR, list.program[k])).size, 0);
+    // The bytes of the files used, each content once (a few files share theirs), and the program.
+    const sizes = new Map(list.files.map((f) => [f.file, f.size]));
+    const used = [...sizes.values()].reduce((n, b) => n + b, 0) +
+      ['plumbrook.js', 'plumbrook.wasm'].reduce((n, k) => n + fs.statSync(path.join(s.WEB_DIR, list.program[k])).size, 0);
     const bytes = fetched.reduce((n, f) => n + f.bytes, 0);
-    assert.ok(bytes <= 1.1 * used, `first visit ${bytes} bytes for ${used} bytes of files`);
+    assert.ok(bytes >= used && bytes <= 1.1 * used, `first visit ${bytes} bytes for ${used} bytes of files`);
     assert.deepStrictEqual(problems, []);
   }));
 });

@@ -54,13 +54,16 @@ async function newPage(browser, width = 768, height = 1280) {
   return { page, problems };
 }
 
-// Every file the server sends (the page's and its service worker's requests alike), with
-// its bytes: what a phone downloads.
-function countRequests(server) {
+// Every file the server sends from `dir` (the page's and its service worker's requests
+// alike), with its bytes: what a phone downloads.
+function countRequests(server, dir) {
   const sent = [];
   server.on('request', (req, res) => {
     res.on('finish', () => {
-      if (res.statusCode === 200) sent.push({ url: req.url, bytes: Number(res.getHeader('Content-Length')) || 0 });
+      if (res.statusCode !== 200 || req.method !== 'GET') return;
+      let rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+      if (rel.endsWith('/')) rel += 'index.html';
+      sent.push({ url: req.url, bytes: fs.statSync(path.join(dir, rel)).size });
     });
   });
   return sent;

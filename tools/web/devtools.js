@@ -166,10 +166,23 @@ class Page extends EventEmitter {
       { offline, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   }
 
-  // A slow link: bits a second each way and a round trip's latency in ms.
-  setNetwork({ bitsPerSecond, latencyMs }) {
-    return this.send('Network.emulateNetworkConditions',
-      { offline: false, latency: latencyMs, downloadThroughput: bitsPerSecond / 8, uploadThroughput: bitsPerSecond / 8 });
+  // A slow link: bits a second each way and a round trip's latency in ms, for the page and
+  // for the workers it starts (its service worker fetches on its behalf).
+  async setNetwork({ bitsPerSecond, latencyMs }) {
+    this.network = { offline: false, latency: latencyMs, downloadThroughput: bitsPerSecond / 8, uploadThroughput: bitsPerSecond / 8 };
+    if (!this.attachingWorkers) {
+      this.attachingWorkers = true;
+      this.on('cdp', (method, p) => {
+        if (method !== 'Target.attachedToTarget') return;
+        const child = p.sessionId;
+        this.connection.send('Network.enable', {}, child)
+          .then(() => this.connection.send('Network.emulateNetworkConditions', this.network, child))
+          .catch(() => {})
+          .then(() => this.connection.send('Runtime.runIfWaitingForDebugger', {}, child).catch(() => {}));
+      });
+      await this.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+    }
+    return this.send('Network.emulateNetworkConditions', this.network);
   }
 
   // A finger: touches at (x, y) in CSS pixels, as a phone's screen sends them.

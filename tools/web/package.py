@@ -176,6 +176,13 @@ def main():
     if 'src="page.js"' not in html:
         sys.exit("package.py: index.html does not load page.js")
     html = html.replace('src="page.js"', f'src="{page_js}"')
+    # What the page needs before the whole list: the program and the first frame's files.
+    boot_note = '<script type="application/json" id="boot">{}</script>'
+    if boot_note not in html:
+        sys.exit("package.py: index.html has no boot note")
+    first = [{k: files[i][k] for k in ("path", "size", "file")} for i in groups.get("first", [])]
+    boot = json.dumps({"program": program, "first": first}, separators=(",", ":"))
+    html = html.replace(boot_note, f'<script type="application/json" id="boot">{boot}</script>')
     for name in ["manifest.webmanifest", "sw.js"]:
         with open(os.path.join(a.page, name), "rb") as f:
             data = f.read()

@@ -318,6 +318,7 @@
     done: [],          // per file: arrived (or failed: skipped with a log line)
     started: [],       // per file: fetching began
     queue: [],         // file indices still to fetch, the next first
+    later: [],         // the files queued once the program has come
     groups: new Map(), // name -> { files: [index], bytes, doneBytes }
     fsReady: false,    // the program's file system takes files
     held: [],          // files that came before it did
@@ -331,7 +332,7 @@
 
   function groupProgress(name) {
     const g = loader.groups.get(name);
-    if (!g) return 1;
+    if (!g) return loader.list ? 1 : 0;  // a group the list does not know is ready, once the list has come
     return g.bytes ? g.doneBytes / g.bytes : (g.files.every((i) => loader.done[i]) ? 1 : 0);
   }
   function writeFile(f, data) {
@@ -346,7 +347,7 @@
     if (data) { if (loader.fsReady) writeFile(f, data); else loader.held.push([f, data]); }
     for (const g of loader.groups.values()) if (g.members.has(i)) g.doneBytes += f.size;
     loader.waiters = loader.waiters.filter((w) => { if (groupProgress(w.group) < 1) return true; w.resolve(); return false; });
-    if (loader.done.every(Boolean)) finishedLoading();
+    if (loader.list && loader.done.every(Boolean)) finishedLoading();
   }
   async function fetchOne(i) {
     const f = loader.files[i];
@@ -407,27 +408,69 @@
   };
   const thisScript = pageScript();
 
-  async function loadList() {
-    const list = await (await freshFetch('assets.json')).json();
-    loader.list = list;
-    plumbrook.version = list.version;
-    // The list's indices -> ours (an entry that fails the checks is dropped).
+  // What index.html says of the build (package.py writes it there): the program's names and
+  // the files of the splash's first frame, so these come before the whole list.
+  function readBoot() {
+    try {
+      const boot = JSON.parse(document.getElementById('boot').textContent);
+      if (!boot || !boot.program || !Array.isArray(boot.first)) return null;
+      return boot;
+    } catch (e) {
+      return null;
+    }
+  }
+  function takeFiles(entries) {
     const ours = new Map();
-    list.files.forEach((f, i) => {
+    loader.files = [];
+    entries.forEach((f, i) => {
       if (!safePath(f.path) || !safeName('files/' + f.file)) return;
       ours.set(i, loader.files.length);
       loader.files.push({ path: f.path, size: f.size, file: 'files/' + f.file });
     });
-    loader.done = loader.files.map(() => false);
-    loader.started = loader.files.map(() => false);
+    return ours;
+  }
+  function takeGroups(groups, ours) {
+    loader.groups = new Map();
     const order = [];
-    for (const [name, members] of Object.entries(list.groups || {})) {
+    for (const [name, members] of Object.entries(groups)) {
       const files = members.filter((i) => ours.has(i)).map((i) => ours.get(i));
-      loader.groups.set(name, { files, members: new Set(files), bytes: files.reduce((b, i) => b + loader.files[i].size, 0), doneBytes: 0 });
+      const g = { files, members: new Set(files), bytes: files.reduce((b, i) => b + loader.files[i].size, 0), doneBytes: 0 };
+      for (const i of files) if (loader.done[i]) g.doneBytes += loader.files[i].size;
+      loader.groups.set(name, g);
       order.push(...files);
     }
+    return order;
+  }
+  // Before the list: only the first frame's files.
+  function loadBoot(boot) {
+    const ours = takeFiles(boot.first);
+    loader.done = loader.files.map(() => false);
+    loader.started = loader.files.map(() => false);
+    takeGroups({ first: boot.first.map((_, i) => i) }, ours);
+  }
+  // The whole list: the files that came already stay come.
+  async function loadList() {
+    const list = await (await freshFetch('assets.json')).json();
+    const before = new Map(loader.files.map((f, i) => [f.path + '\0' + f.file, i]));
+    const wasDone = loader.done, wasStarted = loader.started;
+    const ours = takeFiles(list.files);
+    loader.done = loader.files.map((f) => { const j = before.get(f.path + '\0' + f.file); return j !== undefined && wasDone[j]; });
+    loader.started = loader.files.map((f) => { const j = before.get(f.path + '\0' + f.file); return j !== undefined && wasStarted[j]; });
+    loader.queue = [];
+    const order = takeGroups(list.groups || {}, ours);
+    loader.list = list;
+    plumbrook.version = list.version;
+    // Everything but "first" waits until the program has come (the link is the limit then):
+    // the rest is queued when it starts.
+    loader.later = [];
     const queued = new Set();
-    for (const i of order.concat(loader.files.map((_, i) => i))) if (!queued.has(i)) { queued.add(i); loader.queue.push(i); }
+    for (const i of order.concat(loader.files.map((_, i) => i))) if (!queued.has(i)) { queued.add(i); loader.later.push(i); }
+    loader.waiters = loader.waiters.filter((w) => { if (groupProgress(w.group) < 1) return true; w.resolve(); return false; });
+  }
+  function queueTheRest() {
+    loader.queue = loader.queue.concat(loader.later);
+    loader.later = [];
+    pump();
   }
 
   // --- a new build ------------------------------------------------------------------------
@@ -469,11 +512,14 @@
   resize();
   const bar = loading.firstElementChild;
   (async () => {
-    await loadList();
+    // The program and the first frame's files first; the whole list while the program starts
+    // (an index.html without the boot note, an older one, waits for the list instead).
+    const boot = readBoot();
+    if (boot) loadBoot(boot); else await loadList();
     request('first');
     const first = loader.groups.has('first') ? 'first' : null;
     const shown = setInterval(() => { bar.style.width = (100 * (first ? groupProgress(first) : 1)).toFixed(1) + '%'; }, 50);
-    const programFiles = loader.list.program || {};
+    const programFiles = (boot || loader.list).program || {};
     if (!safeName(programFiles['plumbrook.js']) || !safeName(programFiles['plumbrook.wasm'])) throw new Error('the list names no program');
     const [wasm] = await Promise.all([
       cachedFetch(programFiles['plumbrook.wasm']).then((r) => { if (!r.ok) throw new Error('cannot load the program'); return r.arrayBuffer(); }),
@@ -509,11 +555,12 @@
       }],
       onAbort: () => webShell.cannotStart(),
     };
-    request('SplashScene');
-    pump();
     const script = document.createElement('script');
     script.src = programFiles['plumbrook.js'];
     document.body.appendChild(script);
+    if (boot) await loadList();  // while the program starts; the splash waits for its files
+    queueTheRest();
+    request('SplashScene');
   })().catch((e) => {
     console.warn('web: ' + (e && e.message || e));
     bar.style.background = '#c33';
