@@ -9,22 +9,12 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { launch } = require('../../tools/web/devtools.js');
-const { serve } = require('../../tools/web/serve.js');
+const s = require('./support.js');
 
-const WEB_DIR = process.env.PLUMBROOK_WEB_DIR || 'build/web';
-const RUNNER = process.env.PLUMBROOK_RUNNER || 'build/dev/plumbrook';
-const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'plumbrook-web-'));
-
-// The design point (origin bottom left) in CSS pixels of a page `w` x `h`, letter-boxed.
-function onPage(x, y, w = 768, h = 1280) {
-  const scale = Math.min(w / 768, h / 1280);
-  return [(w - 768 * scale) / 2 + x * scale, (h - 1280 * scale) / 2 + (1280 - y) * scale];
-}
+const { WEB_DIR, RUNNER, onPage, serve } = s;
+const scratch = s.scratchDir();
 
 // Runs the native headless runner on `lines` and gives what it wrote.
 function runner(args, lines) {
@@ -34,28 +24,14 @@ function runner(args, lines) {
 }
 
 // Where the nodes with tags sit once `lines` have run on `scene`: tag -> [wx, wy].
-function placesOf(scene, lines) {
-  const dump = path.join(scratch, `${scene}-${process.hrtime.bigint()}.json`);
-  runner(['--start', scene, '--seed', '1'], [...lines, `dump ${dump}`]);
-  const places = {};
-  (function walk(n) {
-    if (n.tag !== -1 && !(n.tag in places)) places[n.tag] = [n.wx, n.wy];
-    n.children.forEach(walk);
-  })(JSON.parse(fs.readFileSync(dump, 'utf8')));
-  return places;
-}
+const placesOf = (scene, lines) => s.placesOf(scratch, scene, lines);
 
 let server, browser, base;
 
 test.before(async () => {
   server = await serve(WEB_DIR, 0);
   base = `http://127.0.0.1:${server.address().port}/`;
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  browser = await launch({
-    executablePath: CHROMIUM, args, userDataDir: fs.mkdtempSync(path.join(scratch, 'profile-')),
-  });
+  browser = await s.startBrowser(scratch);
 });
 
 test.after(async () => {
@@ -65,11 +41,7 @@ test.after(async () => {
 });
 
 async function openPage(width = 768, height = 1280) {
-  const page = await browser.newPage();
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(e.message));
-  page.on('console', (m) => { if (/^(web|audio|texture|text|renderer|settings):/.test(m.text())) problems.push(m.text()); });
-  await page.setViewport({ width, height });
+  const { page, problems } = await s.newPage(browser, width, height);
   await page.goto(base);
   await page.waitForFunction(() => window.plumbrook && window.plumbrook.ready, { timeout: 60000 });
   return { page, problems };
@@ -77,10 +49,7 @@ async function openPage(width = 768, height = 1280) {
 
 const scenesSeen = (page) => page.evaluate(() =>
   plumbrook.events.map((l) => JSON.parse(l)).filter((e) => e.ev === 'scene').map((e) => e.name));
-async function waitForScene(page, name, timeout = 20000) {
-  await page.waitForFunction((n) => plumbrook.events.some((l) => l.includes('"ev":"scene"') && l.includes(`"name":"${n}"`)),
-    { timeout }, name);
-}
+const waitForScene = (page, name, timeout = 20000) => s.waitForScene(page, name, timeout);
 async function clearEvents(page) { await page.evaluate(() => { plumbrook.events.length = 0; plumbrook.audioCalls.length = 0; }); }
 // Lets `seconds` of the app's own time pass (a slow machine's frames are capped at 0.1 s).
 async function play(page, seconds) {
