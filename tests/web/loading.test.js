@@ -43,17 +43,20 @@ test.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
 test('a cold start on a slow link: the splash first, a game still coming shows its ring and opens when it is in, every file fetched once', async () => {
   await withServer(s.WEB_DIR, (base, fetched) => withBrowser([], async (browser) => {
     const { page, problems } = await s.newPage(browser, 412, 915);
-    await page.setNetwork({ bitsPerSecond: 9e6, latencyMs: 40 });
+    // Slower than the 9 Mbit/s the figures are taken at (docs/web.md), so that a slow
+    // machine still meets the menu with games to come.
+    await page.setNetwork({ bitsPerSecond: 6e6, latencyMs: 40 });
     await page.goto(base);
     await page.waitForFunction(() => window.plumbrook && plumbrook.ready, { timeout: 60000, polling: 20 });
     assert.ok(!(await page.evaluate(() => plumbrook.loading.allDone)), 'the splash shows before every file has come');
     await s.waitForScene(page, 'MainScene', 60000);
 
-    // The game of page one whose files come last, while they are still on their way.
-    const order = Object.keys(list.groups).filter((g) => Object.values(PAGE_ONE).includes(g));
-    const game = order[order.length - 1];
-    const tag = Object.keys(PAGE_ONE).find((t) => PAGE_ONE[t] === game);
-    const before = await page.evaluate((g) => Module.webContent.progress(g), game);
+    // The game of page one whose files have come least, while they are still on their way.
+    const progress = await page.evaluate((games) => games.map((g) => Module.webContent.progress(g)), Object.values(PAGE_ONE));
+    const least = progress.indexOf(Math.min(...progress));
+    const game = Object.values(PAGE_ONE)[least];
+    const tag = Object.keys(PAGE_ONE)[least];
+    const before = progress[least];
     assert.ok(before < 1, `${game}'s files have all come already (${before}): the link is not slow`);
     await page.mouse.click(...s.onPage(...menu[tag], 412, 915));
     await page.waitForFunction((g) => plumbrook.loading.requests.includes(g), { timeout: 5000 }, game);
