@@ -11,13 +11,14 @@
 #include "engine/Node.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/WeakRef.hpp"
+#include "games/assets/Shared.hpp"
 
 #include <string>
 #include <vector>
 
 class GameLoading {
 public:
-    static constexpr const char* kDotPicture = "res/B_Menu_page/loading_dot.png";
+    static constexpr const char* kDotPicture = assets::shared::kLoadingDot;
     static constexpr int kDots = 12;
 
     // Starts waiting for the files of `group` (the game behind icon `iconTag`), drawing the

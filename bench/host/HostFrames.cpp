@@ -6,6 +6,7 @@
 //
 //   plumbrook_host_bench ASSETS SECONDS SCENE...
 
+#include "bench/host/BenchWindow.hpp"
 #include "engine/Director.hpp"
 #include "engine/Resources.hpp"
 #include "engine/SettingsStore.hpp"
@@ -40,15 +41,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double seconds = std::atof(argv[2]);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "no window: %s\n", SDL_GetError());
-        return 1;
-    }
     platform::ScratchDir scratch;
-    engine::SettingsStore::instance().open(scratch.path() + "/settings.json");
-    engine::Resources::instance().setAssetRoot(argv[1]);
-    platform::startDesktopServices();
-    auto host = platform::sdl::WindowHost::create({768, 1280, false, "Plumbrook frames"});
+    auto host = bench::openBenchWindow(argv[1], "Plumbrook frames", scratch);
     if (!host) return 1;
     int code = 0;
     for (int i = 3; i < argc; ++i) {

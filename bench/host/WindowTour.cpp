@@ -15,6 +15,7 @@
 //
 //   plumbrook_window_tour ASSETS SECONDS
 
+#include "bench/host/BenchWindow.hpp"
 #include "engine/AudioEngine.hpp"
 #include "engine/Director.hpp"
 #include "engine/Texture.hpp"
@@ -123,15 +124,8 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::atof(argv[2]);
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // the mixer mixes at its pace, nothing is heard
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "no window: %s\n", SDL_GetError());
-        return 1;
-    }
     platform::ScratchDir scratch;
-    engine::SettingsStore::instance().open(scratch.path() + "/settings.json");
-    engine::Resources::instance().setAssetRoot(argv[1]);
-    platform::startDesktopServices();
-    auto host = platform::sdl::WindowHost::create({768, 1280, false, "Plumbrook tour"});
+    auto host = bench::openBenchWindow(argv[1], "Plumbrook tour", scratch);
     if (!host) return 1;
     std::unique_ptr<engine::Application> app = platform::makeApplication();
     std::string why;

@@ -56,4 +56,7 @@ inline constexpr std::array<const char*, 9> kVehicleParticlePictures{
     "res/Particles/transport/craft.png",     "res/Particles/transport/police_p.png",
     "res/Particles/transport/train.png"};
 
+// A bead of the ring a menu icon shows while its game's files are still on their way.
+inline constexpr const char* kLoadingDot = "res/B_Menu_page/loading_dot.png";
+
 } // namespace assets::shared

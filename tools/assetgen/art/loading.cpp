@@ -3,9 +3,10 @@
 // drawn at full size (the ring shows unlit dots smaller and faint).
 #include "Kit.hpp"
 #include "core/Registry.hpp"
+#include "games/assets/Shared.hpp"
 
 ASSETGEN_SET(loading_dot) {
-  assetgen::picture("res/B_Menu_page/loading_dot.png", 30, 30, [](cairo_t* cr, int w, int) {
+  assetgen::picture(assets::shared::kLoadingDot, 30, 30, [](cairo_t* cr, int w, int) {
     const double c = w / 2.0;
     art::circle(cr, c, c, c - 3);
     art::paint(cr, art::pal::yellow, 3, w - 3, 3.5);
